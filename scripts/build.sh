@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds the console into dist/ and the shell (with its asset table) into build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+npx vite build --logLevel warn
+cmake -S shell -B build -DCMAKE_BUILD_TYPE=Release ${CMAKE_ARGS:-} >/dev/null
+cmake --build build -j"$(nproc)"

@@ -1,0 +1,32 @@
+import { defineConfig } from 'vite';
+
+// The console is built from web/ into dist/, which the shell compiles into its asset table.
+export default defineConfig({
+  root: 'web',
+  base: '/',
+  publicDir: 'public',
+  build: {
+    outDir: '../dist',
+    emptyOutDir: true,
+    modulePreload: false,
+    target: 'es2022',
+  },
+  server: {
+    host: '127.0.0.1',
+    port: 5173,
+    strictPort: true,
+    proxy: {
+      '/api/v1': {
+        target: `http://127.0.0.1:${process.env.STAND_IN_PORT ?? '8787'}`,
+        changeOrigin: true,
+      },
+    },
+  },
+  test: {
+    root: '.',
+    include: ['web/**/*.test.{ts,tsx}', 'server/**/*.test.{ts,mjs}'],
+    environment: 'jsdom',
+    setupFiles: ['web/test-setup.ts'],
+    env: { TZ: 'UTC', LANG: 'en_US.UTF-8' },
+  },
+});
