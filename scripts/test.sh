@@ -6,10 +6,8 @@ export TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8
 bash scripts/setup.sh
 bash scripts/build.sh
 
-step() { echo; echo "== $1"; }
-
-step "typecheck"
-npx tsc --noEmit -p tsconfig.json
-
-step "console unit and component tests"
-npx vitest run
+for suite in web shell e2e webdriver; do
+  echo; echo "== $suite tests"
+  bash "scripts/test-$suite.sh"
+done
+echo; echo "all test suites passed"

@@ -1,0 +1,4 @@
+#!/usr/bin/env bash
+# Placeholder until this suite lands.
+set -euo pipefail
+echo "no shell tests yet"

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Console typecheck, unit and component tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export TZ=UTC
+npx tsc --noEmit -p tsconfig.json
+npx vitest run
