@@ -1,0 +1,3 @@
+export * from './types';
+export * from './data';
+export { deepFreeze } from './deep-freeze';
