@@ -62,7 +62,7 @@ describe('demo tables', () => {
   });
 
   it('rejects edits to a table in place', () => {
-    const rows = demo.demoNotifications as { read: boolean }[];
+    const rows = demo.demoNotifications as unknown as { read: boolean }[];
     expect(() => {
       rows[0].read = true;
     }).toThrow(TypeError);
