@@ -1,0 +1,150 @@
+import type { Agent, AlertRule, ConsoleUser } from '../demo/types';
+
+/** The failure raised for every answer whose HTTP status is outside 200 to 299. */
+export class ApiError extends Error {
+  readonly status: number;
+  /** The answer's body as read: parsed JSON, the raw text when not JSON, or null when empty. */
+  readonly body: unknown;
+
+  constructor(status: number, message: string, body: unknown) {
+    super(message);
+    this.name = 'ApiError';
+    this.status = status;
+    this.body = body;
+  }
+}
+
+export interface ApiClientOptions {
+  baseUrl?: string;
+  token?: string | null;
+}
+
+function readBody(text: string): unknown {
+  if (text === '') return null;
+  try {
+    return JSON.parse(text) as unknown;
+  } catch {
+    return text;
+  }
+}
+
+function fieldOf(body: unknown, name: string): unknown {
+  return typeof body === 'object' && body !== null && !Array.isArray(body)
+    ? (body as Record<string, unknown>)[name]
+    : undefined;
+}
+
+function failureMessage(body: unknown, statusText: string): string {
+  const error = fieldOf(body, 'error');
+  // Only a text can be a message; any other `error` value falls through to the status text.
+  if (typeof error === 'string' && error !== '') return error;
+  if (statusText !== '') return statusText;
+  return 'request failed';
+}
+
+/** The body itself if it is a list, else its field `name` if that is a list, else an empty list. */
+function listFrom<T>(body: unknown, name: string): T[] {
+  if (Array.isArray(body)) return body as T[];
+  const field = fieldOf(body, name);
+  return Array.isArray(field) ? (field as T[]) : [];
+}
+
+function hasBody(body: RequestInit['body']): boolean {
+  return body !== undefined && body !== null && body !== '';
+}
+
+const segment = encodeURIComponent;
+
+/** The console's JSON-over-HTTP client for the server's REST interface. */
+export class ApiClient {
+  readonly baseUrl: string;
+  private token: string | null;
+
+  constructor(options: ApiClientOptions = {}) {
+    const base = options.baseUrl ?? '/api/v1';
+    this.baseUrl = base.endsWith('/') ? base.slice(0, -1) : base;
+    this.token = options.token ?? null;
+  }
+
+  /** Replaces the token; null or empty means requests carry no Authorization header. */
+  setToken(token: string | null): void {
+    this.token = token;
+  }
+
+  /** The token in force, or null when requests carry none. */
+  getToken(): string | null {
+    return this.token === '' ? null : this.token;
+  }
+
+  /**
+   * Sends one request to the base URL followed by `path` and returns the answer's body.
+   * Raises ApiError for a status outside 200 to 299; transport failures pass on unchanged.
+   */
+  async request<T = unknown>(path: string, options: RequestInit = {}): Promise<T> {
+    const headers = new Headers(options.headers);
+    if (!headers.has('Content-Type') && hasBody(options.body)) {
+      headers.set('Content-Type', 'application/json');
+    }
+    const token = this.getToken();
+    if (token !== null) headers.set('Authorization', `Bearer ${token}`);
+
+    const response = await fetch(this.baseUrl + path, { ...options, headers });
+    const body = readBody(await response.text());
+    if (response.status < 200 || response.status > 299) {
+      throw new ApiError(response.status, failureMessage(body, response.statusText), body);
+    }
+    return body as T;
+  }
+
+  private post(path: string, fields?: object): Promise<unknown> {
+    // JSON.stringify leaves out fields whose value is undefined, i.e. not given.
+    return this.request(path, fields === undefined ? { method: 'POST' } : { method: 'POST', body: JSON.stringify(fields) });
+  }
+
+  login(username: string, password: string, otp?: string): Promise<unknown> {
+    return this.post('/auth/login', { username, password, otp });
+  }
+
+  verifyMfa(token: string, otp: string): Promise<unknown> {
+    return this.post('/auth/mfa/verify', { token, otp });
+  }
+
+  async listAgents(): Promise<Agent[]> {
+    return listFrom<Agent>(await this.request('/agents'), 'agents');
+  }
+
+  /** The answer's body, unchecked: normally an Agent. */
+  getAgent(machineId: string): Promise<unknown> {
+    return this.request(`/agents/${segment(machineId)}`);
+  }
+
+  /** The answer's body, unchecked: normally a session grant. */
+  createSession(machineId: string, kind: string): Promise<unknown> {
+    return this.post('/sessions', { machine_id: machineId, kind });
+  }
+
+  getSession(sessionId: string): Promise<unknown> {
+    return this.request(`/sessions/${segment(sessionId)}`);
+  }
+
+  /** Sends no body at all, and so no Content-Type. */
+  approveSession(sessionId: string): Promise<unknown> {
+    return this.post(`/sessions/${segment(sessionId)}/approve`);
+  }
+
+  async listAlertRules(): Promise<AlertRule[]> {
+    return listFrom<AlertRule>(await this.request('/alert-rules'), 'rules');
+  }
+
+  /** The answer's body, unchecked: normally the stored AlertRule. */
+  createAlertRule(rule: object): Promise<unknown> {
+    return this.post('/alert-rules', rule);
+  }
+
+  async listUsers(): Promise<ConsoleUser[]> {
+    return listFrom<ConsoleUser>(await this.request('/users'), 'users');
+  }
+}
+
+/** The console's one client: base "/api/v1", no token until start-up restores one. */
+export const api = new ApiClient();

@@ -1,0 +1,3 @@
+export { ApiClient, ApiError, api } from './client';
+export type { ApiClientOptions } from './client';
+export { failureText } from './failure';
