@@ -1,0 +1,45 @@
+import { describe, expect, it } from 'vitest';
+import { demoAgents, type Agent } from '../demo';
+import type { GroupKey } from './columns';
+import { filterFleet, prepareFleet } from './fleet';
+import { groupCounts } from './groups';
+
+const counts = (agents: readonly Agent[]) =>
+  groupCounts(prepareFleet(agents).map((e) => ({ status: e.agent.status, sessions: e.facts.sessions })));
+
+const agent = (machine_id: string, status: string): Agent => ({ machine_id, hostname: machine_id, tags: [], version: '', status });
+
+describe('groupCounts', () => {
+  it.each<[string, Agent[], Record<GroupKey, number>]>([
+    ['the demo endpoints', [...demoAgents], { all: 4, online: 3, offline: 1, sessions: 3 }],
+    ['an empty list', [], { all: 0, online: 0, offline: 0, sessions: 0 }],
+    ['any other status or none counts under all only', [agent('x', 'unknown'), agent('y', ''), agent('z', 'Online')], { all: 3, online: 0, offline: 0, sessions: 0 }],
+    ['an unknown status with sessions counts under active sessions too', [agent('m-srv-002', 'unknown')], { all: 1, online: 0, offline: 0, sessions: 1 }],
+  ])('%s', (_case, agents, expected) => {
+    expect(counts(agents)).toEqual(expected);
+  });
+});
+
+describe('filterFleet', () => {
+  const fleet = prepareFleet(demoAgents);
+  it.each<[string, GroupKey, string[]]>([
+    ['', 'all', ['acct-ws-014', 'dc-srv-002', 'vdi-pool-221', 'sales-ws-088']],
+    ['', 'online', ['acct-ws-014', 'dc-srv-002', 'vdi-pool-221']],
+    ['', 'offline', ['sales-ws-088']],
+    ['', 'sessions', ['acct-ws-014', 'dc-srv-002', 'vdi-pool-221']],
+    ['win', 'online', ['acct-ws-014', 'dc-srv-002']],
+    ['server', 'offline', []],
+    ['WIN', 'all', ['acct-ws-014', 'dc-srv-002']],
+  ])('query %j in group %s keeps %j', (query, group, expected) => {
+    expect(filterFleet(fleet, query, group).map((e) => e.agent.hostname)).toEqual(expected);
+  });
+
+  it('gives repeated machine ids distinct keys', () => {
+    expect(prepareFleet([agent('a', ''), agent('a', ''), agent('', ''), agent('', '')]).map((e) => e.key)).toEqual([
+      'a',
+      'a\u00001',
+      '',
+      '\u00001',
+    ]);
+  });
+});

@@ -1,0 +1,83 @@
+import { describe, expect, it } from 'vitest';
+import { demoAgents, type Agent } from '../demo';
+import { toggleSort, type SortDirection, type SortKey } from './columns';
+import { filterFleet, prepareFleet } from './fleet';
+import { sortFleet } from './sort';
+
+const hostnames = (agents: readonly Agent[], key: SortKey, direction: SortDirection): string[] =>
+  sortFleet(prepareFleet(agents), key, direction).map((e) => e.agent.hostname);
+
+const agent = (machine_id: string, hostname: string, status = 'online'): Agent => ({
+  machine_id,
+  hostname,
+  tags: [],
+  version: '',
+  status,
+});
+
+describe('sortFleet with the demo endpoints', () => {
+  it.each<[SortKey, SortDirection, string[]]>([
+    ['hostname', 'asc', ['acct-ws-014', 'dc-srv-002', 'sales-ws-088', 'vdi-pool-221']],
+    ['hostname', 'desc', ['vdi-pool-221', 'sales-ws-088', 'dc-srv-002', 'acct-ws-014']],
+    // equal texts keep the loaded order in both directions
+    ['status', 'asc', ['vdi-pool-221', 'sales-ws-088', 'acct-ws-014', 'dc-srv-002']],
+    ['status', 'desc', ['acct-ws-014', 'dc-srv-002', 'sales-ws-088', 'vdi-pool-221']],
+    ['cpu', 'asc', ['sales-ws-088', 'vdi-pool-221', 'dc-srv-002', 'acct-ws-014']],
+    ['cpu', 'desc', ['acct-ws-014', 'dc-srv-002', 'vdi-pool-221', 'sales-ws-088']],
+    ['mem', 'asc', ['sales-ws-088', 'vdi-pool-221', 'dc-srv-002', 'acct-ws-014']],
+    ['ip', 'asc', ['dc-srv-002', 'acct-ws-014', 'sales-ws-088', 'vdi-pool-221']],
+    ['machine_id', 'asc', ['dc-srv-002', 'vdi-pool-221', 'acct-ws-014', 'sales-ws-088']],
+  ])('by %s %s', (key, direction, expected) => {
+    expect(hostnames(demoAgents, key, direction)).toEqual(expected);
+  });
+
+  it('leaves the loaded list in its order', () => {
+    const fleet = prepareFleet(demoAgents);
+    const before = fleet.map((e) => e.key);
+    sortFleet(fleet, 'hostname', 'desc');
+    expect(fleet.map((e) => e.key)).toEqual(before);
+  });
+});
+
+describe('sortFleet edge cases', () => {
+  it.each<[string, Agent[], SortKey, SortDirection, string[]]>([
+    ['runs of digits compare by value', [agent('a', 'ws-17'), agent('b', 'ws-7'), agent('c', 'ws-100')], 'hostname', 'asc', ['ws-7', 'ws-17', 'ws-100']],
+    ['a missing status sorts as empty text, first', [agent('a', 'x', 'online'), agent('b', 'y', ''), agent('c', 'z', 'idle')], 'status', 'asc', ['y', 'z', 'x']],
+    ['endpoints without telemetry sort as 0%, in loaded order', [agent('m-ws-014', 'acct'), agent('n1', 'n1'), agent('n2', 'n2')], 'cpu', 'desc', ['acct', 'n1', 'n2']],
+    ['equal hostnames keep their loaded order descending too', [agent('a', 'same'), agent('b', 'other'), agent('c', 'same')], 'hostname', 'desc', ['same', 'same', 'other']],
+  ])('%s', (_case, agents, key, direction, expected) => {
+    expect(hostnames(agents, key, direction)).toEqual(expected);
+  });
+
+  it('equal hostnames keep loaded order: by machine id', () => {
+    const fleet = prepareFleet([agent('a', 'same'), agent('b', 'other'), agent('c', 'same')]);
+    expect(sortFleet(fleet, 'hostname', 'desc').map((e) => e.agent.machine_id)).toEqual(['a', 'c', 'b']);
+    expect(sortFleet(fleet, 'hostname', 'asc').map((e) => e.agent.machine_id)).toEqual(['b', 'a', 'c']);
+  });
+
+  it('filtering the sorted list gives the same rows as sorting the filtered one', () => {
+    const statuses = ['online', 'idle', 'offline', '', 'unknown'];
+    const agents = Array.from({ length: 300 }, (_, i) =>
+      agent(`m-${(i * 7919) % 300}`, `host-${(i * 104729) % 97}`, statuses[i % statuses.length]),
+    );
+    const fleet = prepareFleet(agents);
+    for (const key of ['hostname', 'status', 'machine_id'] as const) {
+      for (const direction of ['asc', 'desc'] as const) {
+        const sortedThenFiltered = filterFleet(sortFleet(fleet, key, direction), 'host-1', 'online');
+        const filteredThenSorted = sortFleet(filterFleet(fleet, 'host-1', 'online'), key, direction);
+        expect(sortedThenFiltered.map((e) => e.index)).toEqual(filteredThenSorted.map((e) => e.index));
+      }
+    }
+  });
+});
+
+describe('toggleSort', () => {
+  it.each<[SortKey, SortDirection, SortKey, SortKey, SortDirection]>([
+    ['hostname', 'asc', 'hostname', 'hostname', 'desc'],
+    ['hostname', 'desc', 'hostname', 'hostname', 'asc'],
+    ['hostname', 'desc', 'ip', 'ip', 'asc'],
+    ['ip', 'asc', 'cpu', 'cpu', 'asc'],
+  ])('sorted by %s %s, a click on %s sorts by %s %s', (key, direction, clicked, nextKey, nextDirection) => {
+    expect(toggleSort({ key, direction }, clicked)).toEqual({ key: nextKey, direction: nextDirection });
+  });
+});
