@@ -1,0 +1,174 @@
+import { act, cleanup, render, renderHook, screen, waitFor } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { useState } from 'react';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { ApiError } from './client';
+import { ErrorBanner, SeedRefresh, useOfflineSeed } from './offline-seed';
+
+afterEach(cleanup);
+
+interface Row {
+  id: string;
+}
+
+const demoRows: readonly Row[] = Object.freeze([Object.freeze({ id: 'demo-1' }), Object.freeze({ id: 'demo-2' })]);
+
+/** A load whose answers the test gives one by one. */
+function controlledLoad(): {
+  load: () => Promise<Row[]>;
+  calls: () => number;
+  resolve: (i: number, rows: Row[]) => Promise<void>;
+  reject: (i: number, err: unknown) => Promise<void>;
+} {
+  const pending: { resolve: (rows: Row[]) => void; reject: (err: unknown) => void }[] = [];
+  return {
+    load: () => new Promise<Row[]>((resolve, reject) => pending.push({ resolve, reject })),
+    calls: () => pending.length,
+    resolve: (i, rows) => act(async () => pending[i].resolve(rows)),
+    reject: (i, err) => act(async () => pending[i].reject(err)),
+  };
+}
+
+function ListView({ load, onRender }: { load: () => Promise<Row[]>; onRender?: () => void }): JSX.Element {
+  // A fresh arrow each render, as views naturally write it.
+  const seed = useOfflineSeed(() => load(), demoRows, 'GET /agents');
+  const [, setTick] = useState(0);
+  onRender?.();
+  return (
+    <div>
+      <SeedRefresh seed={seed} />
+      <button type="button" onClick={seed.refresh}>
+        Force reload
+      </button>
+      <button type="button" onClick={() => setTick((t) => t + 1)}>
+        Rerender
+      </button>
+      <ErrorBanner text={seed.error} />
+      <ul>
+        {seed.list.map((row) => (
+          <li key={row.id}>{row.id}</li>
+        ))}
+      </ul>
+    </div>
+  );
+}
+
+const rows = (): string[] => screen.queryAllByRole('listitem').map((li) => li.textContent ?? '');
+const note = (): HTMLElement | null => screen.queryByText('(offline seed — server unreachable)');
+
+describe('offline seed', () => {
+  it('shows Loading… and a disabled button until the list arrives', async () => {
+    const server = controlledLoad();
+    render(<ListView load={server.load} />);
+    expect(screen.getByRole('button', { name: 'Loading…' })).toBeDisabled();
+    expect(screen.getByRole('button', { name: 'Loading…' })).toHaveClass('btn', 'secondary');
+    expect(rows()).toEqual([]);
+
+    await server.resolve(0, [{ id: 'm-1' }]);
+    expect(screen.getByRole('button', { name: 'Refresh' })).toBeEnabled();
+    expect(rows()).toEqual(['m-1']);
+    expect(note()).toBeNull();
+    expect(screen.queryByRole('alert')).toBeNull();
+  });
+
+  it.each<[string, unknown, string]>([
+    ['an ApiError', new ApiError(503, 'maintenance', { error: 'maintenance' }), 'GET /agents 503: maintenance'],
+    ['a transport failure', new TypeError('Failed to fetch'), 'TypeError: Failed to fetch'],
+  ])('falls back to the demo rows on %s', async (_case, err, banner) => {
+    const server = controlledLoad();
+    render(<ListView load={server.load} />);
+    await server.reject(0, err);
+    expect(rows()).toEqual(['demo-1', 'demo-2']);
+    expect(note()).toHaveClass('muted');
+    expect(screen.getByRole('alert')).toHaveTextContent(banner);
+    expect(screen.getByRole('alert')).toHaveClass('error-banner');
+  });
+
+  it('treats a load that throws at once like any failure', async () => {
+    render(
+      <ListView
+        load={() => {
+          throw new TypeError('bad');
+        }}
+      />,
+    );
+    expect(await screen.findByRole('alert')).toHaveTextContent('TypeError: bad');
+    expect(rows()).toEqual(['demo-1', 'demo-2']);
+  });
+
+  it('refresh clears the banner at once, keeps the list shown, and a success clears the note', async () => {
+    const server = controlledLoad();
+    const user = userEvent.setup();
+    render(<ListView load={server.load} />);
+    await server.reject(0, new ApiError(500, 'boom', null));
+
+    await user.click(screen.getByRole('button', { name: 'Refresh' }));
+    expect(screen.getByRole('button', { name: 'Loading…' })).toBeDisabled();
+    expect(screen.queryByRole('alert')).toBeNull();
+    expect(rows()).toEqual(['demo-1', 'demo-2']);
+    expect(note()).not.toBeNull();
+
+    await server.resolve(1, [{ id: 'm-9' }]);
+    expect(rows()).toEqual(['m-9']);
+    expect(note()).toBeNull();
+    expect(screen.queryByRole('alert')).toBeNull();
+  });
+
+  it('a failed refresh after a success shows the demo rows again', async () => {
+    const server = controlledLoad();
+    const user = userEvent.setup();
+    render(<ListView load={server.load} />);
+    await server.resolve(0, [{ id: 'm-1' }]);
+    await user.click(screen.getByRole('button', { name: 'Refresh' }));
+    await server.reject(1, new ApiError(404, 'gone', null));
+    expect(rows()).toEqual(['demo-1', 'demo-2']);
+    expect(screen.getByRole('alert')).toHaveTextContent('GET /agents 404: gone');
+  });
+
+  it('does not load again when the view merely re-renders', async () => {
+    const server = controlledLoad();
+    const user = userEvent.setup();
+    render(<ListView load={server.load} />);
+    await user.click(screen.getByRole('button', { name: 'Rerender' }));
+    await user.click(screen.getByRole('button', { name: 'Rerender' }));
+    expect(server.calls()).toBe(1);
+  });
+
+  it('ignores an answer that a newer load superseded', async () => {
+    const server = controlledLoad();
+    const user = userEvent.setup();
+    render(<ListView load={server.load} />);
+    await user.click(screen.getByRole('button', { name: 'Force reload' }));
+    await server.resolve(1, [{ id: 'new' }]);
+    await server.reject(0, new ApiError(503, 'late', null));
+    expect(rows()).toEqual(['new']);
+    expect(screen.queryByRole('alert')).toBeNull();
+  });
+
+  it('ignores an answer that arrives after the view is gone', async () => {
+    const server = controlledLoad();
+    const onRender = vi.fn();
+    const { unmount } = render(<ListView load={server.load} onRender={onRender} />);
+    unmount();
+    const renders = onRender.mock.calls.length;
+    await server.reject(0, new ApiError(503, 'late', null));
+    await server.resolve(0, [{ id: 'late' }]);
+    expect(onRender).toHaveBeenCalledTimes(renders);
+  });
+
+  it('gives the view its own copy of the demo rows', async () => {
+    const { result } = renderHook(() => useOfflineSeed(() => Promise.reject(new Error('x')), demoRows, 'GET /users'));
+    await waitFor(() => expect(result.current.offline).toBe(true));
+    expect(result.current.list).toEqual(demoRows);
+    expect(result.current.list).not.toBe(demoRows);
+    expect(Object.isFrozen(result.current.list)).toBe(false);
+    expect(result.current.error).toBe('Error: x');
+  });
+});
+
+describe('ErrorBanner', () => {
+  it('renders nothing for an empty text', () => {
+    const { container } = render(<ErrorBanner text="" />);
+    expect(container).toBeEmptyDOMElement();
+  });
+});
