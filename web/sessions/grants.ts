@@ -1,0 +1,143 @@
+import { ApiError, api } from '../api/client';
+import { failureText } from '../api/failure';
+import { rendezvousHost } from '../settings';
+import type { SessionGrant, SessionKind } from './types';
+
+/** The server's answer to POST /sessions, as it arrived. */
+export type SessionAnswer = unknown;
+
+const GRANT_TEXT_FIELDS = ['session_id', 'rendezvous_url', 'session_token'] as const;
+
+/**
+ * The grant made of a server's answer: the answer with kind set to the requested kind.
+ * Other fields go along untouched, except that session_id, rendezvous_url and
+ * session_token count as missing when they are not text; an answer that is not an
+ * object gives a grant holding only its kind.
+ */
+export function grantFromAnswer(answer: SessionAnswer, kind: SessionKind): SessionGrant {
+  if (typeof answer !== 'object' || answer === null || Array.isArray(answer)) return { kind };
+  const fields: Record<string, unknown> = { ...answer };
+  for (const name of GRANT_TEXT_FIELDS) {
+    if (name in fields && typeof fields[name] !== 'string') delete fields[name];
+  }
+  return { ...fields, kind };
+}
+
+function rendezvousUrl(path: string): string {
+  return `wss://${rendezvousHost}${path}`;
+}
+
+/** Where a session request comes from; each flow has its own call and its own stub. */
+export type SessionRequest =
+  /** Connect on an endpoint in the Access view. */
+  | { readonly flow: 'access'; readonly machineId: string }
+  /** Start on a waiting customer: the entry's machine is asked for, its id names the stub. */
+  | { readonly flow: 'support-take'; readonly machine: string; readonly entryId: string }
+  /** Request session by machine id or access code; the input is used trimmed. */
+  | { readonly flow: 'support-request'; readonly input: string }
+  /** Start presentation on the presenter endpoint. */
+  | { readonly flow: 'present'; readonly endpoint: string };
+
+/** The machine id and kind that `createSession` is called with for a request. */
+export function sessionCall(request: SessionRequest): { machineId: string; kind: SessionKind } {
+  switch (request.flow) {
+    case 'access':
+      return { machineId: request.machineId, kind: 'access' };
+    case 'support-take':
+      return { machineId: request.machine, kind: 'support' };
+    case 'support-request':
+      return { machineId: request.input.trim(), kind: 'support' };
+    case 'present':
+      return { machineId: request.endpoint, kind: 'support' };
+  }
+}
+
+/** The grant opened instead when the server call of a request fails; `ms` is the current time. */
+export function stubGrant(request: SessionRequest, ms: number = Date.now()): SessionGrant {
+  switch (request.flow) {
+    case 'access':
+      return {
+        session_id: `stub-${request.machineId}-${ms}`,
+        rendezvous_url: rendezvousUrl('/session/(stub)'),
+        session_token: '(issued by server on POST /sessions)',
+        kind: 'access',
+      };
+    case 'support-take':
+      return supportStub(request.entryId, ms);
+    case 'support-request':
+      return supportStub(request.input.trim(), ms);
+    case 'present':
+      return {
+        session_id: `stub-present-${request.endpoint}-${ms}`,
+        rendezvous_url: rendezvousUrl('/present/(stub)'),
+        session_token: '(issued by server on POST /sessions)',
+        kind: 'support',
+      };
+  }
+}
+
+function supportStub(name: string, ms: number): SessionGrant {
+  return {
+    session_id: `stub-support-${name}-${ms}`,
+    rendezvous_url: rendezvousUrl('/session/(stub)'),
+    session_token: '(issued on POST /sessions)',
+    kind: 'support',
+  };
+}
+
+/** The grant for joining a running support session; no server call. */
+export function supportJoinGrant(sessionId: string): SessionGrant {
+  return {
+    session_id: sessionId,
+    rendezvous_url: rendezvousUrl('/session/(join)'),
+    session_token: '(rejoin)',
+    kind: 'support',
+  };
+}
+
+/** The grant for joining a presentation by its join code (used trimmed); no server call. */
+export function presentJoinGrant(joinCode: string): SessionGrant {
+  return {
+    session_id: `join-${joinCode.trim()}`,
+    rendezvous_url: rendezvousUrl('/present/(join)'),
+    session_token: '(resolved from join code)',
+    kind: 'support',
+  };
+}
+
+/** The outcome of asking for a session: the grant to open, whether it is a stub, the banner text. */
+export interface OpenedSession {
+  readonly grant: SessionGrant;
+  readonly stub: boolean;
+  /** Empty when the server answered. */
+  readonly error: string;
+}
+
+/** The part of the REST client that session requests need. */
+export interface SessionClient {
+  createSession(machineId: string, kind: string): Promise<unknown>;
+}
+
+/** The banner text of a failed session request. */
+export function sessionFailureText(err: unknown): string {
+  const text = failureText(err, 'POST /sessions');
+  return err instanceof ApiError ? `${text} — showing stub handle` : text;
+}
+
+/**
+ * Asks the server for a session; on any failure falls back to the request's stub grant.
+ * Never rejects.
+ */
+export async function openSession(
+  request: SessionRequest,
+  client: SessionClient = api,
+  now: () => number = Date.now,
+): Promise<OpenedSession> {
+  const { machineId, kind } = sessionCall(request);
+  try {
+    const answer = await client.createSession(machineId, kind);
+    return { grant: grantFromAnswer(answer, kind), stub: false, error: '' };
+  } catch (err) {
+    return { grant: stubGrant(request, now()), stub: true, error: sessionFailureText(err) };
+  }
+}
