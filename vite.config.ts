@@ -1,4 +1,4 @@
-import { defineConfig } from 'vite';
+import { defineConfig } from 'vitest/config';
 
 // The console is built from web/ into dist/, which the shell compiles into its asset table.
 export default defineConfig({
@@ -26,6 +26,7 @@ export default defineConfig({
     root: '.',
     include: ['web/**/*.test.{ts,tsx}', 'server/**/*.test.{ts,mjs}'],
     environment: 'jsdom',
+    globals: true,
     setupFiles: ['web/test-setup.ts'],
     env: { TZ: 'UTC', LANG: 'en_US.UTF-8' },
   },
