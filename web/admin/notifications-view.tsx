@@ -1,0 +1,84 @@
+import { useState } from 'react';
+import { demoNotifications, type Notification } from '../demo';
+import { Icon, type IconKey } from '../icons';
+
+const kindIcons: Readonly<Record<string, IconKey>> = {
+  alert: 'alerts',
+  session: 'support',
+  update: 'update',
+  security: 'admin',
+};
+
+export function notificationIcon(kind: string): IconKey {
+  return Object.hasOwn(kindIcons, kind) ? kindIcons[kind] : 'notifications';
+}
+
+function formatTime(at: string): string {
+  const time = new Date(at);
+  return Number.isNaN(time.getTime()) ? at : time.toLocaleString();
+}
+
+/** The console's notifications with read marks, kept in the view's own copy of the demo table. */
+export function NotificationsView(): JSX.Element {
+  const [notifications, setNotifications] = useState<Notification[]>(() => demoNotifications.map((n) => ({ ...n })));
+  const [unreadOnly, setUnreadOnly] = useState(false);
+
+  const unread = notifications.filter((n) => !n.read).length;
+  const shown = unreadOnly ? notifications.filter((n) => !n.read) : notifications;
+
+  const markAllRead = (): void => setNotifications((list) => list.map((n) => ({ ...n, read: true })));
+  const toggleRead = (id: string): void =>
+    setNotifications((list) => list.map((n) => (n.id === id ? { ...n, read: !n.read } : n)));
+
+  return (
+    <>
+      <div className="toolbar">
+        <span className="muted">
+          {unread} unread of {notifications.length}
+        </span>
+        <label className="check">
+          <input type="checkbox" checked={unreadOnly} onChange={(e) => setUnreadOnly(e.target.checked)} /> Unread only
+        </label>
+        <span className="spacer" style={{ flex: 1 }} />
+        <button type="button" className="btn secondary" disabled={unread === 0} onClick={markAllRead}>
+          <Icon name="check" size={15} /> Mark all read
+        </button>
+      </div>
+      <div className="panel">
+        {shown.length === 0 ? (
+          <p className="muted">No notifications.</p>
+        ) : (
+          <div role="list">
+            {shown.map((n) => (
+              <div
+                key={n.id}
+                role="listitem"
+                style={{
+                  display: 'flex',
+                  gap: '0.6rem',
+                  padding: '0.5rem 0',
+                  borderBottom: '1px solid var(--border)',
+                  alignItems: 'flex-start',
+                  opacity: n.read ? 0.6 : 1,
+                }}
+              >
+                <span className="si" style={{ color: 'var(--accent)' }}>
+                  <Icon name={notificationIcon(n.kind)} size={18} />
+                </span>
+                <div style={{ flex: 1 }}>
+                  <div>{n.text}</div>
+                  <div className="muted" style={{ fontSize: '0.75rem' }}>
+                    {formatTime(n.at)} · <span className="badge role">{n.kind}</span>
+                  </div>
+                </div>
+                <button type="button" className="btn secondary" onClick={() => toggleRead(n.id)}>
+                  {n.read ? 'Unread' : 'Read'}
+                </button>
+              </div>
+            ))}
+          </div>
+        )}
+      </div>
+    </>
+  );
+}

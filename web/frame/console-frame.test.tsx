@@ -1,0 +1,143 @@
+import { beforeEach, describe, expect, it } from 'vitest';
+import { render, screen, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { demoNotifications, demoTelemetry } from '../demo';
+import { applyTheme } from '../theme/theme';
+import { ConsoleFrame } from './console-frame';
+import { NotAvailable } from './not-available';
+import { buildSectionGroups, resolveSection } from './sections';
+
+const railOrder = ['Access', 'Ossia', 'Support', 'Present', 'Alerts', 'History', 'Toolboxes', 'Admin', 'Notify', 'Options'];
+
+function renderFrame(groups = buildSectionGroups(demoTelemetry, demoNotifications)) {
+  const user = userEvent.setup();
+  render(<ConsoleFrame groups={groups} />);
+  const rail = screen.getByRole('tablist', { name: 'Console sections' });
+  const item = (tooltip: string): HTMLElement => {
+    const found = rail.querySelector<HTMLElement>(`button[title="${tooltip}"]`);
+    if (!found) throw new Error(`no rail item ${tooltip}`);
+    return found;
+  };
+  const title = (): HTMLElement => screen.getByRole('heading', { level: 2 });
+  return { user, rail, item, title };
+}
+
+const themeButton = (): HTMLElement => screen.getByRole('button', { name: /mode$/ });
+
+beforeEach(() => applyTheme('light'));
+
+describe('rail', () => {
+  it('lists the ten sections in order with the brand first and Access selected', () => {
+    const { rail, title } = renderFrame();
+    expect(rail.querySelector('[title="RookVale"]')).toHaveTextContent('RV');
+    const items = within(rail).getAllByRole('button');
+    expect(items.map((b) => b.getAttribute('title'))).toEqual(railOrder);
+    expect(items.map((b) => b.getAttribute('aria-current'))).toEqual(['true', ...Array(9).fill('false')]);
+    expect(items.map((b) => b.querySelector('svg')?.getAttribute('width'))).toEqual(Array(10).fill('22'));
+    expect(title()).toHaveTextContent('Access');
+  });
+
+  it('shows the badges 4 on Access and 2 on Notify and none elsewhere', () => {
+    const { rail, item } = renderFrame();
+    expect(rail.querySelectorAll('.rail-badge')).toHaveLength(2);
+    expect(item('Access').querySelector('.rail-badge')).toHaveTextContent('4');
+    expect(item('Notify').querySelector('.rail-badge')).toHaveTextContent('2');
+  });
+
+  it('shows no badge element for counts of 0', () => {
+    const { rail } = renderFrame(buildSectionGroups({ a: { session_count: 0 } }, [{ read: true }]));
+    expect(rail.querySelector('.rail-badge')).toBeNull();
+  });
+
+  it.each([
+    ['Notify', 'Notifications'],
+    ['Present', 'Present'],
+    ['Admin', 'Admin'],
+  ])('rail item %s shows the title %s', async (tooltip, heading) => {
+    const { user, item, title } = renderFrame();
+    expect(item(tooltip)).toHaveTextContent(tooltip);
+    await user.click(item(tooltip));
+    expect(title()).toHaveTextContent(heading);
+    expect(item(tooltip)).toHaveAttribute('aria-current', 'true');
+    expect(item('Access')).toHaveAttribute('aria-current', 'false');
+  });
+
+  it('sections without a view in this build say so under their title', async () => {
+    const { user, item, title } = renderFrame();
+    for (const tooltip of ['Access', 'Ossia', 'Support', 'Present', 'Alerts', 'History', 'Toolboxes', 'Admin']) {
+      await user.click(item(tooltip));
+      expect(title()).toHaveTextContent(tooltip);
+      expect(screen.getByRole('tabpanel', { name: tooltip })).toHaveTextContent('Not available in this build.');
+    }
+  });
+});
+
+describe('selection', () => {
+  const unreadLine = (): HTMLElement => screen.getByText(/unread of/);
+
+  it('pressing the selected item keeps the view and its state; leaving and coming back rebuilds it', async () => {
+    const { user, item } = renderFrame();
+    await user.click(item('Notify'));
+    await user.click(screen.getByRole('button', { name: /Mark all read/ }));
+    expect(unreadLine()).toHaveTextContent('0 unread of 4');
+    await user.click(item('Notify'));
+    expect(unreadLine()).toHaveTextContent('0 unread of 4');
+    await user.click(item('Options'));
+    await user.click(item('Notify'));
+    expect(unreadLine()).toHaveTextContent('2 unread of 4');
+  });
+
+  it('the Notify badge stays 2 after Mark all read', async () => {
+    const { user, item } = renderFrame();
+    await user.click(item('Notify'));
+    await user.click(screen.getByRole('button', { name: /Mark all read/ }));
+    expect(item('Notify').querySelector('.rail-badge')).toHaveTextContent('2');
+  });
+
+  it.each([
+    ['access', 'Access'],
+    ['notifications', 'Notifications'],
+    ['presentation', 'Present'],
+    ['options', 'Options'],
+    ['nonsense', 'Access'],
+    ['', 'Access'],
+  ])('key %j resolves to the title %s', (key, label) => {
+    const groups = buildSectionGroups(demoTelemetry, demoNotifications);
+    expect(resolveSection(groups, key).label).toBe(label);
+  });
+
+  it('an unknown key shows the Access view', () => {
+    const groups = buildSectionGroups(demoTelemetry, demoNotifications);
+    const access = groups.upper.find((s) => s.key === 'access')!;
+    expect(resolveSection(groups, 'nope').Comp).toBe(access.Comp);
+    expect(groups.lower.find((s) => s.key === 'notifications')!.Comp).not.toBe(NotAvailable);
+  });
+});
+
+describe('top bar', () => {
+  it('has the heading, the fixed sign-in text and a theme button naming the other theme', async () => {
+    const { user } = renderFrame();
+    expect(screen.getByRole('heading', { level: 1 })).toHaveTextContent('RookVale — Technician Console');
+    expect(screen.getByText('signed in as technician')).toHaveClass('who');
+    const button = themeButton();
+    expect(button).toHaveTextContent('Dark mode');
+    expect(within(button).getByRole('img', { name: 'Dark' })).toHaveAttribute('width', '16');
+    await user.click(button);
+    expect(document.documentElement).toHaveAttribute('data-theme', 'dark');
+    expect(button).toHaveTextContent('Light mode');
+    expect(within(button).getByRole('img', { name: 'Light' })).toBeInTheDocument();
+  });
+
+  it('the top-bar button and the Options view follow each other both ways', async () => {
+    const { user, item } = renderFrame();
+    await user.click(item('Options'));
+    const group = screen.getByRole('group', { name: 'Theme' });
+    const button = themeButton();
+    await user.click(within(group).getByRole('button', { name: /Dark$/ }));
+    expect(button).toHaveTextContent('Light mode');
+    await user.click(button);
+    expect(within(group).getByRole('button', { name: /Light$/ })).toHaveAttribute('aria-pressed', 'true');
+    expect(within(group).getByRole('button', { name: /Dark$/ })).toHaveAttribute('aria-pressed', 'false');
+    expect(document.documentElement).toHaveAttribute('data-theme', 'light');
+  });
+});

@@ -1,0 +1,72 @@
+import type { ComponentType } from 'react';
+import type { IconKey } from '../icons';
+import type { MachineTelemetry, Notification } from '../demo';
+import { NotificationsView } from '../admin/notifications-view';
+import { OptionsView } from '../admin/options-view';
+import { activeSessionCount, unreadCount } from './badges';
+import { NotAvailable } from './not-available';
+
+export interface Section {
+  key: string;
+  label: string;
+  /** A shorter name for the rail (text and tooltip); never the title above the view. */
+  labelOverride?: string;
+  icon: IconKey;
+  Comp: ComponentType;
+  badge?: number;
+}
+
+export interface SectionGroups {
+  upper: readonly Section[];
+  lower: readonly Section[];
+}
+
+// The one place where each section's view is plugged in.
+const views = {
+  access: NotAvailable,
+  ossia: NotAvailable,
+  support: NotAvailable,
+  presentation: NotAvailable,
+  alerts: NotAvailable,
+  history: NotAvailable,
+  toolboxes: NotAvailable,
+  admin: NotAvailable,
+  notifications: NotificationsView,
+  options: OptionsView,
+} satisfies Record<string, ComponentType>;
+
+/** Builds the rail's two groups; the two badges are computed here, once. */
+export function buildSectionGroups(
+  telemetry: Readonly<Record<string, Pick<MachineTelemetry, 'session_count'>>>,
+  notifications: readonly Pick<Notification, 'read'>[],
+): SectionGroups {
+  return {
+    upper: [
+      { key: 'access', label: 'Access', icon: 'access', Comp: views.access, badge: activeSessionCount(telemetry) },
+      { key: 'ossia', label: 'Ossia', icon: 'ossia', Comp: views.ossia },
+      { key: 'support', label: 'Support', icon: 'support', Comp: views.support },
+      { key: 'presentation', label: 'Present', icon: 'presentation', Comp: views.presentation },
+      { key: 'alerts', label: 'Alerts', icon: 'alerts', Comp: views.alerts },
+      { key: 'history', label: 'History', icon: 'history', Comp: views.history },
+      { key: 'toolboxes', label: 'Toolboxes', icon: 'toolboxes', Comp: views.toolboxes },
+      { key: 'admin', label: 'Admin', icon: 'admin', Comp: views.admin },
+    ],
+    lower: [
+      {
+        key: 'notifications',
+        label: 'Notifications',
+        labelOverride: 'Notify',
+        icon: 'notifications',
+        Comp: views.notifications,
+        badge: unreadCount(notifications),
+      },
+      { key: 'options', label: 'Options', icon: 'options', Comp: views.options },
+    ],
+  };
+}
+
+/** The section shown for a selected key: upper group first, then lower; an unknown key shows Access. */
+export function resolveSection(groups: SectionGroups, key: string): Pick<Section, 'label' | 'Comp'> {
+  const found = groups.upper.find((s) => s.key === key) ?? groups.lower.find((s) => s.key === key);
+  return found ?? { label: 'Access', Comp: views.access };
+}
