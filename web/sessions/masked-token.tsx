@@ -1,0 +1,20 @@
+import type { SessionGrant } from './types';
+
+const MASK = '••••••••••••';
+
+/**
+ * A grant's session token, masked. The token is a credential: its value never reaches the
+ * page, and the mask has a fixed length so it does not tell the token's length either.
+ * A grant without a token shows the em dash of an absent value.
+ */
+export function MaskedToken({ grant }: { grant: Pick<SessionGrant, 'session_token'> }): JSX.Element {
+  const token: unknown = grant.session_token;
+  if (typeof token !== 'string' || token === '') {
+    return <span title="No session token">—</span>;
+  }
+  return (
+    <span className="masked-token" title="Session token (hidden)" aria-label="Session token (hidden)" role="img">
+      {MASK}
+    </span>
+  );
+}

@@ -1,0 +1,94 @@
+import { useLayoutEffect, useRef, type RefObject } from 'react';
+import { Modal } from '../theme';
+import { MaskedToken } from './masked-token';
+import { SessionSide } from './session-side';
+import { SessionStage } from './session-stage';
+import { SessionToolbar } from './session-toolbar';
+import type { SessionGrant } from './types';
+import { sessionIdText, useRemoteSession } from './use-remote-session';
+
+export interface RemoteSessionWindowProps {
+  session: SessionGrant;
+  /** Called when the session ends; the host then removes the window. */
+  onClose: () => void;
+}
+
+/** The modal window in which a technician works on one remote session. */
+export function RemoteSessionWindow({ session, onClose }: RemoteSessionWindowProps): JSX.Element {
+  const s = useRemoteSession(session);
+  const { actions } = s;
+  const header = useRef<HTMLElement>(null);
+  useFullSize(header, s.full);
+  // A grant always carries its kind, but a caller outside the type system may omit it.
+  const kind: string = session.kind || 'access';
+  const url = typeof session.rendezvous_url === 'string' ? session.rendezvous_url : '—';
+  const endSession = (): void => actions.endSession(onClose);
+
+  return (
+    <Modal onClose={endSession} wide className={s.full ? 'full' : undefined} label="Remote session">
+      <header ref={header} className="modal-head">
+        <h3 style={{ margin: 0 }}>
+          Remote session — {kind} · <span className="mono">{sessionIdText(session)}</span>
+        </h3>
+        <span className="spacer" />
+        {s.recording && <span className="rec-dot" role="img" title="Recording" aria-label="Recording" />}
+        <button type="button" className="btn danger" style={{ marginLeft: '0.6rem' }} onClick={endSession}>
+          End session
+        </button>
+      </header>
+      <div className="session-window">
+        <SessionToolbar
+          mode={s.mode}
+          inputControl={s.inputControl}
+          blanked={s.blanked}
+          recording={s.recording}
+          clipboardMode={s.clipboardMode}
+          monitor={s.monitor}
+          scale={s.scale}
+          full={s.full}
+          actions={actions}
+        />
+        <SessionStage
+          mode={s.mode}
+          view={{ blanked: s.blanked, inputControl: s.inputControl, monitor: s.monitor, scale: s.scale }}
+          grant={session}
+          command={s.command}
+          actions={actions}
+        />
+        <SessionSide
+          sideTab={s.sideTab}
+          chat={s.chat}
+          chatInput={s.chatInput}
+          clipboardText={s.clipboardText}
+          recording={s.recording}
+          frames={s.frames}
+          actions={actions}
+        />
+      </div>
+      <dl className="kv">
+        <dt>rendezvous_url</dt>
+        <dd>{url}</dd>
+        <dt>session_token</dt>
+        <dd>
+          <MaskedToken grant={session} />
+        </dd>
+      </dl>
+      <p className="muted" style={{ marginTop: '0.5rem' }}>
+        The desktop app dials <code>rendezvous_url</code> over §3 (UDP→TCP→WSS), completes the X25519 handshake, then
+        exchanges AEAD-sealed frames. This shell emits real intents on the numbered channels; media decode + transport
+        are the §3 data-path lane.
+      </p>
+    </Modal>
+  );
+}
+
+// The shared modal block takes no inline style, so full size is set on its dialog element
+// here; a `style` input on the modal would make this unnecessary.
+function useFullSize(inside: RefObject<HTMLElement>, full: boolean): void {
+  useLayoutEffect(() => {
+    const dialog = inside.current?.closest<HTMLElement>('.modal');
+    if (!dialog) return;
+    dialog.style.width = full ? '98vw' : '';
+    dialog.style.maxHeight = full ? '96vh' : '';
+  }, [inside, full]);
+}

@@ -1,0 +1,151 @@
+import { Icon } from '../icons';
+import {
+  clipboardModes,
+  monitorOptions,
+  optionKey,
+  scaleOptions,
+  sessionModes,
+  type ClipboardMode,
+  type MonitorKey,
+  type ScaleOption,
+  type SessionMode,
+} from './session-options';
+import type { SessionActions } from './use-remote-session';
+
+export interface SessionToolbarProps {
+  mode: SessionMode;
+  inputControl: boolean;
+  blanked: boolean;
+  recording: boolean;
+  clipboardMode: ClipboardMode;
+  monitor: MonitorKey;
+  scale: ScaleOption;
+  full: boolean;
+  actions: SessionActions;
+}
+
+const ICON_SIZE = 15;
+
+/** The session window's tool bar: mode switch, input, display, clipboard and recording controls. */
+export function SessionToolbar({
+  mode,
+  inputControl,
+  blanked,
+  recording,
+  clipboardMode,
+  monitor,
+  scale,
+  full,
+  actions,
+}: SessionToolbarProps): JSX.Element {
+  return (
+    <div className="session-bar" role="toolbar" aria-label="Session controls">
+      <div className="toggle-group" role="tablist" aria-label="Session mode">
+        {sessionModes.map((m) => (
+          <button
+            key={m.key}
+            type="button"
+            role="tab"
+            title={m.label}
+            aria-selected={m.key === mode}
+            onClick={() => actions.setMode(m.key)}
+          >
+            <Icon name={m.icon} size={ICON_SIZE} aria-hidden /> {m.label}
+          </button>
+        ))}
+      </div>
+      <span className="sep" />
+      <button
+        type="button"
+        className="tool-btn"
+        aria-pressed={inputControl}
+        title="Toggle view-only / control"
+        onClick={actions.toggleInputControl}
+      >
+        {inputControl ? (
+          <>
+            <Icon name="mouse" size={ICON_SIZE} aria-hidden /> Control
+          </>
+        ) : (
+          <>
+            <Icon name="play" size={ICON_SIZE} aria-hidden /> View only
+          </>
+        )}
+      </button>
+      <button type="button" className="tool-btn" title="Send Ctrl+Alt+Del" onClick={actions.sendCtrlAltDel}>
+        <Icon name="cad" size={ICON_SIZE} aria-hidden /> Ctrl+Alt+Del
+      </button>
+      <button
+        type="button"
+        className="tool-btn rec"
+        aria-pressed={blanked}
+        title="Blank the remote screen"
+        onClick={actions.toggleBlank}
+      >
+        <Icon name="blank" size={ICON_SIZE} aria-hidden /> Blank
+      </button>
+      <span className="sep" />
+      <label className="check" title="Clipboard sync mode">
+        <Icon name="clipboard" size={ICON_SIZE} aria-hidden />
+        <select
+          aria-label="Clipboard sync mode"
+          value={clipboardMode}
+          onChange={(e) => {
+            const key = optionKey(clipboardModes, e.target.value);
+            if (key) actions.chooseClipboardMode(key);
+          }}
+        >
+          {clipboardModes.map((o) => (
+            <option key={o.key} value={o.key}>
+              {o.label}
+            </option>
+          ))}
+        </select>
+      </label>
+      <label className="check" title="Monitor / scaling">
+        <Icon name="monitors" size={ICON_SIZE} aria-hidden />
+        <select
+          aria-label="Monitor"
+          value={monitor}
+          onChange={(e) => {
+            const key = optionKey(monitorOptions, e.target.value);
+            if (key) actions.chooseMonitor(key);
+          }}
+        >
+          {monitorOptions.map((o) => (
+            <option key={o.key} value={o.key}>
+              {o.label}
+            </option>
+          ))}
+        </select>
+        <select
+          aria-label="Scaling"
+          value={scale}
+          onChange={(e) => {
+            const entry = scaleOptions.find((s) => s === e.target.value);
+            if (entry) actions.chooseScale(entry);
+          }}
+        >
+          {scaleOptions.map((s) => (
+            <option key={s} value={s}>
+              {s}
+            </option>
+          ))}
+        </select>
+      </label>
+      <span className="sep" />
+      <button
+        type="button"
+        className="tool-btn rec"
+        aria-pressed={recording}
+        title="Record session"
+        onClick={actions.toggleRecording}
+      >
+        <Icon name="record" size={ICON_SIZE} aria-hidden /> Rec
+      </button>
+      <button type="button" className="tool-btn" aria-pressed={full} title="Full screen" onClick={actions.toggleFull}>
+        <Icon name="fullscreen" size={ICON_SIZE} aria-hidden /> Full
+      </button>
+    </div>
+  );
+}
