@@ -1,0 +1,63 @@
+// The bench build of the shell: the release program plus one line on standard output,
+// "mounted_ms=<milliseconds since the process started>", as soon as the console's
+// #root has content. It then keeps running until SIGTERM and exits 0, so that an
+// outside tool can sample the memory of the whole process tree at that moment.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "main/config.h"
+#include "platform/app.h"
+
+namespace {
+
+const auto main_entered = std::chrono::steady_clock::now();
+
+// Milliseconds since the kernel started this process, so that loading the program
+// and its libraries counts too. Nothing when /proc cannot tell.
+std::optional<double> ms_since_process_start() {
+  std::ifstream stat("/proc/self/stat");
+  std::string line;
+  if (!std::getline(stat, line)) {
+    return std::nullopt;
+  }
+  // Fields after the command name (which may hold spaces) start after the last ")";
+  // the start time is field 22, the 20th after it.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  for (int i = 0; i < 20 && fields >> field; ++i) {
+  }
+  const double start_ticks = std::strtod(field.c_str(), nullptr);
+  if (start_ticks <= 0) {
+    return std::nullopt;
+  }
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double now_ms = static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+  return now_ms - start_ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace
+
+int main() {
+  rookvale::platform::BuildOptions options;
+  options.quit_on_sigterm = true;
+  options.on_mounted = [](rookvale::platform::Page&) {
+    const double in_process =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - main_entered).count();
+    const auto since_start = ms_since_process_start();
+    // The tick clock is coarse (10 ms); never report less than what main() itself saw.
+    const double ms = since_start && *since_start >= in_process ? *since_start : in_process;
+    std::printf("mounted_ms=%.0f\n", ms);
+    std::fflush(stdout);
+  };
+  auto app = rookvale::platform::Application::build(rookvale::shell_config(), std::move(options));
+  app.run();
+}

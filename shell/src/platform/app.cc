@@ -1,0 +1,267 @@
+#include "app.h"
+
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "appearance.h"
+#include "asset_scheme.h"
+#include "fatal.h"
+#include "gobject_ptr.h"
+#include "languages.h"
+
+namespace rookvale::platform {
+
+namespace {
+
+constexpr const char* mounted_handler = "rookvaleMounted";
+constexpr const char* page_message_handler = "rookvaleProbe";
+
+// Reports once, as soon as #root has content (React mounts after the load finishes).
+constexpr const char* mounted_observer = R"js((() => {
+  const root = document.getElementById('root');
+  if (!root) return;
+  const report = () => window.webkit.messageHandlers.rookvaleMounted.postMessage('mounted');
+  if (root.firstChild) { report(); return; }
+  const observer = new MutationObserver(() => {
+    if (root.firstChild) { observer.disconnect(); report(); }
+  });
+  observer.observe(root, { childList: true });
+})();)js";
+
+std::string owned_string(gchar* text) {
+  std::string out = text == nullptr ? std::string{} : std::string{text};
+  g_free(text);
+  return out;
+}
+
+// Workaround for WebKitGTK (seen with 2.50): under the C locale (LANG=C.UTF-8 on most
+// CI images and containers) the page reports navigator.language "C" and collates
+// capitals first. Only then is a language given; a real locale is left to WebKit.
+// Can go once WebKit maps the C locale to a real language itself.
+void give_webview_a_language_under_c_locale(WebKitWebContext* context) {
+  std::vector<std::string_view> names;
+  for (const gchar* const* name = g_get_language_names(); *name != nullptr; ++name) {
+    names.emplace_back(*name);
+  }
+  const auto fallback = fallback_preferred_languages(names);
+  if (fallback.empty()) {
+    return;
+  }
+  std::vector<const gchar*> list;
+  for (const auto& language : fallback) {
+    list.push_back(language.c_str());
+  }
+  list.push_back(nullptr);
+  webkit_web_context_set_preferred_languages(context, list.data());
+}
+
+}  // namespace
+
+struct Application::State : Page {
+  AppConfig config;
+  BuildOptions options;
+  std::string origin;
+  GObjectPtr<GtkApplication> app;
+  GObjectPtr<WebKitWebContext> context;
+  GtkWidget* window = nullptr;    // owned by the toolkit while shown
+  WebKitWebView* view = nullptr;  // owned by the window
+  bool mounted = false;
+  std::optional<int> exit_status;
+
+  State(const AppConfig& c, BuildOptions o) : config(c), options(std::move(o)) {}
+
+  [[noreturn]] void fail(std::string_view description) const {
+    fatal(config.identity.product_name, description);
+  }
+
+  void run_async_script(std::string body, Done done) override {
+    auto* pending = new Done(std::move(done));
+    webkit_web_view_call_async_javascript_function(
+        view, body.c_str(), static_cast<gssize>(body.size()), nullptr, nullptr, nullptr, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+          std::unique_ptr<Done> finish(static_cast<Done*>(data));
+          GError* error = nullptr;
+          JSCValue* value =
+              webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+          if (value == nullptr) {
+            std::string message = error->message;
+            g_error_free(error);
+            (*finish)(false, message);
+            return;
+          }
+          std::string json =
+              jsc_value_is_undefined(value) ? "null" : owned_string(jsc_value_to_json(value, 0));
+          g_object_unref(value);
+          (*finish)(true, json);
+        },
+        pending);
+  }
+
+  void quit(int status) override {
+    exit_status = status;
+    g_application_quit(G_APPLICATION(app.get()));
+  }
+
+  void create_context() {
+    const std::string identifier{config.identity.identifier};
+    gchar* data_dir = g_build_filename(g_get_user_data_dir(), identifier.c_str(), nullptr);
+    gchar* cache_dir = g_build_filename(g_get_user_cache_dir(), identifier.c_str(), nullptr);
+    GObjectPtr<WebKitWebsiteDataManager> storage{
+        WEBKIT_WEBSITE_DATA_MANAGER(g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory",
+                                                 data_dir, "base-cache-directory", cache_dir, nullptr))};
+    g_free(data_dir);
+    g_free(cache_dir);
+    context.reset(webkit_web_context_new_with_website_data_manager(storage.get()));
+    if (!context) {
+      fail("the webview's context could not be created");
+    }
+    // Every file comes from the compiled-in table: a memory cache only costs memory.
+    webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    give_webview_a_language_under_c_locale(context.get());
+    register_asset_scheme(context.get(), std::string{config.origin.scheme}, origin, *config.assets);
+  }
+
+  GObjectPtr<WebKitUserContentManager> create_content_manager() {
+    if (!options.on_mounted && !options.on_page_message) {
+      return nullptr;
+    }
+    GObjectPtr<WebKitUserContentManager> manager{webkit_user_content_manager_new()};
+    const auto handle = [this, &manager](const char* name, GCallback callback) {
+      const std::string signal = std::string{"script-message-with-reply-received::"} + name;
+      g_signal_connect(manager.get(), signal.c_str(), callback, this);
+      webkit_user_content_manager_register_script_message_handler_with_reply(manager.get(), name, nullptr);
+    };
+    if (options.on_mounted) {
+      handle(mounted_handler, G_CALLBACK(+[](WebKitUserContentManager*, JSCValue*, WebKitScriptMessageReply*,
+                                             gpointer data) -> gboolean {
+               auto* state = static_cast<State*>(data);
+               if (!state->mounted) {
+                 state->mounted = true;
+                 state->options.on_mounted(*state);
+               }
+               return TRUE;
+             }));
+      WebKitUserScript* script =
+          webkit_user_script_new(mounted_observer, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END, nullptr, nullptr);
+      webkit_user_content_manager_add_script(manager.get(), script);
+      webkit_user_script_unref(script);
+    }
+    if (options.on_page_message) {
+      handle(page_message_handler, G_CALLBACK(+[](WebKitUserContentManager*, JSCValue* value,
+                                                  WebKitScriptMessageReply*, gpointer data) -> gboolean {
+               static_cast<State*>(data)->options.on_page_message(owned_string(jsc_value_to_string(value)));
+               return TRUE;
+             }));
+    }
+    return manager;
+  }
+
+  void create_window() {
+    const auto& record = config.window;
+    window = gtk_application_window_new(app.get());
+    if (window == nullptr) {
+      fail("window \"" + std::string{record.label} + "\" could not be created");
+    }
+    GtkWindow* gtk_window = GTK_WINDOW(window);
+    gtk_window_set_title(gtk_window, std::string{record.title}.c_str());
+    gtk_window_set_default_size(gtk_window, record.width, record.height);
+    GdkGeometry geometry{};
+    geometry.min_width = record.min_width;
+    geometry.min_height = record.min_height;
+    gtk_window_set_geometry_hints(gtk_window, nullptr, &geometry, GDK_HINT_MIN_SIZE);
+    gtk_window_set_resizable(gtk_window, record.resizable ? TRUE : FALSE);
+    gtk_window_set_decorated(gtk_window, record.decorated ? TRUE : FALSE);
+    if (record.centred) {
+      gtk_window_set_position(gtk_window, GTK_WIN_POS_CENTER);
+    }
+
+    const auto& icon = config.icon;
+    GObjectPtr<GdkPixbuf> pixbuf{gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
+                                                          icon.width, icon.height, icon.width * 4, nullptr,
+                                                          nullptr)};
+    gtk_window_set_default_icon(pixbuf.get());
+    gtk_window_set_icon(gtk_window, pixbuf.get());
+  }
+
+  void create_view() {
+    GObjectPtr<WebKitSettings> settings{webkit_settings_new()};
+    webkit_settings_set_enable_javascript(settings.get(), TRUE);
+    auto manager = create_content_manager();
+    GtkWidget* widget =
+        manager ? GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "settings",
+                                          settings.get(), "user-content-manager", manager.get(), nullptr))
+                : GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "settings",
+                                          settings.get(), nullptr));
+    if (widget == nullptr) {
+      fail("the webview of window \"" + std::string{config.window.label} + "\" could not be created");
+    }
+    view = WEBKIT_WEB_VIEW(widget);
+    gtk_container_add(GTK_CONTAINER(window), widget);
+  }
+};
+
+Application::Application(std::unique_ptr<State> state) : state_(std::move(state)) {}
+Application::Application(Application&&) noexcept = default;
+Application& Application::operator=(Application&&) noexcept = default;
+Application::~Application() = default;
+
+Application Application::build(const AppConfig& config, BuildOptions options) {
+  auto state = std::make_unique<State>(config, std::move(options));
+  state->origin = std::string{config.origin.scheme} + "://" + std::string{config.origin.host};
+
+  g_set_prgname(std::string{config.identity.package_name}.c_str());
+  g_set_application_name(std::string{config.identity.product_name}.c_str());
+  if (gtk_init_check(nullptr, nullptr) == FALSE) {
+    const char* display = g_getenv("DISPLAY");
+    state->fail(std::string{"cannot open display: "} + (display == nullptr ? "(none set)" : display));
+  }
+
+  // No application identifier: nothing is registered with the desktop, and a second
+  // copy of the program runs on its own.
+  state->app.reset(gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE));
+  GError* error = nullptr;
+  if (g_application_register(G_APPLICATION(state->app.get()), nullptr, &error) == FALSE) {
+    state->fail(std::string{"the application could not start: "} + error->message);
+  }
+  g_signal_connect(state->app.get(), "activate", G_CALLBACK(+[](GApplication*, gpointer data) {
+                     gtk_window_present(GTK_WINDOW(static_cast<State*>(data)->window));
+                   }),
+                   state.get());
+
+  follow_desktop_color_scheme(apply_color_scheme_to_toolkit);
+  state->create_context();
+  state->create_window();
+  state->create_view();
+  gtk_widget_show_all(state->window);
+  gtk_widget_grab_focus(GTK_WIDGET(state->view));
+
+  if (state->options.quit_on_sigterm) {
+    g_unix_signal_add(
+        SIGTERM,
+        +[](gpointer data) -> gboolean {
+          static_cast<State*>(data)->quit(0);
+          return G_SOURCE_REMOVE;
+        },
+        state.get());
+  }
+
+  const std::string start = state->origin + "/" + std::string{config.window.start_page};
+  webkit_web_view_load_uri(state->view, start.c_str());
+  return Application{std::move(state)};
+}
+
+void Application::run() {
+  const int status = g_application_run(G_APPLICATION(state_->app.get()), 0, nullptr);
+  std::exit(state_->exit_status.value_or(status));
+}
+
+}  // namespace rookvale::platform
