@@ -64,7 +64,7 @@ describe('rail', () => {
 
   it('sections without a view in this build say so under their title', async () => {
     const { user, item, title } = renderFrame();
-    for (const tooltip of ['Access', 'Ossia', 'Support', 'Present', 'Alerts', 'History', 'Toolboxes', 'Admin']) {
+    for (const tooltip of ['Ossia', 'Support', 'Present', 'Alerts', 'History', 'Toolboxes', 'Admin']) {
       await user.click(item(tooltip));
       expect(title()).toHaveTextContent(tooltip);
       expect(screen.getByRole('tabpanel', { name: tooltip })).toHaveTextContent('Not available in this build.');

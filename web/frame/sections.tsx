@@ -1,6 +1,7 @@
 import type { ComponentType } from 'react';
 import type { IconKey } from '../icons';
 import type { MachineTelemetry, Notification } from '../demo';
+import { AccessView } from '../access/access-view';
 import { NotificationsView } from '../admin/notifications-view';
 import { OptionsView } from '../admin/options-view';
 import { activeSessionCount, unreadCount } from './badges';
@@ -23,7 +24,7 @@ export interface SectionGroups {
 
 // The one place where each section's view is plugged in.
 const views = {
-  access: NotAvailable,
+  access: AccessView,
   ossia: NotAvailable,
   support: NotAvailable,
   presentation: NotAvailable,

@@ -1,0 +1,301 @@
+import { act, render, screen, waitFor, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { ApiError, api } from '../api';
+import { demoAgents, type Agent } from '../demo';
+import { AccessView } from './access-view';
+
+const agent = (machine_id: string, hostname: string, status = 'online', tags: string[] = []): Agent => ({
+  machine_id,
+  hostname,
+  tags,
+  version: '0.1.0',
+  status,
+});
+
+function listAgentsAnswers(...answers: (unknown[] | Error)[]): void {
+  const spy = vi.spyOn(api, 'listAgents');
+  for (const answer of answers) {
+    if (answer instanceof Error) spy.mockRejectedValueOnce(answer);
+    else spy.mockResolvedValueOnce(answer as Agent[]);
+  }
+}
+
+/** The hostnames of the list's rows, top to bottom. */
+function listed(): string[] {
+  const table = screen.getByRole('table', { name: 'Endpoints' });
+  const bodyRows = within(table).getAllByRole('row').slice(1);
+  return bodyRows.map((row) => within(row).getAllByRole('cell')[0].textContent ?? '');
+}
+
+async function renderLoaded(...answers: (unknown[] | Error)[]): Promise<ReturnType<typeof userEvent.setup>> {
+  listAgentsAnswers(...answers);
+  const user = userEvent.setup();
+  render(<AccessView />);
+  await waitFor(() => expect(screen.getByRole('button', { name: 'Refresh' })).toBeEnabled());
+  return user;
+}
+
+const groupButton = (label: string): HTMLElement => screen.getByRole('button', { name: new RegExp(`(^| )${label} \\d+$`) });
+const search = (): HTMLElement => screen.getByRole('searchbox', { name: 'Filter endpoints' });
+const header = (label: RegExp): HTMLElement => screen.getByRole('columnheader', { name: label });
+
+beforeEach(() => {
+  vi.restoreAllMocks();
+});
+afterEach(() => {
+  vi.restoreAllMocks();
+});
+
+describe('AccessView loading', () => {
+  it('shows only the header row and "Loading…" during the first load', () => {
+    vi.spyOn(api, 'listAgents').mockReturnValue(new Promise(() => {}));
+    render(<AccessView />);
+    expect(screen.getByRole('button', { name: 'Loading…' })).toBeDisabled();
+    expect(screen.getAllByRole('row')).toHaveLength(1);
+    expect(screen.queryByText('No matching endpoints.')).not.toBeInTheDocument();
+  });
+
+  it('falls back to the demo endpoints with the offline note and banner, which a good Refresh clears', async () => {
+    const user = await renderLoaded(new ApiError(503, 'maintenance', { error: 'maintenance' }), [agent('m-1', 'one')]);
+    expect(screen.getByRole('alert')).toHaveTextContent('GET /agents 503: maintenance');
+    expect(screen.getByText('(offline seed — server unreachable)')).toBeInTheDocument();
+    expect(listed()).toEqual(['acct-ws-014', 'dc-srv-002', 'sales-ws-088', 'vdi-pool-221']);
+    expect(groupButton('All Machines')).toHaveTextContent('4');
+    expect(groupButton('Online')).toHaveTextContent('3');
+    expect(groupButton('Offline')).toHaveTextContent('1');
+    expect(groupButton('Active Sessions')).toHaveTextContent('3');
+
+    await user.click(screen.getByRole('button', { name: 'Refresh' }));
+    await waitFor(() => expect(listed()).toEqual(['one']));
+    expect(screen.queryByRole('alert')).not.toBeInTheDocument();
+    expect(screen.queryByText('(offline seed — server unreachable)')).not.toBeInTheDocument();
+  });
+
+  it('shows an empty list from the server as no endpoints, every count 0, and no banner', async () => {
+    await renderLoaded([]);
+    expect(screen.getByText('No matching endpoints.')).toBeInTheDocument();
+    expect(screen.getByText('0 endpoints')).toBeInTheDocument();
+    for (const label of ['All Machines', 'Online', 'Offline', 'Active Sessions']) {
+      const badge = groupButton(label).querySelector('.count-badge');
+      expect(badge).toHaveTextContent('0');
+      expect(badge).toHaveClass('zero');
+    }
+    expect(screen.queryByRole('alert')).not.toBeInTheDocument();
+    expect(screen.queryByText(/offline seed/)).not.toBeInTheDocument();
+  });
+
+  it('keeps showing malformed records from the server, each bad field counted as missing', async () => {
+    await renderLoaded([
+      null,
+      { machine_id: 'm-1', hostname: 'good-host', tags: null, status: 7 },
+      { hostname: 'no-id', tags: ['a', null] },
+      { machine_id: 'm-3' },
+      'junk',
+    ] as unknown[]);
+    expect(listed()).toEqual(['—', 'good-host', 'no-id']);
+    expect(screen.getByText('3 endpoints')).toBeInTheDocument();
+    expect(groupButton('Online')).toHaveTextContent('0');
+  });
+
+  it('shows a hostname holding markup as text', async () => {
+    const { container } = render(<></>);
+    await renderLoaded([agent('m-x', '<img src=x onerror=alert(1)><b>bold</b>')]);
+    expect(listed()).toEqual(['<img src=x onerror=alert(1)><b>bold</b>']);
+    expect(document.querySelector('img, b')).toBeNull();
+    expect(container).toBeEmptyDOMElement();
+  });
+
+  it('shows an endpoint without telemetry with "—" and 0%', async () => {
+    await renderLoaded([agent('m-new', 'new-host', 'unknown')]);
+    const row = screen.getAllByRole('row')[1];
+    const cells = within(row).getAllByRole('cell').map((c) => c.textContent);
+    expect(cells.slice(2, 7)).toEqual(['—', '—', '0%', '0%', 'm-new']);
+    const icons = row.querySelector('.status-icons');
+    expect(icons).toHaveAttribute('title', 'unknown');
+    expect(icons?.querySelector('.si-idle')).not.toBeNull();
+    expect(icons?.querySelector('.count-badge')).toHaveClass('zero');
+    expect(icons?.querySelector('.si-update, .si-wayland')).toBeNull();
+    expect(groupButton('All Machines')).toHaveTextContent('1');
+    expect(groupButton('Online')).toHaveTextContent('0');
+  });
+});
+
+describe('AccessView search, groups and sorting', () => {
+  it.each([
+    ['server', ['dc-srv-002'], '1 endpoint'],
+    ['win', ['acct-ws-014', 'dc-srv-002'], '2 endpoints'],
+    ['10.0.1', ['dc-srv-002'], '1 endpoint'],
+    ['014 m-ws', ['acct-ws-014'], '1 endpoint'],
+    ['nothing-like-this', [], '0 endpoints'],
+  ])('the search %j narrows the list', async (query, hostnames, count) => {
+    const user = await renderLoaded([...demoAgents]);
+    await user.type(search(), query);
+    await waitFor(() => expect(screen.getByText(count)).toBeInTheDocument());
+    if (hostnames.length === 0) expect(screen.getByText('No matching endpoints.')).toBeInTheDocument();
+    else expect(listed()).toEqual(hostnames);
+    // the counts stay those of every loaded endpoint
+    expect(groupButton('All Machines')).toHaveTextContent('4');
+  });
+
+  it.each([
+    ['Servers', 'server', ['dc-srv-002']],
+    ['Windows', 'win', ['acct-ws-014', 'dc-srv-002']],
+  ])('the saved filter %s sets the search text and keeps the group', async (label, query, hostnames) => {
+    const user = await renderLoaded([...demoAgents]);
+    await user.click(groupButton('Online'));
+    await user.click(screen.getByRole('button', { name: new RegExp(`${label}$`) }));
+    expect(search()).toHaveValue(query);
+    expect(listed()).toEqual(hostnames);
+    expect(groupButton('Online')).toHaveAttribute('aria-current', 'true');
+    expect(screen.getByRole('button', { name: new RegExp(`${label}$`) })).not.toHaveAttribute('aria-current');
+  });
+
+  it('filters by the chosen group and marks it current', async () => {
+    const user = await renderLoaded([...demoAgents]);
+    await user.click(groupButton('Offline'));
+    expect(listed()).toEqual(['sales-ws-088']);
+    expect(groupButton('Offline')).toHaveAttribute('aria-current', 'true');
+    expect(groupButton('All Machines')).not.toHaveAttribute('aria-current');
+  });
+
+  it('toggles the sort on the sort column and sorts ascending on another', async () => {
+    const user = await renderLoaded([...demoAgents]);
+    expect(header(/^Machine ▲$/)).toHaveAttribute('aria-sort', 'ascending');
+    await user.click(header(/^Machine( [▲▼])?$/));
+    expect(header(/^Machine ▼$/)).toBeInTheDocument();
+    expect(listed()).toEqual(['vdi-pool-221', 'sales-ws-088', 'dc-srv-002', 'acct-ws-014']);
+    await user.click(header(/^IP/));
+    expect(header(/^IP ▲$/)).toBeInTheDocument();
+    expect(header(/^Machine$/)).not.toHaveAttribute('aria-sort');
+    expect(listed()).toEqual(['dc-srv-002', 'acct-ws-014', 'sales-ws-088', 'vdi-pool-221']);
+    await user.click(header(/^Status/));
+    expect(listed()).toEqual(['vdi-pool-221', 'sales-ws-088', 'acct-ws-014', 'dc-srv-002']);
+    await user.click(header(/^Status/));
+    expect(listed()).toEqual(['acct-ws-014', 'dc-srv-002', 'sales-ws-088', 'vdi-pool-221']);
+    await user.click(header(/^CPU/));
+    expect(listed()).toEqual(['sales-ws-088', 'vdi-pool-221', 'dc-srv-002', 'acct-ws-014']);
+  });
+});
+
+describe('AccessView selection', () => {
+  it('keeps the detail pane of a selected endpoint that a group hides', async () => {
+    const user = await renderLoaded([...demoAgents]);
+    await user.click(screen.getByRole('cell', { name: 'acct-ws-014' }));
+    expect(screen.getByRole('cell', { name: 'acct-ws-014' }).closest('tr')).toHaveClass('selected');
+    expect(document.querySelector('.detail-pane .host')).toHaveTextContent('acct-ws-014');
+    await user.click(groupButton('Offline'));
+    expect(listed()).toEqual(['sales-ws-088']);
+    expect(document.querySelector('.detail-pane .host')).toHaveTextContent('acct-ws-014');
+    await user.type(search(), 'nothing');
+    await waitFor(() => expect(screen.getByText('No matching endpoints.')).toBeInTheDocument());
+    expect(document.querySelector('.detail-pane .host')).toHaveTextContent('acct-ws-014');
+  });
+
+  it('hides the pane while a reload lacks the endpoint and shows it again when it returns', async () => {
+    const one = agent('m-1', 'one');
+    const two = agent('m-2', 'two');
+    const user = await renderLoaded([one, two], [two], [two, { ...one, hostname: 'one-renamed' }]);
+    await user.click(screen.getByRole('cell', { name: 'one' }));
+    expect(document.querySelector('.detail-pane .host')).toHaveTextContent('one');
+
+    await user.click(screen.getByRole('button', { name: 'Refresh' }));
+    await waitFor(() => expect(listed()).toEqual(['two']));
+    expect(document.querySelector('.detail-pane')).toBeNull();
+
+    await user.click(screen.getByRole('button', { name: 'Refresh' }));
+    await waitFor(() => expect(listed()).toEqual(['one-renamed', 'two']));
+    expect(document.querySelector('.detail-pane .host')).toHaveTextContent('one-renamed');
+    expect(screen.getByRole('cell', { name: 'one-renamed' }).closest('tr')).toHaveClass('selected');
+  });
+
+  it('keeps the selection and the pane across the layouts; tiles select too', async () => {
+    const user = await renderLoaded([...demoAgents]);
+    await user.click(screen.getByRole('cell', { name: 'dc-srv-002' }));
+    await user.click(screen.getByRole('button', { name: /Grid/ }));
+    expect(screen.getByRole('button', { name: /Grid/ })).toHaveAttribute('aria-pressed', 'true');
+    const tiles = document.querySelectorAll('.thumb-tile');
+    expect([...tiles].map((t) => t.querySelector('.name')?.textContent)).toEqual([
+      'acct-ws-014',
+      'dc-srv-002',
+      'sales-ws-088',
+      'vdi-pool-221',
+    ]);
+    expect(tiles[1]).toHaveClass('selected');
+    expect([...tiles].map((t) => t.querySelector('.thumb-shot')?.textContent)).toEqual([
+      'live screen',
+      'live screen',
+      'offline',
+      'live screen',
+    ]);
+    await user.click(screen.getByRole('button', { name: /Remote Work/ }));
+    const remoteTiles = document.querySelectorAll('.thumb-tile');
+    expect([...remoteTiles].map((t) => t.querySelector('.thumb-shot')?.textContent)).toEqual([
+      'ACME\\jsmith',
+      '—',
+      'offline',
+      'j.doe',
+    ]);
+    expect(remoteTiles[0].querySelector('.thumb-metric')).toHaveTextContent('40% · 73%');
+    await user.click(remoteTiles[3]);
+    expect(document.querySelector('.detail-pane .host')).toHaveTextContent('vdi-pool-221');
+  });
+});
+
+describe('AccessView Connect', () => {
+  it('opens a stub session with the banner when the server refuses, without selecting the row', async () => {
+    vi.spyOn(Date, 'now').mockReturnValue(1_700_000_000_000);
+    const createSession = vi
+      .spyOn(api, 'createSession')
+      .mockRejectedValue(new ApiError(503, 'maintenance', { error: 'maintenance' }));
+    const user = await renderLoaded([...demoAgents]);
+    const row = screen.getByRole('cell', { name: 'acct-ws-014' }).closest('tr') as HTMLElement;
+    await user.click(within(row).getByRole('button', { name: 'Connect' }));
+    expect(createSession).toHaveBeenCalledWith('m-ws-014', 'access');
+    const dialog = await screen.findByRole('dialog');
+    expect(dialog).toHaveTextContent('stub-m-ws-014-1700000000000');
+    expect(screen.getByRole('alert')).toHaveTextContent(
+      'POST /sessions 503: maintenance — showing stub handle',
+    );
+    expect(row).not.toHaveClass('selected');
+    expect(document.querySelector('.detail-pane')).toBeNull();
+  });
+
+  it('shows a transport failure in its own words, without the stub ending', async () => {
+    vi.spyOn(api, 'createSession').mockRejectedValue(new TypeError('Failed to fetch'));
+    const user = await renderLoaded([...demoAgents]);
+    await user.click(within(screen.getAllByRole('row')[1]).getByRole('button', { name: 'Connect' }));
+    await screen.findByRole('dialog');
+    expect(screen.getByRole('alert')).toHaveTextContent(/^TypeError: Failed to fetch$/);
+  });
+
+  it('opens the server grant with its token masked; a Connect clears an earlier load banner', async () => {
+    vi.spyOn(api, 'createSession').mockResolvedValue({
+      session_id: 'sess-real-1',
+      rendezvous_url: 'wss://rv.example/session/1',
+      session_token: 'secret-token-value',
+      kind: 'support',
+    });
+    const user = await renderLoaded(new ApiError(502, 'bad gateway', null));
+    expect(screen.getByRole('alert')).toHaveTextContent('GET /agents 502: bad gateway');
+    await user.click(screen.getByRole('cell', { name: 'dc-srv-002' }));
+    await user.click(screen.getByRole('button', { name: /^Connect Connect$/ }));
+    const dialog = await screen.findByRole('dialog');
+    expect(dialog).toHaveTextContent('sess-real-1');
+    expect(dialog).toHaveTextContent(/Remote session — access/);
+    expect(document.body.innerHTML).not.toContain('secret-token-value');
+    expect(screen.queryByRole('alert')).not.toBeInTheDocument();
+    expect(screen.getByText('(offline seed — server unreachable)')).toBeInTheDocument();
+  });
+
+  it('marks the endpoint "Connecting…" while its request is pending', async () => {
+    let answer: (value: unknown) => void = () => {};
+    vi.spyOn(api, 'createSession').mockReturnValue(new Promise((resolve) => (answer = resolve)));
+    const user = await renderLoaded([...demoAgents]);
+    await user.click(within(screen.getAllByRole('row')[1]).getByRole('button', { name: 'Connect' }));
+    expect(screen.getByRole('button', { name: 'Connecting…' })).toBeDisabled();
+    await act(async () => answer({ session_id: 's-1' }));
+    expect(screen.queryByRole('button', { name: 'Connecting…' })).not.toBeInTheDocument();
+    expect(await screen.findByRole('dialog')).toHaveTextContent('s-1');
+  });
+});

@@ -1,0 +1,98 @@
+import { useCallback, useDeferredValue, useMemo, useState } from 'react';
+import { ErrorBanner, api, useOfflineSeed } from '../api';
+import { demoAgents, type Agent } from '../demo';
+import { RemoteSessionWindow } from '../sessions/remote-session-window';
+import { AccessToolbar } from './access-toolbar';
+import { toggleSort, type GroupKey, type LayoutKey, type SortDirection, type SortKey } from './columns';
+import { EndpointDetailPane } from './endpoint-detail-pane';
+import { normaliseAgents } from './endpoint-record';
+import { EndpointTable } from './endpoint-table';
+import { EndpointTiles } from './endpoint-tiles';
+import { filterFleet, findSelected, prepareFleet } from './fleet';
+import { GroupTree } from './group-tree';
+import { groupCounts } from './groups';
+import { sortFleet } from './sort';
+import { useConnect } from './use-connect';
+
+async function loadEndpoints(): Promise<Agent[]> {
+  // The answer is checked field by field: a malformed record must not break the view.
+  return normaliseAgents(await api.listAgents());
+}
+
+const runNoTool = (): void => {};
+
+/** The Access section: the endpoint list with its groups, search, layouts, detail pane and Connect. */
+export function AccessView(): JSX.Element {
+  const seed = useOfflineSeed(loadEndpoints, demoAgents, 'GET /agents');
+  const session = useConnect();
+  const [query, setQuery] = useState('');
+  const [sort, setSort] = useState<{ key: SortKey; direction: SortDirection }>({ key: 'hostname', direction: 'asc' });
+  const [group, setGroup] = useState<GroupKey>('all');
+  const [layout, setLayout] = useState<LayoutKey>('list');
+  const [selectedId, setSelectedId] = useState('');
+
+  // A failed load that ends after a Connect began takes the banner back.
+  const [seenLoadError, setSeenLoadError] = useState(seed.error);
+  if (seed.error !== seenLoadError) {
+    setSeenLoadError(seed.error);
+    if (seed.error !== '') session.releaseBanner();
+  }
+  const { refresh } = seed;
+  const { releaseBanner } = session;
+  const reload = useCallback((): void => {
+    releaseBanner();
+    refresh();
+  }, [refresh, releaseBanner]);
+
+  const fleet = useMemo(() => prepareFleet(seed.list), [seed.list]);
+  const counts = useMemo(() => groupCounts(fleet.map((e) => ({ status: e.agent.status, sessions: e.facts.sessions }))), [fleet]);
+  const sorted = useMemo(() => sortFleet(fleet, sort.key, sort.direction), [fleet, sort]);
+  // Typing stays responsive with large fleets: the list follows the search box when it can.
+  const listQuery = useDeferredValue(query);
+  const visible = useMemo(() => filterFleet(sorted, listQuery, group), [sorted, listQuery, group]);
+  const selected = findSelected(visible, fleet, selectedId);
+
+  const onSort = useCallback((key: SortKey) => setSort((s) => toggleSort(s, key)), []);
+  const { connect } = session;
+  const connectFromPane = useCallback((agent: Agent) => connect(agent), [connect]);
+
+  return (
+    <div className="access-layout">
+      <GroupTree group={group} counts={counts} onGroup={setGroup} onQuery={setQuery} />
+      <div style={{ minWidth: 0 }}>
+        <AccessToolbar
+          query={query}
+          onQuery={setQuery}
+          layout={layout}
+          onLayout={setLayout}
+          seed={{ loading: seed.loading, offline: seed.offline, refresh: reload }}
+          visibleCount={visible.length}
+        />
+        <ErrorBanner text={session.banner ?? seed.error} />
+        {layout === 'list' ? (
+          <EndpointTable
+            rows={visible}
+            loading={seed.loading}
+            sortKey={sort.key}
+            direction={sort.direction}
+            onSort={onSort}
+            selectedId={selectedId}
+            connectingId={session.connectingId}
+            onSelect={setSelectedId}
+            onConnect={connect}
+          />
+        ) : (
+          <EndpointTiles rows={visible} loading={seed.loading} layout={layout} selectedId={selectedId} onSelect={setSelectedId} />
+        )}
+        {selected && (
+          <div style={{ marginTop: '1rem' }}>
+            <EndpointDetailPane agent={selected.agent} onConnect={connectFromPane} onRunTool={runNoTool} />
+          </div>
+        )}
+      </div>
+      {session.open && (
+        <RemoteSessionWindow key={session.open.seq} session={session.open.grant} onClose={session.close} />
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,62 @@
+import type { Agent } from '../demo';
+import { Icon } from '../icons';
+import type { TelemetryEntry } from './telemetry';
+
+export interface DetailSummaryProps {
+  agent: Agent;
+  telemetry: TelemetryEntry;
+  onConnect: () => void;
+  onRunTool: () => void;
+}
+
+export function isReachable(status: string): boolean {
+  return status === 'online' || status === 'idle';
+}
+
+/** The pane's summary band: state, names, marks and actions. */
+export function DetailSummary({ agent, telemetry: t, onConnect, onRunTool }: DetailSummaryProps): JSX.Element {
+  const reachable = isReachable(agent.status);
+  const sessions = t.session_count;
+  return (
+    <div className="detail-band summary">
+      <span className={reachable ? 'si si-online' : 'si si-offline'}>
+        <Icon name={reachable ? 'online' : 'offline'} size={20} />
+      </span>
+      <div>
+        <div className="host">{agent.hostname === '' ? '—' : agent.hostname}</div>
+        <div className="muted mono" style={{ fontSize: '0.78rem' }}>
+          {agent.machine_id === '' ? '—' : agent.machine_id} · {t.os || 'unknown OS'} · {t.ip || '—'}
+        </div>
+      </div>
+      {typeof sessions === 'number' && sessions > 0 && (
+        <span className="count-badge" title="active sessions">
+          {sessions}
+        </span>
+      )}
+      {t.update_needed === true && (
+        <span className="si si-update" title="Update needed">
+          <Icon name="update" size={18} />
+        </span>
+      )}
+      {t.wayland === true && (
+        <span className="si si-wayland" title="Wayland display">
+          <Icon name="wayland" size={18} />
+        </span>
+      )}
+      <div className="detail-actions">
+        <button type="button" className="btn" onClick={onConnect}>
+          <Icon name="connect" size={15} /> Connect
+        </button>
+        <button type="button" className="btn secondary" title="Upgrade agent" disabled={t.update_needed !== true}>
+          <Icon name="update" size={15} /> Upgrade
+        </button>
+        <button type="button" className="btn secondary" title="Wake-on-LAN" disabled={reachable}>
+          <Icon name="power" size={15} /> Wake-on-LAN
+        </button>
+        <button type="button" className="btn secondary" onClick={onRunTool}>
+          <Icon name="wrench" size={15} /> Run Tool
+        </button>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,51 @@
+import { useState } from 'react';
+import type { Agent } from '../demo';
+import type { SessionKind } from '../sessions/types';
+import { DetailOverview } from './detail-overview';
+import { DetailSummary } from './detail-summary';
+import { FilesTab, HistoryTab, NotesTab, TunnelTab, detailTabs, type DetailTab } from './detail-tabs';
+import { telemetryOf } from './telemetry';
+
+export interface EndpointDetailPaneProps {
+  agent: Agent;
+  onConnect: (agent: Agent, kind: SessionKind) => void;
+  onRunTool?: (agent: Agent) => void;
+}
+
+/**
+ * One endpoint in depth: summary band, tab strip and the chosen tab. The chosen tab stays
+ * while the pane shows other endpoints; a pane shown anew opens on Overview.
+ */
+export function EndpointDetailPane({ agent, onConnect, onRunTool }: EndpointDetailPaneProps): JSX.Element {
+  const [tab, setTab] = useState<DetailTab>('overview');
+  const telemetry = telemetryOf(agent.machine_id);
+  const connect = (): void => onConnect(agent, 'access');
+
+  return (
+    <div className="detail-pane">
+      <DetailSummary agent={agent} telemetry={telemetry} onConnect={connect} onRunTool={() => onRunTool?.(agent)} />
+      <div className="detail-band" style={{ paddingBottom: 0 }}>
+        <div className="subtabs" role="tablist" aria-label="Endpoint details">
+          {detailTabs.map((t) => (
+            <button
+              key={t.key}
+              type="button"
+              role="tab"
+              aria-selected={t.key === tab}
+              onClick={() => setTab(t.key)}
+            >
+              {t.label}
+            </button>
+          ))}
+        </div>
+      </div>
+      <div className="detail-band" role="tabpanel" aria-label={detailTabs.find((t) => t.key === tab)?.label}>
+        {tab === 'overview' && <DetailOverview t={telemetry} />}
+        {tab === 'files' && <FilesTab onOpenInSession={connect} />}
+        {tab === 'tunnel' && <TunnelTab />}
+        {tab === 'history' && <HistoryTab machineId={agent.machine_id} />}
+        {tab === 'notes' && <NotesTab key={agent.machine_id} machineId={agent.machine_id} />}
+      </div>
+    </div>
+  );
+}

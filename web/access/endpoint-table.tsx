@@ -1,0 +1,98 @@
+import { useRef, type KeyboardEvent } from 'react';
+import type { Agent } from '../demo';
+import { endpointColumns, type SortDirection, type SortKey } from './columns';
+import { EndpointRow } from './endpoint-row';
+import type { FleetEntry } from './fleet';
+import { useRowWindow, type RowGeometry } from './use-row-window';
+
+export interface EndpointTableProps {
+  rows: readonly FleetEntry[];
+  loading: boolean;
+  sortKey: SortKey;
+  direction: SortDirection;
+  onSort: (key: SortKey) => void;
+  selectedId: string;
+  connectingId: string;
+  onSelect: (machineId: string) => void;
+  onConnect: (agent: Agent) => void;
+}
+
+const columnCount = endpointColumns.length + 1;
+const estimate: RowGeometry = { rowHeight: 41, perRow: 1 };
+
+function measureRows(body: HTMLElement): RowGeometry | null {
+  const row = body.querySelector('tr[data-row]');
+  return row ? { rowHeight: row.getBoundingClientRect().height, perRow: 1 } : null;
+}
+
+function Spacer({ height }: { height: number }): JSX.Element | null {
+  if (height <= 0) return null;
+  return (
+    <tr aria-hidden="true" style={{ height, background: 'transparent' }}>
+      <td colSpan={columnCount} style={{ padding: 0, border: 0 }} />
+    </tr>
+  );
+}
+
+/** The list layout: a sortable table with one row per visible endpoint. */
+export function EndpointTable(props: EndpointTableProps): JSX.Element {
+  const { rows, loading, sortKey, direction, onSort, selectedId, connectingId, onSelect, onConnect } = props;
+  const body = useRef<HTMLTableSectionElement>(null);
+  const win = useRowWindow(rows.length, body, measureRows, estimate);
+  const sortOnKey = (key: SortKey) => (e: KeyboardEvent<HTMLTableCellElement>) => {
+    if (e.key === 'Enter' || e.key === ' ') {
+      e.preventDefault();
+      onSort(key);
+    }
+  };
+
+  return (
+    <table className="grid" aria-label="Endpoints">
+      <thead>
+        <tr>
+          {endpointColumns.map((c) => {
+            const sorted = c.key === sortKey;
+            return (
+              <th
+                key={c.key}
+                style={{ cursor: 'pointer' }}
+                tabIndex={0}
+                aria-sort={sorted ? (direction === 'asc' ? 'ascending' : 'descending') : undefined}
+                onClick={() => onSort(c.key)}
+                onKeyDown={sortOnKey(c.key)}
+              >
+                {c.header}
+                {sorted ? (direction === 'asc' ? ' ▲' : ' ▼') : ''}
+              </th>
+            );
+          })}
+          <th>Actions</th>
+        </tr>
+      </thead>
+      <tbody ref={body}>
+        <Spacer height={win.beforePx} />
+        {rows.slice(win.start, win.end).map((entry) => {
+          const id = entry.agent.machine_id;
+          return (
+            <EndpointRow
+              key={entry.key}
+              entry={entry}
+              selected={selectedId !== '' && id === selectedId}
+              connecting={connectingId !== '' && id === connectingId}
+              onSelect={onSelect}
+              onConnect={onConnect}
+            />
+          );
+        })}
+        <Spacer height={win.afterPx} />
+        {rows.length === 0 && !loading && (
+          <tr>
+            <td colSpan={columnCount} className="muted">
+              No matching endpoints.
+            </td>
+          </tr>
+        )}
+      </tbody>
+    </table>
+  );
+}

@@ -1,0 +1,101 @@
+import { memo, useRef, type KeyboardEvent } from 'react';
+import type { LayoutKey } from './columns';
+import type { FleetEntry } from './fleet';
+import { StatusIcons } from './status-icons';
+import { telemetryOf } from './telemetry';
+import { useRowWindow, type RowGeometry } from './use-row-window';
+
+export interface EndpointTilesProps {
+  rows: readonly FleetEntry[];
+  loading: boolean;
+  layout: Exclude<LayoutKey, 'list'>;
+  selectedId: string;
+  onSelect: (machineId: string) => void;
+}
+
+const estimate: RowGeometry = { rowHeight: 200, perRow: 1 };
+
+function measureTiles(grid: HTMLElement): RowGeometry | null {
+  const tile = grid.querySelector('[data-tile]');
+  if (!tile) return null;
+  const style = getComputedStyle(grid);
+  const perRow = style.gridTemplateColumns.split(' ').filter(Boolean).length;
+  const gap = parseFloat(style.rowGap) || 0;
+  return { rowHeight: tile.getBoundingClientRect().height + gap, perRow };
+}
+
+function shotText(entry: FleetEntry, layout: EndpointTilesProps['layout']): string {
+  if (entry.agent.status === 'offline') return 'offline';
+  if (layout === 'grid') return 'live screen';
+  const user = telemetryOf(entry.agent.machine_id).logged_on;
+  return typeof user === 'string' && user !== '' ? user : 'no user';
+}
+
+interface TileProps {
+  entry: FleetEntry;
+  layout: EndpointTilesProps['layout'];
+  selected: boolean;
+  onSelect: (machineId: string) => void;
+}
+
+const EndpointTile = memo(function EndpointTile({ entry, layout, selected, onSelect }: TileProps): JSX.Element {
+  const { agent, facts } = entry;
+  const select = (): void => onSelect(agent.machine_id);
+  const onKeyDown = (e: KeyboardEvent<HTMLDivElement>): void => {
+    if (e.key === 'Enter' || e.key === ' ') {
+      e.preventDefault();
+      select();
+    }
+  };
+  const hostname = agent.hostname === '' ? '—' : agent.hostname;
+  return (
+    <div
+      className={selected ? 'thumb-tile selected' : 'thumb-tile'}
+      data-tile=""
+      role="button"
+      tabIndex={0}
+      aria-pressed={selected}
+      onClick={select}
+      onKeyDown={onKeyDown}
+    >
+      <div className={agent.status === 'offline' ? 'thumb-shot offline' : 'thumb-shot'}>{shotText(entry, layout)}</div>
+      <div className="thumb-meta">
+        <StatusIcons agent={agent} facts={facts} />
+        <span className="name" title={agent.hostname}>
+          {hostname}
+        </span>
+        <span className="thumb-metric">
+          {facts.cpu}% · {facts.mem}%
+        </span>
+      </div>
+    </div>
+  );
+});
+
+function GapSpacer({ height }: { height: number }): JSX.Element | null {
+  // The grid's row gap follows the spacer, so it stands in for one gap less.
+  if (height <= 0) return null;
+  return <div aria-hidden="true" style={{ gridColumn: '1 / -1', height: `calc(${height}px - 0.75rem)` }} />;
+}
+
+/** The two thumbnail layouts: one tile per visible endpoint. */
+export function EndpointTiles({ rows, loading, layout, selectedId, onSelect }: EndpointTilesProps): JSX.Element {
+  const grid = useRef<HTMLDivElement>(null);
+  const win = useRowWindow(rows.length, grid, measureTiles, estimate);
+  if (rows.length === 0 && !loading) return <p className="muted">No matching endpoints.</p>;
+  return (
+    <div className="thumb-grid" ref={grid}>
+      <GapSpacer height={win.beforePx} />
+      {rows.slice(win.start, win.end).map((entry) => (
+        <EndpointTile
+          key={entry.key}
+          entry={entry}
+          layout={layout}
+          selected={selectedId !== '' && entry.agent.machine_id === selectedId}
+          onSelect={onSelect}
+        />
+      ))}
+      <GapSpacer height={win.afterPx} />
+    </div>
+  );
+}
