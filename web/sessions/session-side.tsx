@@ -1,3 +1,4 @@
+import { useEffect, useRef } from 'react';
 import { Icon } from '../icons';
 import { frameLine } from './frame-log';
 import { sideTabs, tunnelPresets, type SideTab } from './session-options';
@@ -140,11 +141,22 @@ function TunnelsTab({ actions }: Pick<SessionSideProps, 'actions'>): JSX.Element
 }
 
 function FrameLog({ frames }: { frames: readonly ChannelFrame[] }): JSX.Element {
+  const box = useRef<HTMLDivElement>(null);
+  // Follow the newest frame, which is appended at the bottom.
+  useEffect(() => {
+    if (box.current) box.current.scrollTop = box.current.scrollHeight;
+  }, [frames]);
   return (
     <div style={{ borderTop: '1px solid var(--border)', padding: '0.75rem' }}>
       <div className="muted">Emitted §3 intents (stub transport):</div>
-      <div className="frame-log" role="log" aria-label="Emitted intents">
-        {frames.length === 0 ? '— no frames yet —' : frames.map((f, i) => <div key={i}>{frameLine(f)}</div>)}
+      <div ref={box} className="frame-log" role="log" aria-label="Emitted intents">
+        {frames.length === 0
+          ? '— no frames yet —'
+          : frames.map((f, i) => (
+              <div key={i} style={{ overflowWrap: 'anywhere' }}>
+                {frameLine(f)}
+              </div>
+            ))}
       </div>
     </div>
   );
