@@ -1,4 +1,10 @@
 #!/usr/bin/env bash
-# Placeholder until this suite lands.
+# End-to-end tests in Chromium against the built console (dist/) and the REST stand-in.
+# Builds dist/ first when it is missing or older than the console's sources.
 set -euo pipefail
-echo "no e2e tests yet"
+cd "$(dirname "$0")/.."
+export TZ=UTC
+if [ ! -f dist/index.html ] || [ -n "$(find web vite.config.ts -newer dist/index.html -print -quit)" ]; then
+  npx vite build --logLevel warn
+fi
+npx vitest run --config vitest.e2e.config.ts "$@"

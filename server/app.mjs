@@ -41,6 +41,9 @@ export function createStandIn(options = {}) {
   };
 
   const server = createServer((req, res) => {
+    // One request per connection: a browser silently retries a request whose reused
+    // connection closes without an answer, which would undo a rule that drops `times` requests.
+    res.setHeader('Connection', 'close');
     handle(req, res).catch((err) => {
       if (!res.headersSent) sendJson(res, 500, { error: `stand-in fault: ${err instanceof Error ? err.message : String(err)}` });
       else res.destroy();
