@@ -2,7 +2,9 @@
 // stand-in before each test, closes the test's windows after it, and fails a test whose
 // page threw an uncaught error. The target comes from E2E_TARGET (default "chromium").
 
-import { existsSync, mkdirSync } from 'node:fs';
+import { cpSync, existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { afterAll, afterEach, beforeAll, beforeEach, type TestContext } from 'vitest';
 import { startChromium } from './chromium';
@@ -24,9 +26,18 @@ const distDir = fileURLToPath(new URL('../dist', import.meta.url));
 const resultsDir = fileURLToPath(new URL('../test-results', import.meta.url));
 
 const drivers: Record<Target, () => Promise<ConsoleDriver>> = {
-  chromium: () => {
+  chromium: async () => {
     if (!existsSync(`${distDir}/index.html`)) throw new Error('no console build in dist/: run npx vite build first');
-    return startChromium(distDir);
+    // A snapshot, so a rebuild of dist/ while the tests run cannot mix two builds.
+    const snapshot = mkdtempSync(join(tmpdir(), 'e2e-dist-'));
+    cpSync(distDir, snapshot, { recursive: true });
+    try {
+      const driver = await startChromium(snapshot);
+      return { ...driver, close: () => driver.close().finally(() => rmSync(snapshot, { recursive: true, force: true })) };
+    } catch (err) {
+      rmSync(snapshot, { recursive: true, force: true });
+      throw err;
+    }
   },
   shell: () => Promise.reject(new Error('the desktop shell target has no driver yet')),
 };
