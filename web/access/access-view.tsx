@@ -1,4 +1,4 @@
-import { useCallback, useDeferredValue, useMemo, useState } from 'react';
+import { useCallback, useMemo, useState } from 'react';
 import { ErrorBanner, api, useOfflineSeed } from '../api';
 import { demoAgents, type Agent } from '../demo';
 import { RemoteSessionWindow } from '../sessions/remote-session-window';
@@ -47,9 +47,10 @@ export function AccessView(): JSX.Element {
   const fleet = useMemo(() => prepareFleet(seed.list), [seed.list]);
   const counts = useMemo(() => groupCounts(fleet.map((e) => ({ status: e.agent.status, sessions: e.facts.sessions }))), [fleet]);
   const sorted = useMemo(() => sortFleet(fleet, sort.key, sort.direction), [fleet, sort]);
-  // Typing stays responsive with large fleets: the list follows the search box when it can.
-  const listQuery = useDeferredValue(query);
-  const visible = useMemo(() => filterFleet(sorted, listQuery, group), [sorted, listQuery, group]);
+  // Sorting runs when the list or the sort changes; a keystroke only filters the sorted list
+  // (the same rows in the same order, since the sort order is total), and the table draws
+  // only the rows in view, so typing stays quick with large fleets.
+  const visible = useMemo(() => filterFleet(sorted, query, group), [sorted, query, group]);
   const selected = findSelected(visible, fleet, selectedId);
 
   const onSort = useCallback((key: SortKey) => setSort((s) => toggleSort(s, key)), []);

@@ -3,7 +3,7 @@ import type { Agent } from '../demo';
 import { endpointColumns, type SortDirection, type SortKey } from './columns';
 import { EndpointRow } from './endpoint-row';
 import type { FleetEntry } from './fleet';
-import { useRowWindow, type RowGeometry } from './use-row-window';
+import { renderAllLimit, useRowWindow, type RowGeometry } from './use-row-window';
 
 export interface EndpointTableProps {
   rows: readonly FleetEntry[];
@@ -24,6 +24,10 @@ function measureRows(body: HTMLElement): RowGeometry | null {
   const row = body.querySelector('tr[data-row]');
   return row ? { rowHeight: row.getBoundingClientRect().height, perRow: 1 } : null;
 }
+
+// With only the rows in view drawn, fixed column widths keep the columns from shifting
+// as other rows scroll in.
+const windowedWidths = ['20%', '12%', '13%', '12%', '7%', '7%', '16%', '13%'];
 
 function Spacer({ height }: { height: number }): JSX.Element | null {
   if (height <= 0) return null;
@@ -47,7 +51,18 @@ export function EndpointTable(props: EndpointTableProps): JSX.Element {
   };
 
   return (
-    <table className="grid" aria-label="Endpoints">
+    <table
+      className="grid"
+      aria-label="Endpoints"
+      style={rows.length > renderAllLimit ? { tableLayout: 'fixed' } : undefined}
+    >
+      {rows.length > renderAllLimit && (
+        <colgroup>
+          {windowedWidths.map((width, i) => (
+            <col key={i} style={{ width }} />
+          ))}
+        </colgroup>
+      )}
       <thead>
         <tr>
           {endpointColumns.map((c) => {

@@ -1,0 +1,166 @@
+#!/usr/bin/env node
+// Benchmark of the Access view with large fleets: in headless Chromium against the REST
+// stand-in serving the built console (dist/), for 1,000 and 10,000 endpoints it measures
+// the first render (navigation start to the full list on screen) and the time from each
+// keystroke in the search box to the updated list on screen.
+//
+//   npx vite build && node bench/access-fleet.mjs [--rounds 3] [--counts 1000,10000]
+//
+// A benchmark, not a test: it prints figures next to the 100 ms target and exits 0.
+
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { createStandIn } from '../server/app.mjs';
+import { generateAgents } from '../server/data.mjs';
+
+const targetMs = 100;
+const distDir = fileURLToPath(new URL('../dist', import.meta.url));
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(`--${name}`);
+  return i > 0 && process.argv[i + 1] ? process.argv[i + 1] : fallback;
+}
+const rounds = Number(option('rounds', '3'));
+const counts = option('counts', '1000,10000').split(',').map(Number);
+
+// Typed one key at a time; digits narrow the list step by step and Backspace widens it again.
+const keys = ['1', '2', '3', 'Backspace', 'Backspace', 'Backspace', '7', '0', 'Backspace', 'Backspace', 'e', 'n', 'g', '-', 'w', 's', 'Backspace', 'Backspace', 'Backspace', 'Backspace', 'Backspace', 'Backspace'];
+
+/** How many generated endpoints a query keeps, as the console's search does (no telemetry IPs). */
+function expectedCount(agents, query) {
+  const q = query.toLowerCase();
+  if (q === '') return agents.length;
+  let n = 0;
+  for (const a of agents) if ([a.hostname, a.machine_id, a.tags.join(' '), ''].join(' ').toLowerCase().includes(q)) n++;
+  return n;
+}
+
+const countText = (n) => `${n} endpoint${n === 1 ? '' : 's'}`;
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length === 0 ? NaN : s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
+// In the page: resolves with the times from the next keydown to the update of the list in
+// the document (commit) and to the first frame drawn after it (shown).
+function armKeystroke(expected) {
+  window.__keystroke = new Promise((resolve) => {
+    let t0 = 0;
+    const count = () => document.querySelector('.tab-body .toolbar [role="status"]')?.textContent;
+    const observer = new MutationObserver(() => {
+      if (t0 && count() === expected) {
+        observer.disconnect();
+        const commit = performance.now() - t0;
+        requestAnimationFrame(() => setTimeout(() => resolve({ commit, shown: performance.now() - t0 })));
+      }
+    });
+    window.addEventListener(
+      'keydown',
+      () => {
+        t0 = performance.now();
+        observer.observe(document.body, { subtree: true, childList: true, characterData: true });
+      },
+      { capture: true, once: true },
+    );
+  });
+}
+
+async function measureFleet(browser, origin, standIn, n) {
+  await fetch(`${origin}/__stand-in/agents`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify({ count: n }),
+  });
+  const agents = generateAgents(n);
+  const firstRenders = [];
+  const keystrokes = [];
+  const commits = [];
+  for (let round = 0; round < rounds; round++) {
+    const context = await browser.newContext({ locale: 'en-US', timezoneId: 'UTC', viewport: { width: 1440, height: 900 } });
+    const page = await context.newPage();
+    await page.goto(origin);
+    await page.waitForFunction(
+      (text) => document.querySelector('.tab-body .toolbar [role="status"]')?.textContent === text,
+      countText(n),
+      { timeout: 60_000 },
+    );
+    firstRenders.push(await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(performance.now()))))));
+
+    const box = page.locator('.tab-body input[type="search"]');
+    await box.focus();
+    let query = '';
+    for (const key of keys) {
+      const next = key === 'Backspace' ? query.slice(0, -1) : query + key;
+      const before = expectedCount(agents, query);
+      const after = expectedCount(agents, next);
+      query = next;
+      if (after === before) {
+        // The list does not change, so there is nothing to time: type it and let it settle.
+        await page.keyboard.press(key);
+        await page.waitForTimeout(50);
+        continue;
+      }
+      await page.evaluate(armKeystroke, countText(after));
+      await page.keyboard.press(key);
+      const { commit, shown } = await page.evaluate(() => window.__keystroke);
+      commits.push(commit);
+      keystrokes.push(shown);
+    }
+    await context.close();
+  }
+  return {
+    n,
+    firstRender: median(firstRenders),
+    commit: median(commits),
+    keystroke: median(keystrokes),
+    worst: Math.max(...keystrokes),
+    samples: keystrokes.length,
+  };
+}
+
+async function main() {
+  if (!existsSync(join(distDir, 'index.html'))) {
+    console.error('no console build in dist/: run npx vite build first');
+    process.exit(1);
+  }
+  const standIn = createStandIn({ staticDir: distDir });
+  const port = await standIn.listen(0);
+  const origin = `http://127.0.0.1:${port}`;
+  // playwright-core starts the browser on a fresh temporary profile of its own.
+  const browser = await chromium.launch({
+    executablePath: process.env.E2E_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: [
+      '--headless',
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
+  });
+  try {
+    const results = [];
+    for (const n of counts) results.push(await measureFleet(browser, origin, standIn, n));
+    const fmt = (ms) => `${ms.toFixed(1)} ms`.padStart(10);
+    console.log(`Access view, headless Chromium, ${rounds} round(s) per fleet; target: median keystroke under ${targetMs} ms`);
+    console.log(
+      `${'endpoints'.padEnd(10)}${'first render'.padStart(14)}${'in document'.padStart(13)}${'keystroke (median)'.padStart(20)}${'worst'.padStart(10)}${'samples'.padStart(9)}  target`,
+    );
+    for (const r of results) {
+      const verdict = r.keystroke < targetMs ? 'met' : 'MISSED';
+      console.log(
+        `${String(r.n).padEnd(10)}${fmt(r.firstRender).padStart(14)}${fmt(r.commit).padStart(13)}${fmt(r.keystroke).padStart(20)}${fmt(r.worst)}${String(r.samples).padStart(9)}  < ${targetMs} ms: ${verdict}`,
+      );
+    }
+  } finally {
+    await browser.close();
+    await standIn.close();
+  }
+}
+
+await main();
