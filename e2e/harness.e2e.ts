@@ -33,17 +33,18 @@ const fixture = `<!doctype html>
 </body></html>`;
 
 describe.skipIf(e2eTarget !== 'chromium')('the Chromium driver', () => {
-  const dir = mkdtempSync(join(tmpdir(), 'e2e-fixture-'));
-  writeFileSync(join(dir, 'index.html'), fixture);
+  let dir: string;
   let driver: ConsoleDriver;
   let pages: ConsolePage[] = [];
 
   beforeAll(async () => {
+    dir = mkdtempSync(join(tmpdir(), 'e2e-fixture-'));
+    writeFileSync(join(dir, 'index.html'), fixture);
     driver = await startChromium(dir);
   });
   afterAll(async () => {
     await driver?.close();
-    rmSync(dir, { recursive: true, force: true });
+    if (dir) rmSync(dir, { recursive: true, force: true });
   });
   afterEach(async () => {
     await Promise.all(pages.map((p) => p.close()));

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { spawn } from 'node:child_process';
-import { mkdtempSync, writeFileSync, mkdirSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from 'vitest';
@@ -18,7 +18,10 @@ beforeAll(async () => {
   standIn = createStandIn({ staticDir });
   base = `http://127.0.0.1:${await standIn.listen(0)}`;
 });
-afterAll(() => standIn.close());
+afterAll(async () => {
+  await standIn.close();
+  rmSync(staticDir, { recursive: true, force: true });
+});
 beforeEach(() => control('POST', '/reset'));
 
 async function control(method, path, body) {
