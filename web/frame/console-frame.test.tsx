@@ -63,11 +63,13 @@ describe('rail', () => {
   });
 
   it('sections without a view in this build say so under their title', async () => {
-    const { user, item, title } = renderFrame();
-    for (const tooltip of ['Ossia', 'Support', 'Present', 'Alerts', 'History', 'Toolboxes', 'Admin']) {
-      await user.click(item(tooltip));
-      expect(title()).toHaveTextContent(tooltip);
-      expect(screen.getByRole('tabpanel', { name: tooltip })).toHaveTextContent('Not available in this build.');
+    const groups = buildSectionGroups(demoTelemetry, demoNotifications);
+    const { user, item, title } = renderFrame(groups);
+    const pending = [...groups.upper, ...groups.lower].filter((s) => s.Comp === NotAvailable);
+    for (const { label } of pending) {
+      await user.click(item(label));
+      expect(title()).toHaveTextContent(label);
+      expect(screen.getByRole('tabpanel', { name: label }).textContent).toBe(`${label}Not available in this build.`);
     }
   });
 });
