@@ -138,7 +138,8 @@ int main(int argc, char** argv) {
     if (!item.is_regular_file()) {
       continue;
     }
-    std::string key = "/" + fs::relative(item.path(), dist).generic_string();
+    std::string key = "/";
+    key += fs::relative(item.path(), dist).generic_string();
     std::string bytes = read_file(item.path());
     auto compressed = compress(bytes, key);
     entries.push_back({std::move(key), std::move(bytes), std::move(compressed)});
