@@ -288,6 +288,24 @@ describe('AccessView Connect', () => {
     expect(screen.getByText('(offline seed — server unreachable)')).toBeInTheDocument();
   });
 
+  it('moves the connecting mark to the later Connect; each answer opens its grant in turn', async () => {
+    const answers: ((value: unknown) => void)[] = [];
+    vi.spyOn(api, 'createSession').mockImplementation(() => new Promise((resolve) => answers.push(resolve)));
+    const user = await renderLoaded([...demoAgents]);
+    const connectIn = (hostname: string): HTMLElement =>
+      within(screen.getByRole('cell', { name: hostname }).closest('tr') as HTMLElement).getByRole('button');
+    await user.click(connectIn('acct-ws-014'));
+    await user.click(connectIn('dc-srv-002'));
+    expect(connectIn('acct-ws-014')).toHaveTextContent(/^Connect$/);
+    expect(connectIn('dc-srv-002')).toHaveTextContent('Connecting…');
+    await act(async () => answers[0]({ session_id: 'sess-first' }));
+    expect(connectIn('dc-srv-002')).toHaveTextContent(/^Connect$/);
+    expect(screen.getByRole('dialog')).toHaveTextContent('sess-first');
+    await act(async () => answers[1]({ session_id: 'sess-second' }));
+    expect(screen.getByRole('dialog')).toHaveTextContent('sess-second');
+    expect(screen.getAllByRole('dialog')).toHaveLength(1);
+  });
+
   it('marks the endpoint "Connecting…" while its request is pending', async () => {
     let answer: (value: unknown) => void = () => {};
     vi.spyOn(api, 'createSession').mockReturnValue(new Promise((resolve) => (answer = resolve)));
