@@ -1,0 +1,45 @@
+// Shared set-up of the tests that run the real shell on an X display.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "child_process.h"
+
+namespace rookvale::testing {
+
+using Env = std::map<std::string, std::optional<std::string>>;
+
+/// Skips the test unless an X display is there (the test script runs these under Xvfb).
+#define ROOKVALE_REQUIRE_DISPLAY()                              \
+  do {                                                          \
+    if (std::getenv("DISPLAY") == nullptr) {                    \
+      GTEST_SKIP() << "needs an X display: run under xvfb-run"; \
+    }                                                           \
+  } while (false)
+
+/// A session bus of the test's own, with no activatable services, so that what answers
+/// on it (a fake portal, or nothing) is decided by the test alone.
+class PrivateBus {
+ public:
+  PrivateBus();
+  [[nodiscard]] const std::string& address() const { return address_; }
+
+ private:
+  std::filesystem::path dir_;
+  std::optional<ChildProcess> daemon_;
+  std::string address_;
+};
+
+/// Fresh per-user folders (data, cache, config, runtime), a pinned locale and time
+/// zone, and no accessibility bus: the environment every shell in a test starts with.
+Env isolated_environment(const std::filesystem::path& home);
+
+/// The folder where tests leave screenshots for a person to look at.
+std::filesystem::path test_output_dir();
+
+}  // namespace rookvale::testing
