@@ -63,6 +63,20 @@ void give_webview_a_language_under_c_locale(WebKitWebContext* context) {
   webkit_web_context_set_preferred_languages(context, list.data());
 }
 
+// The console is a few local files with 2D drawing only: painting on the CPU saves the
+// GL stack's memory and start-up in every process, and the web features it never uses
+// stay off.
+void tune_for_a_local_console(WebKitSettings* settings) {
+  webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  webkit_settings_set_enable_webgl(settings, FALSE);
+  webkit_settings_set_enable_webaudio(settings, FALSE);
+  webkit_settings_set_enable_media(settings, FALSE);
+  webkit_settings_set_enable_media_stream(settings, FALSE);
+  webkit_settings_set_enable_webrtc(settings, FALSE);
+  webkit_settings_set_enable_encrypted_media(settings, FALSE);
+  webkit_settings_set_enable_page_cache(settings, FALSE);
+}
+
 }  // namespace
 
 struct Application::State : Page {
@@ -195,6 +209,7 @@ struct Application::State : Page {
   void create_view() {
     GObjectPtr<WebKitSettings> settings{webkit_settings_new()};
     webkit_settings_set_enable_javascript(settings.get(), TRUE);
+    tune_for_a_local_console(settings.get());
     auto manager = create_content_manager();
     GtkWidget* widget =
         manager ? GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "settings",
