@@ -5,6 +5,7 @@
 #include <webkit2/webkit2.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -141,6 +142,33 @@ struct Application::State : Page {
     webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     give_webview_a_language_under_c_locale(context.get());
     register_asset_scheme(context.get(), std::string{config.origin.scheme}, origin, *config.assets);
+    if (options.automation) {
+      allow_automation();
+    }
+  }
+
+  // The automation build only: WebKitWebDriver's session gets window "main"'s webview.
+  void allow_automation() {
+    webkit_web_context_set_automation_allowed(context.get(), TRUE);
+    g_signal_connect(context.get(), "automation-started", G_CALLBACK(on_automation_started), this);
+  }
+
+  static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
+    auto* state = static_cast<State*>(data);
+    const auto& identity = state->config.identity;
+    unsigned version[3] = {0, 0, 0};
+    std::sscanf(std::string{identity.version}.c_str(), "%u.%u.%u", &version[0], &version[1], &version[2]);
+    WebKitApplicationInfo* info = webkit_application_info_new();
+    // The name a WebDriver client asks for as its browserName.
+    webkit_application_info_set_name(info, std::string{identity.package_name}.c_str());
+    webkit_application_info_set_version(info, version[0], version[1], version[2]);
+    webkit_automation_session_set_application_info(session, info);
+    webkit_application_info_unref(info);
+    g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), state);
+  }
+
+  static WebKitWebView* on_create_web_view(WebKitAutomationSession*, gpointer data) {
+    return static_cast<State*>(data)->view;
   }
 
   GObjectPtr<WebKitUserContentManager> create_content_manager() {
@@ -211,16 +239,26 @@ struct Application::State : Page {
     webkit_settings_set_enable_javascript(settings.get(), TRUE);
     tune_for_a_local_console(settings.get());
     auto manager = create_content_manager();
+    // Can only be set at creation.
+    const gboolean automated = options.automation ? TRUE : FALSE;
     GtkWidget* widget =
         manager ? GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "settings",
-                                          settings.get(), "user-content-manager", manager.get(), nullptr))
+                                          settings.get(), "user-content-manager", manager.get(),
+                                          "is-controlled-by-automation", automated, nullptr))
                 : GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context.get(), "settings",
-                                          settings.get(), nullptr));
+                                          settings.get(), "is-controlled-by-automation", automated, nullptr));
     if (widget == nullptr) {
       fail("the webview of window \"" + std::string{config.window.label} + "\" could not be created");
     }
     view = WEBKIT_WEB_VIEW(widget);
     gtk_container_add(GTK_CONTAINER(window), widget);
+    if (options.automation) {
+      // Ending the WebDriver session closes the view; the program ends with it.
+      g_signal_connect(view, "close", G_CALLBACK(+[](WebKitWebView*, gpointer data) {
+                         static_cast<State*>(data)->quit(0);
+                       }),
+                       this);
+    }
   }
 };
 

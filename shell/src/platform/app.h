@@ -71,6 +71,11 @@ struct BuildOptions {
   std::function<void(std::string_view)> on_page_message;
   /// End the main loop (exit status 0) on SIGTERM instead of dying by the signal.
   bool quit_on_sigterm = false;
+  /// Lets WebKitWebDriver drive the window (the automation build): automation allowed on
+  /// the context, the webview created as controlled by automation and handed to the
+  /// automation session under the package name, the program ending when the session
+  /// closes the view.
+  bool automation = false;
 };
 
 /// What non-release builds may do with the page once it is up.
