@@ -9,6 +9,7 @@ import { fileURLToPath } from 'node:url';
 import { afterAll, afterEach, beforeAll, beforeEach, type TestContext } from 'vitest';
 import { startChromium } from './chromium';
 import type { ConsoleDriver, ConsolePage, OpenOptions, StandInControl, Target } from './driver';
+import { startShell } from './shell';
 
 export { byText } from './driver';
 export type { ConsolePage, FailureRule, Locator, LoggedRequest, OpenOptions, StandInControl, Target } from './driver';
@@ -39,7 +40,8 @@ const drivers: Record<Target, () => Promise<ConsoleDriver>> = {
       throw err;
     }
   },
-  shell: () => Promise.reject(new Error('the desktop shell target has no driver yet')),
+  // The console compiled into the automation build of the program (see shell.ts).
+  shell: () => startShell(),
 };
 
 export interface ConsoleHarness {

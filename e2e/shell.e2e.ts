@@ -1,0 +1,282 @@
+// Flows where the engine or the program around the console matters: start-up on the
+// program's own origin, locale collation, canvas drawing, the clipboard in a secure
+// context, and web storage across a real close and start of the program. They run in
+// both targets; where the shell differs (no server: every /api/v1 path answers the
+// console document with status 200), the test says so.
+
+import { inflateSync } from 'node:zlib';
+import { describe, expect, it } from 'vitest';
+import type { Agent } from '../web/demo';
+import { byText, useConsole, type ConsolePage } from './harness';
+
+const h = useConsole();
+
+const railBadge = (tooltip: string): string => `nav.rail button.rail-item[title="${tooltip}"] .rail-badge`;
+const rows = '.tab-body table[aria-label="Endpoints"] tbody tr[data-row]';
+const hostCells = `${rows} td:first-child`;
+const countText = '.tab-body .toolbar [role="status"]';
+const banner = '.error-banner';
+const seedNote = byText('.tab-body .toolbar .muted', '(offline seed — server unreachable)');
+const refresh = byText('.tab-body .toolbar button', 'Refresh');
+const dialogTitle = '.modal-backdrop .modal h3';
+const frameLog = '.modal .frame-log';
+const themeButton = 'button.theme-toggle';
+
+const agent = (hostname: string): Agent => ({ machine_id: `m-${hostname.toLowerCase()}`, hostname, tags: [], version: '0.1.1', status: 'online' });
+
+/**
+ * Makes GET /agents answer `agents` and presses Refresh. Chromium: the stand-in answers.
+ * The shell has no server (its scheme answers the console document), so the list is
+ * handed to the page's fetch for that one path; every other request still reaches the
+ * program's scheme.
+ */
+async function serveEndpoints(page: ConsolePage, agents: Agent[]): Promise<void> {
+  if (page.target === 'shell') {
+    await page.evaluate((list) => {
+      const real = window.fetch.bind(window);
+      window.fetch = (input, init) => {
+        const url = new URL(input instanceof Request ? input.url : String(input), location.href);
+        const method = init?.method ?? (input instanceof Request ? input.method : 'GET');
+        if (url.pathname === '/api/v1/agents' && method === 'GET') {
+          return Promise.resolve(new Response(JSON.stringify(list), { status: 200, headers: { 'Content-Type': 'application/json' } }));
+        }
+        return real(input, init);
+      };
+    }, agents);
+  } else {
+    await h.standIn.setAgents({ agents });
+  }
+  await page.click(refresh);
+  await expect.poll(() => page.text(countText)).toBe(`${agents.length} endpoint${agents.length === 1 ? '' : 's'}`);
+}
+
+/** The theme as shown: root attribute, page colour, top-bar button text and what is stored. */
+function shownTheme(page: ConsolePage): Promise<{ attr: string | null; surface: string; button: string; stored: string | null }> {
+  return page.evaluate(() => ({
+    attr: document.documentElement.getAttribute('data-theme'),
+    surface: getComputedStyle(document.body).backgroundColor,
+    button: Array.from(document.querySelector('button.theme-toggle')?.childNodes ?? [])
+      .filter((n) => n.nodeType === Node.TEXT_NODE)
+      .map((n) => n.textContent)
+      .join(''),
+    stored: localStorage.getItem('rookvale_theme'),
+  }));
+}
+const dark = { attr: 'dark', surface: 'rgb(15, 18, 22)', button: 'Light mode', stored: 'dark' };
+const light = { attr: 'light', surface: 'rgb(238, 241, 245)', button: 'Dark mode', stored: 'light' };
+
+interface Box {
+  left: number;
+  top: number;
+  right: number;
+  bottom: number;
+}
+
+/** The pixels of an 8-bit RGB or RGBA PNG (what both targets' screenshots are). */
+function decodePng(png: Buffer): { width: number; height: number; count(box: Box, rgb: number[]): number } {
+  let width = 0;
+  let height = 0;
+  let format = '';
+  const data: Buffer[] = [];
+  for (let pos = 8; pos < png.length; ) {
+    const length = png.readUInt32BE(pos);
+    const type = png.toString('latin1', pos + 4, pos + 8);
+    const chunk = png.subarray(pos + 8, pos + 8 + length);
+    if (type === 'IHDR') [width, height, format] = [chunk.readUInt32BE(0), chunk.readUInt32BE(4), `${chunk[8]}/${chunk[9]}/${chunk[12]}`];
+    if (type === 'IDAT') data.push(chunk);
+    pos += 12 + length;
+  }
+  if (format !== '8/2/0' && format !== '8/6/0') throw new Error(`unexpected PNG format (depth/colour/interlace) ${format}`);
+  const bpp = format === '8/6/0' ? 4 : 3;
+  const stride = width * bpp;
+  const raw = inflateSync(Buffer.concat(data));
+  const px = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    for (let i = 0; i < stride; i++) {
+      const a = i >= bpp ? px[y * stride + i - bpp] : 0;
+      const b = y > 0 ? px[(y - 1) * stride + i] : 0;
+      const c = i >= bpp && y > 0 ? px[(y - 1) * stride + i - bpp] : 0;
+      const p = a + b - c;
+      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      const predictor = [0, a, b, (a + b) >> 1, paeth][filter] ?? 0;
+      px[y * stride + i] = (raw[y * (stride + 1) + 1 + i] + predictor) & 255;
+    }
+  }
+  return {
+    width,
+    height,
+    count(box, [r, g, b]) {
+      let n = 0;
+      for (let y = box.top; y < box.bottom; y++) {
+        for (let x = box.left; x < box.right; x++) {
+          const i = y * stride + x * bpp;
+          if (Math.abs(px[i] - r) < 40 && Math.abs(px[i + 1] - g) < 40 && Math.abs(px[i + 2] - b) < 40) n++;
+        }
+      }
+      return n;
+    },
+  };
+}
+
+describe('the console in its engine', () => {
+  it('starts on Access with rail badges 4 and 2; the list loads without a banner or the offline note', async () => {
+    const page = await h.open();
+    await page.waitFor(refresh);
+    expect(await page.text('h2.tab-title')).toBe('Access');
+    expect(await page.attribute('nav.rail button.rail-item[title="Access"]', 'aria-current')).toBe('true');
+    expect([await page.text(railBadge('Access')), await page.text(railBadge('Notify'))]).toEqual(['4', '2']);
+    // The shell answers GET /agents with the console document (status 200): an empty list, no failure.
+    await expect.poll(() => page.text(countText)).toBe(page.target === 'shell' ? '0 endpoints' : '12 endpoints');
+    expect(await page.count(banner)).toBe(0);
+    expect(await page.count(seedNote)).toBe(0);
+    expect(await page.title()).toBe('RookVale Technician Console');
+  });
+
+  it('is a secure context on its own origin, in en-US and UTC; /api/v1 answers as the target does', async () => {
+    const page = await h.open();
+    const seen = await page.evaluate(async () => {
+      const answer = await fetch('/api/v1/agents');
+      return {
+        secure: window.isSecureContext,
+        clipboard: typeof navigator.clipboard?.writeText,
+        language: navigator.language,
+        zone: Intl.DateTimeFormat().resolvedOptions().timeZone,
+        origin: location.origin,
+        status: answer.status,
+        type: answer.headers.get('content-type'),
+        body: (await answer.text()).slice(0, 15),
+      };
+    });
+    expect(seen).toMatchObject({ secure: true, clipboard: 'function', language: 'en-US', zone: 'UTC', status: 200 });
+    if (page.target === 'shell') {
+      expect(seen).toMatchObject({ origin: 'rookvale-asset://console', body: '<!doctype html>' });
+      expect(seen.type).toMatch(/^text\/html/);
+    } else {
+      expect(seen.origin).toBe(h.standIn.origin);
+      expect(seen.type).toMatch(/^application\/json/);
+    }
+  });
+
+  it('writes the clipboard from a click, as later copy buttons will', async () => {
+    const page = await h.open();
+    await page.waitFor(refresh);
+    // A button of the test's own: a WebDriver click carries a user gesture, a script does not.
+    await page.evaluate(() => {
+      const button = document.createElement('button');
+      button.id = 'e2e-copy';
+      button.textContent = 'Copy';
+      button.style.cssText = 'position:fixed;top:200px;left:200px;z-index:9999';
+      button.addEventListener('click', () => {
+        navigator.clipboard.writeText('rookvale://present/s-1?code=123-456').then(
+          () => (button.dataset.outcome = 'written'),
+          (e: Error) => (button.dataset.outcome = e.name),
+        );
+      });
+      document.body.append(button);
+    });
+    await page.click('#e2e-copy');
+    await expect.poll(() => page.attribute('#e2e-copy', 'data-outcome')).toBe('written');
+  });
+
+  it('sorts endpoint names in the user’s language, numbers by value, and narrows them by search', async () => {
+    const page = await h.open();
+    await page.waitFor(refresh);
+    await serveEndpoints(page, ['ws-10', 'Ws-9', 'delta', 'Éclair', 'alpha', 'Beta'].map(agent));
+    // Not code-point order (capitals first, accented last, ws-10 before Ws-9).
+    expect(await page.texts(hostCells)).toEqual(['alpha', 'Beta', 'delta', 'Éclair', 'Ws-9', 'ws-10']);
+    await page.fill('.tab-body input[type="search"]', 'WS');
+    await expect.poll(() => page.texts(hostCells)).toEqual(['Ws-9', 'ws-10']);
+    expect(await page.text(countText)).toBe('2 endpoints');
+  });
+
+  it('Connect opens the session window with its frame log and draws its stage', async () => {
+    const page = await h.open();
+    await page.waitFor(refresh);
+    await serveEndpoints(page, [agent('ws-101')]);
+    await page.click(byText(`${rows} button`, 'Connect'));
+    // The shell answers POST /sessions with the console document: a grant holding only its kind.
+    const sessionId = page.target === 'shell' ? '—' : 'sess-2001';
+    expect(await page.text(dialogTitle)).toBe(`Remote session — access · ${sessionId}`);
+    expect(await page.count(banner)).toBe(0);
+    expect(await page.count(byText('.modal .tr-msg', `Connected to ${sessionId} (view-only).`, false))).toBe(1);
+    expect(await page.text(frameLog)).toBe('— no frames yet —');
+
+    await page.click('.modal button.tool-btn[title="Send Ctrl+Alt+Del"]');
+    await expect.poll(() => page.count(`${frameLog} > div`)).toBe(4);
+    const lines = await page.texts(`${frameLog} > div`);
+    // The payload's JSON cut at 60 characters, inside the mods list.
+    expect(lines[0]).toBe('ch2 · input · key · {"kind":"key","code":"ControlLeft","down":true,"mods":["ctrl');
+    expect(lines.every((l) => l.startsWith('ch2 · input · key · '))).toBe(true);
+
+    // What the 2D context drew: black ground, the blue caption near y 352, the grey status line near y 376.
+    const stage = (): Promise<Record<string, number>> =>
+      page.evaluate(() => {
+        const canvas = document.querySelector<HTMLCanvasElement>('.modal canvas.session-canvas')!;
+        const { data, width } = canvas.getContext('2d')!.getImageData(0, 0, canvas.width, canvas.height);
+        const near = (i: number, [r, g, b]: number[]): boolean =>
+          Math.abs(data[i] - r) < 24 && Math.abs(data[i + 1] - g) < 24 && Math.abs(data[i + 2] - b) < 24;
+        const count = (rgb: number[], top: number, bottom: number): number => {
+          let n = 0;
+          for (let y = top; y < bottom; y++) for (let x = 0; x < width; x++) if (near((y * width + x) * 4, rgb)) n++;
+          return n;
+        };
+        return {
+          size: canvas.width * 10_000 + canvas.height,
+          black: count([0, 0, 0], 0, 300),
+          blue: count([76, 139, 245], 330, 358),
+          grey: count([147, 161, 177], 362, 380),
+          red: count([248, 81, 73], 340, 366),
+        };
+      });
+    const drawn = await stage();
+    expect(drawn.size).toBe(1280 * 10_000 + 720);
+    expect(drawn.black).toBe(1280 * 300);
+    expect(drawn.blue).toBeGreaterThan(200);
+    expect(drawn.grey).toBeGreaterThan(100);
+    expect(drawn.red).toBe(0);
+    // And on screen: the window's pixels where the canvas stands show the caption and status line.
+    const box = await page.evaluate(() => {
+      const r = document.querySelector('.modal canvas.session-canvas')!.getBoundingClientRect();
+      return { left: Math.ceil(r.left), top: Math.ceil(r.top), right: Math.floor(r.right), bottom: Math.floor(r.bottom) };
+    });
+    const shot = decodePng(await page.screenshot());
+    expect(shot.count(box, [0, 0, 0])).toBeGreaterThan(((box.right - box.left) * (box.bottom - box.top)) / 2);
+    expect(shot.count(box, [76, 139, 245])).toBeGreaterThan(20);
+    expect(shot.count(box, [147, 161, 177])).toBeGreaterThan(10);
+
+    await page.click('.modal button.tool-btn[title="Blank the remote screen"]');
+    await expect.poll(async () => (await stage()).red).toBeGreaterThan(200);
+    expect(await stage()).toMatchObject({ blue: 0, grey: 0 });
+    expect(await page.texts(`${frameLog} > div`)).toHaveLength(5);
+
+    await page.click(byText('.modal button', 'End session'));
+    await page.waitFor('.modal-backdrop', { state: 'detached' });
+  });
+
+  it('keeps the theme chosen in Options after the program is closed and started again, and nothing else of the view', async () => {
+    const page = await h.open();
+    await page.click('nav.rail button.rail-item[title="Options"]');
+    await page.click(byText('.tab-body .toggle-group[aria-label="Theme"] button', 'Dark', false));
+    expect(await shownTheme(page)).toEqual(dark);
+    const autoRecord = byText('.tab-body label.check', 'Auto-record every session');
+    const ticked = (): Promise<boolean[]> =>
+      page.evaluate(() => Array.from(document.querySelectorAll<HTMLInputElement>('.tab-body label.check input')).map((b) => b.checked));
+    await page.click(autoRecord);
+    expect(await ticked()).toEqual([true, true, true]);
+    // Closed at once: the stored theme must not be lost with the program.
+    await page.restart();
+    await page.waitFor(themeButton);
+    expect(await shownTheme(page)).toEqual(dark);
+    expect(await page.text('h2.tab-title')).toBe('Access');
+    await page.click('nav.rail button.rail-item[title="Options"]');
+    await page.waitFor(autoRecord);
+    expect(await ticked()).toEqual([true, true, false]);
+
+    await page.click(themeButton);
+    expect(await shownTheme(page)).toEqual(light);
+    await page.restart();
+    await page.waitFor(themeButton);
+    expect(await shownTheme(page)).toEqual(light);
+  });
+});
