@@ -1,4 +1,31 @@
 #!/usr/bin/env bash
-# Placeholder until this suite lands.
+# Native shell tests: unit tests (CTest), a short fuzz run of the request answering,
+# the install rules and Debian package, and the real shell under Xvfb on a session bus.
+# Expects scripts/build.sh to have built build/.
 set -euo pipefail
-echo "no shell tests yet"
+cd "$(dirname "$0")/.."
+export TZ=UTC LANG=C.UTF-8 LC_ALL=C.UTF-8
+[ -f shell/CMakeLists.txt ] || exit 0
+
+jobs=$(nproc)
+cmake --build build -j"$jobs" >/dev/null
+
+echo "-- shell unit tests"
+(cd build && ctest -L unit -j"$jobs" --output-on-failure)
+
+echo "-- fuzzing the request answering (libFuzzer, 20 s)"
+cmake -S shell -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DROOKVALE_FUZZ=ON >/dev/null
+cmake --build build-fuzz --target asset-request-fuzz -j"$jobs" >/dev/null
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+build-fuzz/asset-request-fuzz -max_total_time=20 -print_final_stats=1 \
+  -dict=shell/fuzz/asset_request.dict "$corpus" shell/fuzz/seeds 2>"$corpus/log" ||
+  { cat "$corpus/log"; exit 1; }
+grep -E '^stat::number_of_executed_units' "$corpus/log"
+
+echo "-- install rules and package"
+(cd build && ctest -L package --output-on-failure)
+
+echo "-- the shell under Xvfb"
+xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
+  bash -c 'cd build && ctest -L display --output-on-failure' 2> >(grep -v -E 'pw\.conf|PipeWire|RealtimeKit|xdg-desktop-portal|dbus-daemon' >&2)

@@ -65,7 +65,7 @@ TEST_P(AnswerAssetRequest, AnswersWithTheEntry) {
 }
 
 const std::string long_path = "rookvale-asset://console/" + std::string(1 << 20, 'a');
-const std::string nul_path = std::string("rookvale-asset://console/index.html\0.js", 40);
+const std::string nul_path = std::string("rookvale-asset://console/index.html\0.js", 39);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnswerAssetRequest,

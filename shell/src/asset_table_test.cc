@@ -49,10 +49,12 @@ TEST(CompiledAssetTable, HoldsEveryFileOfTheBuildOutputAndNothingElse) {
   const auto& table = compiled_asset_table();
   ASSERT_TRUE(files.contains("/index.html")) << "run `npx vite build` first";
   std::vector<std::string> keys;
+  keys.reserve(table.entries.size());
   for (const auto& entry : table.entries) {
     keys.emplace_back(entry.key);
   }
   std::vector<std::string> expected;
+  expected.reserve(files.size());
   for (const auto& [key, bytes] : files) {
     expected.push_back(key);
   }

@@ -21,6 +21,8 @@ class ChildProcess {
                const std::map<std::string, std::optional<std::string>>& env = {});
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
+  ChildProcess(ChildProcess&&) = delete;
+  ChildProcess& operator=(ChildProcess&&) = delete;
   /// Kills the process if it still runs.
   ~ChildProcess();
 

@@ -37,7 +37,8 @@ std::optional<guint32> parse(const char* text) {
   return static_cast<guint32>(std::strtoul(text, nullptr, 10));
 }
 
-void on_call(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,
+void on_call(GDBusConnection* /*bus*/, const gchar* /*sender*/, const gchar* /*path*/, const gchar* /*interface*/,
+             const gchar* method,
              GVariant* parameters, GDBusMethodInvocation* invocation, gpointer data) {
   const auto* portal = static_cast<Portal*>(data);
   const gchar* name_space = nullptr;
@@ -56,18 +57,19 @@ void on_call(GDBusConnection*, const gchar*, const gchar*, const gchar*, const g
   g_dbus_method_invocation_return_value(invocation, g_variant_new("(v)", value));
 }
 
-GVariant* on_get_property(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*, GError**,
-                          gpointer) {
+GVariant* on_get_property(GDBusConnection* /*bus*/, const gchar* /*sender*/, const gchar* /*path*/,
+                          const gchar* /*interface*/, const gchar* /*property*/, GError** /*error*/,
+                          gpointer /*data*/) {
   return g_variant_new_uint32(2);
 }
 
-void on_name_acquired(GDBusConnection* bus, const gchar*, gpointer data) {
+void on_name_acquired(GDBusConnection* bus, const gchar* /*name*/, gpointer data) {
   static_cast<Portal*>(data)->bus = bus;
   std::printf("ready\n");
   std::fflush(stdout);
 }
 
-void on_name_lost(GDBusConnection*, const gchar*, gpointer) {
+void on_name_lost(GDBusConnection* /*bus*/, const gchar* /*name*/, gpointer /*data*/) {
   std::fprintf(stderr, "fake-portal: could not own the portal's name\n");
   std::exit(1);
 }
@@ -110,6 +112,6 @@ int main(int argc, char** argv) {
                                on_name_acquired, on_name_lost, &portal, nullptr);
   g_unix_signal_add(SIGUSR1, on_switch, &portal);
   g_unix_signal_add(
-      SIGTERM, [](gpointer) -> gboolean { std::exit(0); }, nullptr);
+      SIGTERM, [](gpointer /*data*/) -> gboolean { std::exit(0); }, nullptr);
   g_main_loop_run(g_main_loop_new(nullptr, FALSE));
 }

@@ -24,15 +24,19 @@ class ShellWindow : public ::testing::Test {
   void SetUp() override {
     ROOKVALE_REQUIRE_DISPLAY();
     ASSERT_TRUE(x11.connected());
+    // The X server takes a moment to drop the windows of a program that just ended.
+    for (int i = 0; i < 100 && !x11.windows_titled(title).empty(); ++i) {
+      std::this_thread::sleep_for(100ms);
+    }
     ASSERT_TRUE(x11.windows_titled(title).empty()) << "a window of an earlier test is still open";
     // The no-display case aborts on purpose; no core file for that.
     const rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
   }
 
-  std::unique_ptr<ChildProcess> start(Env env = {}) {
+  static std::unique_ptr<ChildProcess> start(const Env& env = {}) {
     auto full = isolated_environment(make_temp_dir("rookvale-home"));
-    for (auto& [name, value] : env) {
+    for (const auto& [name, value] : env) {
       full[name] = value;
     }
     return std::make_unique<ChildProcess>(std::vector<std::string>{ROOKVALE_RELEASE_PROGRAM}, full);
@@ -71,8 +75,8 @@ TEST_F(ShellWindow, OpensTheConsoleWindowAsConfigured) {
   const auto g = x11.geometry(*window);
   EXPECT_EQ(g.width, 1440);
   EXPECT_EQ(g.height, 900);
-  EXPECT_NEAR(g.x, (x11.screen_width() - 1440) / 2, 1) << "not centred";
-  EXPECT_NEAR(g.y, (x11.screen_height() - 900) / 2, 1) << "not centred";
+  EXPECT_NEAR(g.x, (x11.screen_width() - 1440) / 2.0, 1) << "not centred";
+  EXPECT_NEAR(g.y, (x11.screen_height() - 900) / 2.0, 1) << "not centred";
 
   const auto hints = x11.size_hints(*window);
   ASSERT_TRUE(hints);

@@ -80,7 +80,7 @@ std::optional<Window> X11Session::wait_for_window(pid_t pid, std::chrono::millis
   return std::nullopt;
 }
 
-std::vector<Window> X11Session::windows_titled(const std::string& wanted) {
+std::vector<Window> X11Session::windows_titled(const std::string& wanted_title) {
   std::vector<Window> out;
   Window root_return = 0;
   Window parent = 0;
@@ -93,7 +93,7 @@ std::vector<Window> X11Session::windows_titled(const std::string& wanted) {
   for (unsigned int i = 0; i < count; ++i) {
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(display_, children[i], &attributes) != 0 && attributes.map_state == IsViewable &&
-        title(children[i]) == wanted) {
+        title(children[i]) == wanted_title) {
       out.push_back(children[i]);
     }
   }
@@ -190,13 +190,16 @@ Screenshot X11Session::screenshot(Window window) {
 }
 
 void X11Session::request_close(Window window) {
+  // Xlib's events are a C union; a client message is filled in through its member.
   XEvent event{};
+  // NOLINTBEGIN(cppcoreguidelines-pro-type-union-access)
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
   event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
   event.xclient.format = 32;
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
+  // NOLINTEND(cppcoreguidelines-pro-type-union-access)
   XSendEvent(display_, window, False, NoEventMask, &event);
   XFlush(display_);
 }

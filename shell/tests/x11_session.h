@@ -33,6 +33,8 @@ class X11Session {
   X11Session();
   X11Session(const X11Session&) = delete;
   X11Session& operator=(const X11Session&) = delete;
+  X11Session(X11Session&&) = delete;
+  X11Session& operator=(X11Session&&) = delete;
   ~X11Session();
 
   [[nodiscard]] bool connected() const { return display_ != nullptr; }
@@ -44,7 +46,7 @@ class X11Session {
   /// Waits until `pid` shows a top-level window.
   std::optional<Window> wait_for_window(pid_t pid, std::chrono::milliseconds timeout);
   /// All viewable top-level windows whose title is `title`.
-  std::vector<Window> windows_titled(const std::string& title);
+  std::vector<Window> windows_titled(const std::string& wanted_title);
 
   std::string title(Window window);
   Geometry geometry(Window window);

@@ -96,7 +96,7 @@ std::vector<std::uint8_t> encode_ico(std::span<const RgbaImage> images) {
         bmp.insert(bmp.end(), {p[2], p[1], p[0], p[3]});
       }
     }
-    const auto mask_row = static_cast<std::size_t>((image.width + 31) / 32 * 4);
+    const auto mask_row = (static_cast<std::size_t>(image.width) + 31) / 32 * 4;
     bmp.resize(bmp.size() + mask_row * static_cast<std::size_t>(image.height), 0);
     bodies.push_back(std::move(bmp));
   }

@@ -57,6 +57,7 @@ void give_webview_a_language_under_c_locale(WebKitWebContext* context) {
     return;
   }
   std::vector<const gchar*> list;
+  list.reserve(fallback.size() + 1);
   for (const auto& language : fallback) {
     list.push_back(language.c_str());
   }

@@ -54,7 +54,7 @@ struct AppConfig {
   Identity identity;
   WindowRecord window;
   AssetOrigin origin;
-  const AssetTable* assets;
+  const AssetTable* assets = nullptr;
   WindowIcon icon;
 };
 
@@ -83,6 +83,11 @@ class Page {
  public:
   using Done = std::function<void(bool ok, std::string result)>;
 
+  Page() = default;
+  Page(const Page&) = delete;
+  Page& operator=(const Page&) = delete;
+  Page(Page&&) = delete;
+  Page& operator=(Page&&) = delete;
   virtual ~Page() = default;
   /// Runs `body` as the body of an async function in the page; `done` gets the
   /// awaited result as JSON, or the error's text.
@@ -110,8 +115,8 @@ class Application {
   std::unique_ptr<State> state_;
 
  public:
-  Application(Application&&) noexcept;
-  Application& operator=(Application&&) noexcept;
+  Application(Application&& other) noexcept;
+  Application& operator=(Application&& other) noexcept;
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
   ~Application();
