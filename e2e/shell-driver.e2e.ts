@@ -97,6 +97,24 @@ describe.skipIf(e2eTarget !== 'shell')('the shell driver', () => {
     expect([png.readUInt32BE(16), png.readUInt32BE(20)]).toEqual([1440, 900]);
   });
 
+  it('types, presses keys and empties a field as a user would, and evaluates expressions', async () => {
+    const page = await open();
+    const box = '.tab-body input[type="search"]';
+    const value = (): Promise<string> => page.evaluate(() => document.querySelector<HTMLInputElement>('.tab-body input[type="search"]')!.value);
+    await page.fill(box, 'abc');
+    expect(await value()).toBe('abc');
+    await page.press('Backspace');
+    expect(await value()).toBe('ab');
+    await page.press('ArrowLeft', box);
+    await page.press('x');
+    expect(await value()).toBe('axb');
+    await page.fill(box, '');
+    expect(await value()).toBe('');
+    expect(await page.evaluate<string>('document.title')).toBe('RookVale Technician Console');
+    expect(await page.evaluate<number>('() => 6 * 7')).toBe(42);
+    await expect(page.evaluate(() => Promise.reject(new TypeError('refused')))).rejects.toThrow('in the page: TypeError: refused');
+  });
+
   it('refuses to open windows it cannot honour, naming the option', async () => {
     await expect(open({ refuseStorage: { local: 'all' } })).rejects.toThrow(/refused storage/);
     await expect(open({ colorScheme: 'dark' })).rejects.toThrow(/dark desktop preference/);

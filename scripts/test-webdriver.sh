@@ -17,6 +17,7 @@ shell_files=(
   e2e/shell-driver.e2e.ts
   e2e/shell.e2e.ts
   e2e/smoke.e2e.ts
+  e2e/access.e2e.ts
   e2e/notify.e2e.ts
 )
 
