@@ -154,7 +154,8 @@ struct Application::State : Page {
     g_signal_connect(context.get(), "automation-started", G_CALLBACK(on_automation_started), this);
   }
 
-  static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
+  static void on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSession* session,
+                                    gpointer data) {
     auto* state = static_cast<State*>(data);
     const auto& identity = state->config.identity;
     unsigned version[3] = {0, 0, 0};
@@ -168,7 +169,7 @@ struct Application::State : Page {
     g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), state);
   }
 
-  static WebKitWebView* on_create_web_view(WebKitAutomationSession*, gpointer data) {
+  static WebKitWebView* on_create_web_view(WebKitAutomationSession* /*session*/, gpointer data) {
     return static_cast<State*>(data)->view;
   }
 
@@ -255,9 +256,8 @@ struct Application::State : Page {
     gtk_container_add(GTK_CONTAINER(window), widget);
     if (options.automation) {
       // Ending the WebDriver session closes the view; the program ends with it.
-      g_signal_connect(view, "close", G_CALLBACK(+[](WebKitWebView*, gpointer data) {
-                         static_cast<State*>(data)->quit(0);
-                       }),
+      g_signal_connect(view, "close",
+                       G_CALLBACK(+[](WebKitWebView*, gpointer data) { static_cast<State*>(data)->quit(0); }),
                        this);
     }
   }
