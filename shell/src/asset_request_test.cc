@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BareOriginWithSlash", "rookvale-asset://console/", document, "text/html"},
         Case{"Document", "rookvale-asset://console/index.html", document, "text/html"},
         Case{"Bundle", "rookvale-asset://console/assets/index-hMX7RNmY.js", bundle, "text/javascript"},
-        Case{"BundleWithQuery", "rookvale-asset://console/assets/index-hMX7RNmY.js?v=2", bundle, "text/javascript"},
+        Case{"BundleWithQuery", "rookvale-asset://console/assets/index-hMX7RNmY.js?v=2", bundle,
+             "text/javascript"},
         Case{"BundleWithFragment", "rookvale-asset://console/assets/index-hMX7RNmY.js#top", bundle,
              "text/javascript"},
         Case{"BundleWithEscapedHyphen", "rookvale-asset://console/assets/index%2DhMX7RNmY.js", bundle,
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BadEscape", "rookvale-asset://console/%zz%", document, "text/html"},
         Case{"InvalidUtf8", "rookvale-asset://console/%C3%28%FF", document, "text/html"},
         Case{"EscapedNul", "rookvale-asset://console/index.html%00", document, "text/html"},
-        Case{"RawNul", nul_path, document, "text/html"}, Case{"VeryLongPath", long_path, document, "text/html"},
+        Case{"RawNul", nul_path, document, "text/html"},
+        Case{"VeryLongPath", long_path, document, "text/html"},
         Case{"EmptyAddress", "", document, "text/html"}, Case{"NotAnAddress", "::::", document, "text/html"},
         Case{"DotDot", "rookvale-asset://console/assets/../index.html", document, "text/html"}),
     [](const auto& info) { return std::string{info.param.name}; });
@@ -127,14 +129,14 @@ class ContentType : public ::testing::TestWithParam<TypeCase> {};
 
 TEST_P(ContentType, ByExtension) { EXPECT_EQ(content_type_for(GetParam().path), GetParam().type); }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ContentType,
-                         ::testing::Values(TypeCase{"/index.html", "text/html"}, TypeCase{"/a/b.JS", "text/javascript"},
-                                           TypeCase{"/x.css", "text/css"}, TypeCase{"/logo.svg", "image/svg+xml"},
-                                           TypeCase{"/font.woff2", "font/woff2"},
-                                           TypeCase{"/.keep", "application/octet-stream"},
-                                           TypeCase{"/dir.d/file", "application/octet-stream"},
-                                           TypeCase{"/x.unknown", "application/octet-stream"},
-                                           TypeCase{"", "application/octet-stream"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentType,
+    ::testing::Values(TypeCase{"/index.html", "text/html"}, TypeCase{"/a/b.JS", "text/javascript"},
+                      TypeCase{"/x.css", "text/css"}, TypeCase{"/logo.svg", "image/svg+xml"},
+                      TypeCase{"/font.woff2", "font/woff2"}, TypeCase{"/.keep", "application/octet-stream"},
+                      TypeCase{"/dir.d/file", "application/octet-stream"},
+                      TypeCase{"/x.unknown", "application/octet-stream"},
+                      TypeCase{"", "application/octet-stream"}));
 
 }  // namespace
 }  // namespace rookvale

@@ -81,8 +81,9 @@ TEST(CompiledAssetTable, IsCompressedAtTheHighestQuality) {
     std::vector<std::uint8_t> out(BrotliEncoderMaxCompressedSize(bytes.size()) + 16);
     std::size_t size = out.size();
     const bool text = key.ends_with(".html") || key.ends_with(".js") || key.ends_with(".css");
-    BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_MAX_WINDOW_BITS, text ? BROTLI_MODE_TEXT : BROTLI_MODE_GENERIC,
-                          bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()), &size, out.data());
+    BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_MAX_WINDOW_BITS,
+                          text ? BROTLI_MODE_TEXT : BROTLI_MODE_GENERIC, bytes.size(),
+                          reinterpret_cast<const std::uint8_t*>(bytes.data()), &size, out.data());
     EXPECT_EQ(entry->compressed_size, size) << key;
   }
 }
@@ -90,8 +91,8 @@ TEST(CompiledAssetTable, IsCompressedAtTheHighestQuality) {
 TEST(CompiledAssetTable, LookupFindsOnlyExactKeys) {
   const auto& table = compiled_asset_table();
   ASSERT_NE(table.lookup, nullptr);
-  for (const std::string_view miss : {"", "/", "index.html", "/index.htm", "/index.html/", "/INDEX.HTML", "/assets",
-                                      "/assets/", "/api/v1/agents"}) {
+  for (const std::string_view miss : {"", "/", "index.html", "/index.htm", "/index.html/", "/INDEX.HTML",
+                                      "/assets", "/assets/", "/api/v1/agents"}) {
     EXPECT_EQ(table.find(miss), nullptr) << miss;
   }
   EXPECT_EQ(table.find(std::string_view{"/index.html\0", 12}), nullptr);
@@ -103,7 +104,8 @@ TEST(CompiledAssetTable, CarriesTheScriptBundlesHashSource) {
   const auto& bundle = files.at(bundle_key(files.at("/index.html")));
   gchar* digest_hex = nullptr;
   GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
-  g_checksum_update(checksum, reinterpret_cast<const guchar*>(bundle.data()), static_cast<gssize>(bundle.size()));
+  g_checksum_update(checksum, reinterpret_cast<const guchar*>(bundle.data()),
+                    static_cast<gssize>(bundle.size()));
   std::array<std::uint8_t, 32> digest{};
   gsize length = digest.size();
   g_checksum_get_digest(checksum, digest.data(), &length);

@@ -13,7 +13,8 @@ namespace {
 using Pixel = std::array<std::uint8_t, 4>;
 
 Pixel pixel_at(std::span<const std::uint8_t> rgba, int side, int x, int y) {
-  const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x)) * 4;
+  const auto i =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x)) * 4;
   return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 

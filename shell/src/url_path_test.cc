@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"%%41", "%A"}, Case{"%G1%41", "%G1A"},
                       // Bytes that are not UTF-8 become U+FFFD, one per byte.
                       Case{"%C3%28", "\xEF\xBF\xBD("}, Case{"%FF", "\xEF\xBF\xBD"},
-                      Case{"%C0%AF", "\xEF\xBF\xBD\xEF\xBF\xBD"},     // overlong "/"
+                      Case{"%C0%AF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                 // overlong "/"
                       Case{"%ED%A0%80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
                       Case{"%F4%90%80%80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
                       Case{"%E2%82", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // cut short
@@ -38,22 +38,23 @@ class AssetPath : public ::testing::TestWithParam<Case> {};
 
 TEST_P(AssetPath, FromAddress) { EXPECT_EQ(asset_path_from_address(GetParam().input), GetParam().expected); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AssetPath,
-    ::testing::Values(Case{"rookvale-asset://console", "index.html"}, Case{"rookvale-asset://console/", "index.html"},
-                      Case{"rookvale-asset://console/index.html", "index.html"},
-                      Case{"rookvale-asset://console/assets/a.js?v=1#x", "assets/a.js"},
-                      Case{"rookvale-asset://console/assets/a.js#x?y", "assets/a.js"},
-                      Case{"rookvale-asset://console?only=query", "index.html"},
-                      Case{"rookvale-asset://console#only-fragment", "index.html"},
-                      Case{"rookvale-asset://console/assets/", "assets"},
-                      Case{"rookvale-asset://console/assets//", "assets/"},
-                      Case{"rookvale-asset://console/a%2Fb", "a/b"},
-                      Case{"rookvale-asset://console/%2F", "/"},
-                      Case{"rookvale-asset://console//", ""},
-                      Case{"https://other.example:8080/x/y", "x/y"}, Case{"rookvale-asset:/x", "x"},
-                      Case{"/x/y", "x/y"}, Case{"", "index.html"}, Case{"not a url", "not a url"},
-                      Case{"1bad:scheme/x", "1bad:scheme/x"}));
+INSTANTIATE_TEST_SUITE_P(Cases, AssetPath,
+                         ::testing::Values(Case{"rookvale-asset://console", "index.html"},
+                                           Case{"rookvale-asset://console/", "index.html"},
+                                           Case{"rookvale-asset://console/index.html", "index.html"},
+                                           Case{"rookvale-asset://console/assets/a.js?v=1#x", "assets/a.js"},
+                                           Case{"rookvale-asset://console/assets/a.js#x?y", "assets/a.js"},
+                                           Case{"rookvale-asset://console?only=query", "index.html"},
+                                           Case{"rookvale-asset://console#only-fragment", "index.html"},
+                                           Case{"rookvale-asset://console/assets/", "assets"},
+                                           Case{"rookvale-asset://console/assets//", "assets/"},
+                                           Case{"rookvale-asset://console/a%2Fb", "a/b"},
+                                           Case{"rookvale-asset://console/%2F", "/"},
+                                           Case{"rookvale-asset://console//", ""},
+                                           Case{"https://other.example:8080/x/y", "x/y"},
+                                           Case{"rookvale-asset:/x", "x"}, Case{"/x/y", "x/y"},
+                                           Case{"", "index.html"}, Case{"not a url", "not a url"},
+                                           Case{"1bad:scheme/x", "1bad:scheme/x"}));
 
 }  // namespace
 }  // namespace rookvale

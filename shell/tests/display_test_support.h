@@ -16,11 +16,11 @@ using Env = std::map<std::string, std::optional<std::string>>;
 
 /// Skips the test unless an X display is there (the test script runs these under Xvfb).
 // A macro, because GTEST_SKIP must stand in the test body itself.
-#define ROOKVALE_REQUIRE_DISPLAY() /* NOLINT(cppcoreguidelines-macro-usage) */                              \
-  do {                                                          \
-    if (std::getenv("DISPLAY") == nullptr) {                    \
-      GTEST_SKIP() << "needs an X display: run under xvfb-run"; \
-    }                                                           \
+#define ROOKVALE_REQUIRE_DISPLAY() /* NOLINT(cppcoreguidelines-macro-usage) */ \
+  do {                                                                         \
+    if (std::getenv("DISPLAY") == nullptr) {                                   \
+      GTEST_SKIP() << "needs an X display: run under xvfb-run";                \
+    }                                                                          \
   } while (false)
 
 /// A session bus of the test's own, with no activatable services, so that what answers

@@ -37,9 +37,9 @@ std::optional<guint32> parse(const char* text) {
   return static_cast<guint32>(std::strtoul(text, nullptr, 10));
 }
 
-void on_call(GDBusConnection* /*bus*/, const gchar* /*sender*/, const gchar* /*path*/, const gchar* /*interface*/,
-             const gchar* method,
-             GVariant* parameters, GDBusMethodInvocation* invocation, gpointer data) {
+void on_call(GDBusConnection* /*bus*/, const gchar* /*sender*/, const gchar* /*path*/,
+             const gchar* /*interface*/, const gchar* method, GVariant* parameters,
+             GDBusMethodInvocation* invocation, gpointer data) {
   const auto* portal = static_cast<Portal*>(data);
   const gchar* name_space = nullptr;
   const gchar* key = nullptr;

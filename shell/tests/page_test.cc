@@ -48,7 +48,7 @@ class Page : public ::testing::Test {
   // Runs `script` in the probe's page once the console has mounted. `on_message` sees
   // every message the page posts while the script runs.
   static Outcome probe(const std::string& script, const Env& env,
-                const std::function<void(const std::string&)>& on_message = {}) {
+                       const std::function<void(const std::string&)>& on_message = {}) {
     ChildProcess shell({ROOKVALE_PROBE_PROGRAM, script}, env);
     Outcome outcome;
     while (auto line = shell.read_line(90s)) {
