@@ -1,5 +1,6 @@
 #include "url_path.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -101,6 +102,24 @@ std::string percent_decode_utf8(std::string_view text) {
     }
   }
   return out;
+}
+
+bool is_registrable_scheme(std::string_view scheme) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  std::string name;
+  for (const char c : scheme) {
+    name.push_back(lower(c));
+  }
+  const auto letter = [](char c) { return c >= 'a' && c <= 'z'; };
+  const auto allowed = [&](char c) {
+    return letter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+  };
+  if (name.empty() || !letter(name.front()) || !std::ranges::all_of(name, allowed)) {
+    return false;
+  }
+  constexpr std::array<std::string_view, 10> built_in{"http",  "https", "file", "data", "blob",
+                                                      "about", "ws",    "wss",  "ftp",  "javascript"};
+  return std::ranges::find(built_in, name) == built_in.end();
 }
 
 std::string asset_path_from_address(std::string_view address) {

@@ -56,5 +56,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, AssetPath,
                                            Case{"", "index.html"}, Case{"not a url", "not a url"},
                                            Case{"1bad:scheme/x", "1bad:scheme/x"}));
 
+struct SchemeCase {
+  std::string_view scheme;
+  bool registrable;
+};
+
+void PrintTo(const SchemeCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.scheme); }
+
+class RegistrableScheme : public ::testing::TestWithParam<SchemeCase> {};
+
+TEST_P(RegistrableScheme, Decides) {
+  EXPECT_EQ(is_registrable_scheme(GetParam().scheme), GetParam().registrable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RegistrableScheme,
+                         ::testing::Values(SchemeCase{"rookvale-asset", true}, SchemeCase{"app+v1.x", true},
+                                           SchemeCase{"https", false}, SchemeCase{"HTTP", false},
+                                           SchemeCase{"file", false}, SchemeCase{"about", false},
+                                           SchemeCase{"", false}, SchemeCase{"1asset", false},
+                                           SchemeCase{"my asset", false}, SchemeCase{"asset:", false}));
+
 }  // namespace
 }  // namespace rookvale

@@ -142,7 +142,9 @@ struct Application::State : Page {
     // Every file comes from the compiled-in table: a memory cache only costs memory.
     webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     give_webview_a_language_under_c_locale(context.get());
-    register_asset_scheme(context.get(), std::string{config.origin.scheme}, origin, *config.assets);
+    if (!register_asset_scheme(context.get(), std::string{config.origin.scheme}, origin, *config.assets)) {
+      fail("the asset scheme \"" + std::string{config.origin.scheme} + "\" cannot be registered");
+    }
     if (options.automation) {
       allow_automation();
     }

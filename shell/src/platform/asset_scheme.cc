@@ -7,6 +7,7 @@
 
 #include "asset_request.h"
 #include "gobject_ptr.h"
+#include "url_path.h"
 
 namespace rookvale::platform {
 
@@ -47,14 +48,18 @@ void answer(WebKitURISchemeRequest* request, gpointer data) {
 
 }  // namespace
 
-void register_asset_scheme(WebKitWebContext* context, const std::string& scheme, const std::string& origin,
+bool register_asset_scheme(WebKitWebContext* context, const std::string& scheme, const std::string& origin,
                            const AssetTable& table) {
+  if (!is_registrable_scheme(scheme)) {
+    return false;
+  }
   // Lives as long as the process: the context may ask for pages until the end.
   auto* state = new SchemeState{origin, &table};
   webkit_web_context_register_uri_scheme(context, scheme.c_str(), answer, state, nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+  return true;
 }
 
 }  // namespace rookvale::platform
