@@ -19,6 +19,16 @@ using namespace std::chrono_literals;
 
 constexpr const char* title = "RookVale Technician Console";
 
+// The page counts as drawn once the webview shows text and colours, not a blank or
+// single-colour area.
+bool looks_drawn(const Screenshot& shot) {
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i + 2 < shot.rgb.size() && colours.size() < 64; i += 3) {
+    colours.insert(static_cast<std::uint32_t>(shot.rgb[i] << 16U | shot.rgb[i + 1] << 8U | shot.rgb[i + 2]));
+  }
+  return colours.size() >= 16;
+}
+
 class ShellWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,8 +44,9 @@ class ShellWindow : public ::testing::Test {
     setrlimit(RLIMIT_CORE, &no_core);
   }
 
-  static std::unique_ptr<ChildProcess> start(const Env& env = {}) {
-    auto full = isolated_environment(make_temp_dir("rookvale-home"));
+  // Starts the release program as a user whose per-user folders are `home`.
+  static std::unique_ptr<ChildProcess> start(const std::filesystem::path& home, const Env& env = {}) {
+    auto full = isolated_environment(home);
     for (const auto& [name, value] : env) {
       full[name] = value;
     }
@@ -52,21 +63,24 @@ class ShellWindow : public ::testing::Test {
     EXPECT_EQ(WEXITSTATUS(*status), 0);
   }
 
+  // The window's pixels once they look drawn, or the last look after a minute.
+  Screenshot wait_until_drawn(Window window) {
+    Screenshot shot;
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+         std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(250ms)) {
+      shot = x11.screenshot(window);
+      if (looks_drawn(shot)) {
+        break;
+      }
+    }
+    return shot;
+  }
+
   X11Session x11;
 };
 
-// The page counts as drawn once the webview shows text and colours, not a blank or
-// single-colour area.
-bool looks_drawn(const Screenshot& shot) {
-  std::set<std::uint32_t> colours;
-  for (std::size_t i = 0; i + 2 < shot.rgb.size() && colours.size() < 64; i += 3) {
-    colours.insert(static_cast<std::uint32_t>(shot.rgb[i] << 16U | shot.rgb[i + 1] << 8U | shot.rgb[i + 2]));
-  }
-  return colours.size() >= 16;
-}
-
 TEST_F(ShellWindow, OpensTheConsoleWindowAsConfigured) {
-  auto shell = start();
+  auto shell = start(make_temp_dir("rookvale-home"));
   const auto window = x11.wait_for_window(shell->pid(), 60s);
   ASSERT_TRUE(window) << "no window\n" << shell->error_output();
 
@@ -93,14 +107,7 @@ TEST_F(ShellWindow, OpensTheConsoleWindowAsConfigured) {
   EXPECT_EQ(icons[0].argb[0] >> 24U, 0U) << "corner not transparent";
   EXPECT_EQ(icons[0].argb[2 * 32 + 16], 0xFF2563EBU) << "not the opaque fill colour";
 
-  Screenshot shot;
-  for (const auto deadline = std::chrono::steady_clock::now() + 60s;
-       std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(250ms)) {
-    shot = x11.screenshot(*window);
-    if (looks_drawn(shot)) {
-      break;
-    }
-  }
+  const auto shot = wait_until_drawn(*window);
   save_png(shot, (test_output_dir() / "main-window.png").string());
   EXPECT_TRUE(looks_drawn(shot)) << "the webview shows no page; see test-output/main-window.png";
 
@@ -108,10 +115,12 @@ TEST_F(ShellWindow, OpensTheConsoleWindowAsConfigured) {
 }
 
 TEST_F(ShellWindow, SecondCopyRunsIndependently) {
-  auto first = start();
+  // The same user twice: both copies share the per-user storage folders.
+  const auto home = make_temp_dir("rookvale-home");
+  auto first = start(home);
   const auto first_window = x11.wait_for_window(first->pid(), 60s);
   ASSERT_TRUE(first_window) << first->error_output();
-  auto second = start();
+  auto second = start(home);
   const auto second_window = x11.wait_for_window(second->pid(), 60s);
   ASSERT_TRUE(second_window) << "the second copy opened no window of its own\n" << second->error_output();
   EXPECT_NE(*first_window, *second_window);
@@ -120,11 +129,13 @@ TEST_F(ShellWindow, SecondCopyRunsIndependently) {
   std::this_thread::sleep_for(1s);
   EXPECT_FALSE(second->wait(0ms)) << "closing the first copy ended the second";
   EXPECT_EQ(x11.windows_of(second->pid()).size(), 1U);
+  EXPECT_TRUE(looks_drawn(wait_until_drawn(*second_window))) << "the second copy shows no page";
   close_and_expect_exit_0(*second, *second_window);
 }
 
 TEST_F(ShellWindow, WithoutDisplayStopsWithMessageAndNoWindow) {
-  auto shell = start({{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+  auto shell =
+      start(make_temp_dir("rookvale-home"), {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
   const auto status = shell->wait(30s);
   ASSERT_TRUE(status) << "still running without a display";
   EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGABRT) << "expected an abort";
