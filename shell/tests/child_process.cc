@@ -2,10 +2,11 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -60,23 +61,38 @@ std::filesystem::path make_temp_dir(const std::string& prefix) {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv,
                            const std::map<std::string, std::optional<std::string>>& env) {
+  if (argv.empty() || access(argv[0].c_str(), X_OK) != 0) {
+    throw std::runtime_error("cannot start " + (argv.empty() ? std::string{"nothing"} : argv[0]));
+  }
   stderr_path_ = make_temp_dir("rookvale-child") / "stderr";
   int out_pipe[2];
   if (pipe2(out_pipe, O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe failed");
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderr_path_.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   auto args = argv;
   auto envs = environment_with(env);
   auto arg_ptrs = pointers(args);
   auto env_ptrs = pointers(envs);
-  const int rc = posix_spawn(&pid_, arg_ptrs[0], &actions, nullptr, arg_ptrs.data(), env_ptrs.data());
-  posix_spawn_file_actions_destroy(&actions);
+  const int parent = getpid();
+  // fork rather than posix_spawn, for PR_SET_PDEATHSIG: should the test process die
+  // halfway, its programs (and their windows) go with it instead of lingering.
+  pid_ = fork();
+  if (pid_ == 0) {
+    // Only async-signal-safe calls from here to exec.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) {
+      _exit(127);
+    }
+    const int err = open(stderr_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (err < 0 || in < 0 || dup2(out_pipe[1], STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0 ||
+        dup2(in, STDIN_FILENO) < 0) {
+      _exit(127);
+    }
+    execve(arg_ptrs[0], arg_ptrs.data(), env_ptrs.data());
+    _exit(127);
+  }
+  const int rc = pid_ < 0 ? errno : 0;
   close(out_pipe[1]);
   stdout_fd_ = out_pipe[0];
   if (rc != 0) {

@@ -9,7 +9,16 @@
 
 namespace rookvale::testing {
 
-X11Session::X11Session() : display_(XOpenDisplay(nullptr)) {}
+namespace {
+
+// Windows come and go while the tests look at them (a program that just ended, GTK's
+// short-lived helper windows); Xlib's default handler would end the test process on
+// the first BadWindow. Such a window simply counts as gone.
+int ignore_x_errors(Display* /*display*/, XErrorEvent* /*error*/) { return 0; }
+
+}  // namespace
+
+X11Session::X11Session() : display_(XOpenDisplay(nullptr)) { XSetErrorHandler(ignore_x_errors); }
 
 X11Session::~X11Session() {
   if (display_ != nullptr) {
