@@ -7,6 +7,7 @@ import {
   sessionModes,
   type ClipboardMode,
   type MonitorKey,
+  type Option,
   type ScaleOption,
   type SessionMode,
 } from './session-options';
@@ -25,6 +26,38 @@ export interface SessionToolbarProps {
 }
 
 const ICON_SIZE = 15;
+
+const scaleChoices: readonly Option<ScaleOption>[] = scaleOptions.map((s) => ({ key: s, label: s }));
+
+/** A select over keyed options that hands back only known keys. */
+function OptionSelect<K extends string>({
+  label,
+  options,
+  value,
+  onChoose,
+}: {
+  label: string;
+  options: readonly Option<K>[];
+  value: K;
+  onChoose: (key: K) => void;
+}): JSX.Element {
+  return (
+    <select
+      aria-label={label}
+      value={value}
+      onChange={(e) => {
+        const key = optionKey(options, e.target.value);
+        if (key) onChoose(key);
+      }}
+    >
+      {options.map((o) => (
+        <option key={o.key} value={o.key}>
+          {o.label}
+        </option>
+      ))}
+    </select>
+  );
+}
 
 /** The session window's tool bar: mode switch, input, display, clipboard and recording controls. */
 export function SessionToolbar({
@@ -87,51 +120,17 @@ export function SessionToolbar({
       <span className="sep" />
       <label className="check" title="Clipboard sync mode">
         <Icon name="clipboard" size={ICON_SIZE} aria-hidden />
-        <select
-          aria-label="Clipboard sync mode"
+        <OptionSelect
+          label="Clipboard sync mode"
+          options={clipboardModes}
           value={clipboardMode}
-          onChange={(e) => {
-            const key = optionKey(clipboardModes, e.target.value);
-            if (key) actions.chooseClipboardMode(key);
-          }}
-        >
-          {clipboardModes.map((o) => (
-            <option key={o.key} value={o.key}>
-              {o.label}
-            </option>
-          ))}
-        </select>
+          onChoose={actions.chooseClipboardMode}
+        />
       </label>
       <label className="check" title="Monitor / scaling">
         <Icon name="monitors" size={ICON_SIZE} aria-hidden />
-        <select
-          aria-label="Monitor"
-          value={monitor}
-          onChange={(e) => {
-            const key = optionKey(monitorOptions, e.target.value);
-            if (key) actions.chooseMonitor(key);
-          }}
-        >
-          {monitorOptions.map((o) => (
-            <option key={o.key} value={o.key}>
-              {o.label}
-            </option>
-          ))}
-        </select>
-        <select
-          aria-label="Scaling"
-          value={scale}
-          onChange={(e) => {
-            const entry = scaleOptions.find((s) => s === e.target.value);
-            if (entry) actions.chooseScale(entry);
-          }}
-        >
-          {scaleOptions.map((s) => (
-            <option key={s} value={s}>
-              {s}
-            </option>
-          ))}
-        </select>
+        <OptionSelect label="Monitor" options={monitorOptions} value={monitor} onChoose={actions.chooseMonitor} />
+        <OptionSelect label="Scaling" options={scaleChoices} value={scale} onChoose={actions.chooseScale} />
       </label>
       <span className="sep" />
       <button
