@@ -1,4 +1,3 @@
-import { useLayoutEffect, useRef, type RefObject } from 'react';
 import { Modal } from '../theme';
 import { MaskedToken } from './masked-token';
 import { SessionSide } from './session-side';
@@ -13,20 +12,26 @@ export interface RemoteSessionWindowProps {
   onClose: () => void;
 }
 
+const fullSize = { width: '98vw', maxHeight: '96vh' } as const;
+
 /** The modal window in which a technician works on one remote session. */
 export function RemoteSessionWindow({ session, onClose }: RemoteSessionWindowProps): JSX.Element {
   const s = useRemoteSession(session);
   const { actions } = s;
-  const header = useRef<HTMLElement>(null);
-  useFullSize(header, s.full);
   // A grant always carries its kind, but a caller outside the type system may omit it.
   const kind: string = session.kind || 'access';
   const url = typeof session.rendezvous_url === 'string' ? session.rendezvous_url : '—';
   const endSession = (): void => actions.endSession(onClose);
 
   return (
-    <Modal onClose={endSession} wide className={s.full ? 'full' : undefined} label="Remote session">
-      <header ref={header} className="modal-head">
+    <Modal
+      onClose={endSession}
+      wide
+      className={s.full ? 'full' : undefined}
+      label="Remote session"
+      style={s.full ? fullSize : undefined}
+    >
+      <header className="modal-head">
         <h3 style={{ margin: 0 }}>
           Remote session — {kind} · <span className="mono">{sessionIdText(session)}</span>
         </h3>
@@ -80,15 +85,4 @@ export function RemoteSessionWindow({ session, onClose }: RemoteSessionWindowPro
       </p>
     </Modal>
   );
-}
-
-// The shared modal block takes no inline style, so full size is set on its dialog element
-// here; a `style` input on the modal would make this unnecessary.
-function useFullSize(inside: RefObject<HTMLElement>, full: boolean): void {
-  useLayoutEffect(() => {
-    const dialog = inside.current?.closest<HTMLElement>('.modal');
-    if (!dialog) return;
-    dialog.style.width = full ? '98vw' : '';
-    dialog.style.maxHeight = full ? '96vh' : '';
-  }, [inside, full]);
 }

@@ -1,4 +1,4 @@
-import { useRef, type MouseEvent, type ReactNode } from 'react';
+import { useRef, type CSSProperties, type MouseEvent, type ReactNode } from 'react';
 
 export interface ModalProps {
   onClose: () => void;
@@ -6,6 +6,8 @@ export interface ModalProps {
   className?: string;
   /** The dialog's accessible name. */
   label?: string;
+  /** Inline adjustments of the panel, such as a view's full-size mode. */
+  style?: CSSProperties;
   children?: ReactNode;
 }
 
@@ -14,7 +16,7 @@ export interface ModalProps {
  * backdrop itself calls `onClose`; clicks inside the panel never do, and neither does a
  * press that starts inside (selecting text in a field) and is released over the backdrop.
  */
-export function Modal({ onClose, wide, className, label, children }: ModalProps): JSX.Element {
+export function Modal({ onClose, wide, className, label, style, children }: ModalProps): JSX.Element {
   const pressedInside = useRef(false);
   const onMouseDown = (e: MouseEvent<HTMLDivElement>): void => {
     pressedInside.current = e.target !== e.currentTarget;
@@ -26,7 +28,7 @@ export function Modal({ onClose, wide, className, label, children }: ModalProps)
   const classes = ['modal', wide ? 'wide' : '', className ?? ''].filter(Boolean).join(' ');
   return (
     <div className="modal-backdrop" onMouseDown={onMouseDown} onClick={onClick}>
-      <div className={classes} role="dialog" aria-modal="true" aria-label={label}>
+      <div className={classes} role="dialog" aria-modal="true" aria-label={label} style={style}>
         {children}
       </div>
     </div>
