@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { byText, useConsole, type ConsolePage } from './harness';
+import { byText, e2eTarget, useConsole, type ConsolePage } from './harness';
 
 const themeGroup = '.tab-body .toggle-group[role="group"][aria-label="Theme"]';
 const lightButton = byText(`${themeGroup} button`, 'Light', false);
@@ -97,7 +97,8 @@ describe('options', () => {
     expect(await boxes()).toEqual(initial);
   });
 
-  it('with local storage refused the chosen theme still shows at once but is not remembered', async () => {
+  // The shell's web storage is real and cannot be made to refuse.
+  it.skipIf(e2eTarget === 'shell')('with local storage refused the chosen theme still shows at once but is not remembered', async () => {
     const page = await openOptions({ refuseStorage: { local: 'all' } });
     await page.click(darkButton);
     expect(await state(page)).toEqual({ pressed: ['Dark'], theme: 'dark', topBar: 'Light mode' });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { byText, useConsole, type ConsolePage } from './harness';
+import { byText, e2eTarget, useConsole, type ConsolePage } from './harness';
 
 const themeButton = 'button.theme-toggle';
 
@@ -63,7 +63,8 @@ describe('theme', () => {
     expect(await shown(page)).toEqual({ ...light, stored: 'light' });
   });
 
-  it('with local storage refusing every access it opens light, still switches, and remembers nothing', async () => {
+  // The shell's web storage is real and cannot be made to refuse.
+  it.skipIf(e2eTarget === 'shell')('with local storage refusing every access it opens light, still switches, and remembers nothing', async () => {
     const page = await h.open({ refuseStorage: { local: 'all' } });
     expect(await shown(page)).toEqual({ ...light, stored: 'refused' });
     await page.click(themeButton);
@@ -75,14 +76,16 @@ describe('theme', () => {
     expect(await shown(page)).toEqual({ ...light, stored: 'refused' });
   });
 
-  it('without any local storage the console opens light and switches', async () => {
+  // The shell's web storage is real and cannot be made to refuse.
+  it.skipIf(e2eTarget === 'shell')('without any local storage the console opens light and switches', async () => {
     const page = await h.open({ refuseStorage: { local: 'missing' } });
     expect((await shown(page)).attr).toBe('light');
     await page.click(themeButton);
     expect((await shown(page)).attr).toBe('dark');
   });
 
-  it('a storage that refuses writes still shows the new theme at once', async () => {
+  // The shell's web storage is real and cannot be made to refuse.
+  it.skipIf(e2eTarget === 'shell')('a storage that refuses writes still shows the new theme at once', async () => {
     const page = await h.open({ localStorage: { rookvale_theme: 'dark' }, refuseStorage: { local: 'write' } });
     expect(await shown(page)).toEqual({ ...dark, stored: 'dark' });
     await page.click(themeButton);

@@ -19,6 +19,8 @@ shell_files=(
   e2e/smoke.e2e.ts
   e2e/access.e2e.ts
   e2e/notify.e2e.ts
+  e2e/options.e2e.ts
+  e2e/theme.e2e.ts
 )
 
 if [ ! -f dist/index.html ] || [ -n "$(find web vite.config.ts -newer dist/index.html -print -quit)" ]; then
