@@ -102,7 +102,8 @@ describe('console frame', () => {
     expect(await page.text(`${railItem('Notify')} .rail-badge`)).toBe('2');
   });
 
-  it('never scrolls as a whole: only the body under the top bar scrolls', async () => {
+  // The shell's window is always 1440 by 900.
+  it.skipIf(e2eTarget === 'shell')('never scrolls as a whole: only the body under the top bar scrolls', async () => {
     const page = await h.open({ viewport: { width: 1024, height: 320 } });
     await select(page, 'Notify', 'Notifications');
     const m = await page.evaluate(() => {
