@@ -53,7 +53,7 @@ std::optional<unsigned long> cardinal_property(Display* display, Window window, 
 
 }  // namespace
 
-std::vector<Window> X11Session::windows_of(pid_t pid) {
+std::vector<Window> X11Session::viewable_windows() {
   std::vector<Window> out;
   Window root_return = 0;
   Window parent = 0;
@@ -65,15 +65,22 @@ std::vector<Window> X11Session::windows_of(pid_t pid) {
   }
   for (unsigned int i = 0; i < count; ++i) {
     XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display_, children[i], &attributes) == 0 || attributes.map_state != IsViewable) {
-      continue;
-    }
-    if (cardinal_property(display_, children[i], "_NET_WM_PID") == static_cast<unsigned long>(pid)) {
+    if (XGetWindowAttributes(display_, children[i], &attributes) != 0 && attributes.map_state == IsViewable) {
       out.push_back(children[i]);
     }
   }
   if (children != nullptr) {
     XFree(children);
+  }
+  return out;
+}
+
+std::vector<Window> X11Session::windows_of(pid_t pid) {
+  std::vector<Window> out;
+  for (const Window window : viewable_windows()) {
+    if (cardinal_property(display_, window, "_NET_WM_PID") == static_cast<unsigned long>(pid)) {
+      out.push_back(window);
+    }
   }
   return out;
 }
@@ -91,23 +98,10 @@ std::optional<Window> X11Session::wait_for_window(pid_t pid, std::chrono::millis
 
 std::vector<Window> X11Session::windows_titled(const std::string& wanted_title) {
   std::vector<Window> out;
-  Window root_return = 0;
-  Window parent = 0;
-  Window* children = nullptr;
-  unsigned int count = 0;
-  XSync(display_, False);
-  if (XQueryTree(display_, DefaultRootWindow(display_), &root_return, &parent, &children, &count) == 0) {
-    return out;
-  }
-  for (unsigned int i = 0; i < count; ++i) {
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display_, children[i], &attributes) != 0 && attributes.map_state == IsViewable &&
-        title(children[i]) == wanted_title) {
-      out.push_back(children[i]);
+  for (const Window window : viewable_windows()) {
+    if (title(window) == wanted_title) {
+      out.push_back(window);
     }
-  }
-  if (children != nullptr) {
-    XFree(children);
   }
   return out;
 }

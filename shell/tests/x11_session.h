@@ -41,6 +41,9 @@ class X11Session {
   [[nodiscard]] int screen_width() const;
   [[nodiscard]] int screen_height() const;
 
+  /// Every viewable top-level window.
+  std::vector<Window> viewable_windows();
+
   /// The viewable top-level windows whose _NET_WM_PID is `pid`.
   std::vector<Window> windows_of(pid_t pid);
   /// Waits until `pid` shows a top-level window.
