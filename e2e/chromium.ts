@@ -175,7 +175,7 @@ class ChromiumPage implements ConsolePage {
       await this.page.waitForFunction(expression, undefined, { timeout, polling: 50 });
     } catch (err) {
       const found = await this.count(what).catch(() => NaN);
-      throw new Error(`waiting for ${describeLocator(what)} to be ${state} (${found} match now): ${err instanceof Error ? err.message.split('\n')[0] : String(err)}`);
+      throw new Error(`waiting for ${describeLocator(what)} to be ${state} (${found} match now): ${err instanceof Error ? err.message.split('\n')[0] : String(err)}`, { cause: err });
     }
   }
 

@@ -189,7 +189,7 @@ class ShellPage implements ShellConsolePage {
     } catch (err) {
       const why = err instanceof WebDriverError && err.code === 'timeout' ? ' (does the program allow automation? only the automation build does)' : '';
       const output = this.server.recentOutput().trim();
-      throw new Error(`${this.binary} could not be started for automation: ${err instanceof Error ? err.message : String(err)}${why}${output ? `\n${output}` : ''}`);
+      throw new Error(`${this.binary} could not be started for automation: ${err instanceof Error ? err.message : String(err)}${why}${output ? `\n${output}` : ''}`, { cause: err });
     }
     // The program loads its start page by itself; wait for it rather than loading it twice.
     const deadline = Date.now() + defaultTimeout;

@@ -18,7 +18,7 @@ async function shown(page: ConsolePage): Promise<Shown> {
   return page.evaluate(() => {
     const root = document.documentElement;
     const button = document.querySelector('button.theme-toggle')!;
-    let stored: string | null = null;
+    let stored: string | null;
     try {
       stored = localStorage.getItem('rookvale_theme');
     } catch {

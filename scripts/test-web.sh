@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Console typecheck, unit and component tests.
+# Console typecheck, lint, unit and component tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export TZ=UTC
 npx tsc --noEmit -p tsconfig.json
+npx eslint .
 npx vitest run

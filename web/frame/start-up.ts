@@ -7,7 +7,7 @@ export const tokenStorageKey = 'rookvale_token';
  * key; an absent or empty value, or a refused storage, leaves the client without a token.
  */
 export function restoreToken(client: Pick<ApiClient, 'setToken'>): void {
-  let token: string | null = null;
+  let token: string | null;
   try {
     token = globalThis.sessionStorage?.getItem(tokenStorageKey) ?? null;
   } catch {

@@ -1,0 +1,91 @@
+// Lint rules of the console, its end-to-end tests, benchmarks and the REST stand-in.
+import js from '@eslint/js';
+import reactHooks from 'eslint-plugin-react-hooks';
+import globals from 'globals';
+import tseslint from 'typescript-eslint';
+
+const features = ['access', 'admin', 'support', 'history', 'alerts', 'toolboxes'];
+
+/** File names are kebab-case: lower-case words joined by hyphens, then the extensions. */
+const kebabCase = /^[a-z0-9]+(-[a-z0-9]+)*(\.[a-z0-9]+)*$/;
+
+const houseRules = {
+  rules: {
+    'file-name': {
+      meta: { type: 'suggestion', schema: [], messages: { kebab: 'File names are kebab-case: "{{name}}".' } },
+      create(context) {
+        const name = context.filename.split(/[\\/]/).pop() ?? '';
+        return {
+          Program(node) {
+            if (!kebabCase.test(name)) context.report({ node, messageId: 'kebab', data: { name } });
+          },
+        };
+      },
+    },
+  },
+};
+
+/** A feature may import the shared folders only: never another feature, never the frame. */
+function featureZone(feature) {
+  const forbidden = [...features.filter((f) => f !== feature), 'frame'];
+  return {
+    files: [`web/${feature}/**/*.{ts,tsx}`],
+    rules: {
+      'no-restricted-imports': [
+        'error',
+        {
+          patterns: [
+            {
+              regex: `^(\\.\\./)+(${forbidden.join('|')})(/|$)`,
+              message: 'A feature imports only the shared folders (api, demo, theme, icons, sessions, ui); only frame composes features.',
+            },
+          ],
+        },
+      ],
+    },
+  };
+}
+
+/** Shared folders import no feature and no frame. */
+const sharedZone = {
+  files: ['web/{api,demo,theme,icons,sessions,ui}/**/*.{ts,tsx}', 'web/*.{ts,tsx}'],
+  ignores: ['web/main.tsx', 'web/main.test.tsx'],
+  rules: {
+    'no-restricted-imports': [
+      'error',
+      {
+        patterns: [
+          {
+            regex: `^(\\.{1,2}/)+(${[...features, 'frame'].join('|')})(/|$)`,
+            message: 'Shared folders never import a feature or the frame.',
+          },
+        ],
+      },
+    ],
+  },
+};
+
+export default tseslint.config(
+  { ignores: ['dist/**', 'node_modules/**', 'shell/**', 'build/**', 'test-results/**'] },
+  js.configs.recommended,
+  ...tseslint.configs.recommended,
+  {
+    files: ['**/*.{ts,tsx,js,mjs}'],
+    languageOptions: { globals: { ...globals.browser, ...globals.node } },
+    plugins: { house: houseRules },
+    rules: {
+      'house/file-name': 'error',
+      '@typescript-eslint/no-unused-vars': ['error', { argsIgnorePattern: '^_', varsIgnorePattern: '^_' }],
+    },
+  },
+  {
+    files: ['web/**/*.{ts,tsx}'],
+    plugins: { 'react-hooks': reactHooks },
+    rules: {
+      'react-hooks/rules-of-hooks': 'error',
+      'react-hooks/exhaustive-deps': 'error',
+    },
+  },
+  ...features.map(featureZone),
+  sharedZone,
+);
