@@ -1,0 +1,147 @@
+import { describe, expect, it } from 'vitest';
+import {
+  addCondition,
+  buildRuleRecord,
+  changeCondition,
+  defaultWebhookUrl,
+  initialDraft,
+  otherOperator,
+  removeCondition,
+  toggleAction,
+  webhookAction,
+  type RuleDraft,
+} from './rule-draft';
+
+const untouched = {
+  name: 'New threshold rule',
+  metric: 'cpu.used_pct',
+  comparator: 'gt',
+  group: 'AND',
+  trigger_threshold: 95,
+  clear_threshold: 70,
+  enabled: true,
+  hold_minutes: 5,
+  conditions: [{ category: 'Machine Resources', metric: 'cpu.used_pct', comparator: 'gt', trigger: 95, clear: 70 }],
+  actions: [webhookAction],
+  webhook: { url: defaultWebhookUrl, format: 'JSON' },
+  webhook_sinks: ['custom-webhook'],
+};
+
+const withoutWebhook = Object.fromEntries(Object.entries(untouched).filter(([member]) => member !== 'webhook'));
+
+const edited = (edit: (d: RuleDraft) => RuleDraft): RuleDraft => edit(initialDraft());
+const firstKey = initialDraft().conditions[0].key;
+
+describe('buildRuleRecord', () => {
+  it('the untouched dialog gives the default rule, members in wire order', () => {
+    // Comparing the JSON text also checks the order of the members.
+    expect(JSON.stringify(buildRuleRecord(initialDraft()))).toBe(JSON.stringify(untouched));
+    expect(defaultWebhookUrl).toBe('https://siem.rookvale.example/ingest');
+  });
+
+  it.each<[string, RuleDraft, object]>([
+    [
+      'webhook unticked: no webhook member and no sinks',
+      edited((d) => ({ ...d, actions: toggleAction(d.actions, webhookAction) })),
+      { ...withoutWebhook, actions: [], webhook_sinks: [] },
+    ],
+    [
+      'Create Pair off: the clear threshold is the trigger, the row keeps its clear value',
+      edited((d) => ({ ...d, createPair: false })),
+      { ...untouched, clear_threshold: 95 },
+    ],
+    [
+      'an emptied trigger: 0 as the threshold, the empty text in the condition',
+      edited((d) => changeCondition(d, firstKey, { trigger: '' })),
+      { ...untouched, trigger_threshold: 0, conditions: [{ ...untouched.conditions[0], trigger: '' }] },
+    ],
+    [
+      'edited thresholds travel as text in the condition and as numbers in the rule',
+      edited((d) => changeCondition(d, firstKey, { trigger: '97.5', clear: '60' })),
+      {
+        ...untouched,
+        trigger_threshold: 97.5,
+        clear_threshold: 60,
+        conditions: [{ ...untouched.conditions[0], trigger: '97.5', clear: '60' }],
+      },
+    ],
+    [
+      'a second condition travels only inside conditions',
+      edited((d) => changeCondition(addCondition(d), 1, { comparator: 'lte' })),
+      {
+        ...untouched,
+        conditions: [
+          untouched.conditions[0],
+          { category: 'Machine Resources', metric: 'mem.used_pct', comparator: 'lte', trigger: 90, clear: 75 },
+        ],
+      },
+    ],
+    [
+      'a category change resets the metric to the category’s first',
+      edited((d) => changeCondition(d, firstKey, { category: 'Network' })),
+      { ...untouched, metric: 'net.tcp_port_up', conditions: [{ ...untouched.conditions[0], category: 'Network', metric: 'net.tcp_port_up' }] },
+    ],
+    [
+      'name, operator, hold and webhook fields as they stand',
+      edited((d) => ({
+        ...d,
+        name: '  Disk  ',
+        operator: 'OR',
+        holdMinutes: '12',
+        webhookUrl: 'https://siem.test/x',
+        webhookFormat: 'XML',
+      })),
+      { ...untouched, name: '  Disk  ', group: 'OR', hold_minutes: 12, webhook: { url: 'https://siem.test/x', format: 'XML' } },
+    ],
+    ['an emptied hold field is 0 minutes', edited((d) => ({ ...d, holdMinutes: '' })), { ...untouched, hold_minutes: 0 }],
+    [
+      'actions in ticking order',
+      edited((d) => ({ ...d, actions: toggleAction(toggleAction(d.actions, 'Send Email'), 'Save to File') })),
+      { ...untouched, actions: [webhookAction, 'Send Email', 'Save to File'] },
+    ],
+  ])('%s', (_case, draft, expected) => {
+    expect(JSON.stringify(buildRuleRecord(draft))).toBe(JSON.stringify(expected));
+  });
+
+  it('with every condition removed there is no record', () => {
+    expect(buildRuleRecord(edited((d) => removeCondition(d, firstKey)))).toBeNull();
+  });
+});
+
+describe('editing the conditions', () => {
+  it('rows keep their keys and values when a middle row goes', () => {
+    let draft = addCondition(addCondition(initialDraft()));
+    draft = changeCondition(draft, 2, { trigger: '42' });
+    draft = removeCondition(draft, 1);
+    expect(draft.conditions.map((c) => [c.key, c.trigger])).toEqual([
+      [0, 95],
+      [2, '42'],
+    ]);
+    // A row added after a removal never reuses a key.
+    expect(addCondition(draft).conditions.map((c) => c.key)).toEqual([0, 2, 3]);
+  });
+
+  it.each([
+    ['Applications', 'proc.running'],
+    ['Files', 'file.exists'],
+    ['Custom', 'custom.metric'],
+    ['Machine Resources', 'cpu.used_pct'],
+  ])('choosing %s sets the metric to %s', (category, metric) => {
+    const draft = changeCondition(changeCondition(initialDraft(), firstKey, { metric: 'disk.free_pct' }), firstKey, { category });
+    expect(draft.conditions[0]).toMatchObject({ category, metric });
+  });
+
+  it('toggling the operator twice returns to AND', () => {
+    expect(otherOperator('AND')).toBe('OR');
+    expect(otherOperator(otherOperator('AND'))).toBe('AND');
+  });
+
+  it.each<[string[], string, string[]]>([
+    [[], 'Send Email', ['Send Email']],
+    [['Send Email'], 'Send Email', []],
+    [['Assign Tags', 'Send Email'], 'Save to File', ['Assign Tags', 'Send Email', 'Save to File']],
+    [['Assign Tags', 'Send Email', 'Save to File'], 'Send Email', ['Assign Tags', 'Save to File']],
+  ])('toggling an action on %j with %s gives %j', (actions, name, expected) => {
+    expect(toggleAction(actions, name)).toEqual(expected);
+  });
+});

@@ -1,0 +1,175 @@
+import type { Comparator } from '../demo';
+import { siemIngestHost } from '../settings';
+
+/** The metric categories in order, each with its metrics in order. */
+export const alertMetricCatalogue: readonly { category: string; metrics: readonly string[] }[] = [
+  { category: 'Machine Resources', metrics: ['cpu.used_pct', 'mem.used_pct', 'disk.free_pct'] },
+  { category: 'Applications', metrics: ['proc.running', 'service.state'] },
+  { category: 'Files', metrics: ['file.exists', 'file.size_mb'] },
+  { category: 'Network', metrics: ['net.tcp_port_up', 'net.rx_mbps'] },
+  { category: 'Custom', metrics: ['custom.metric'] },
+];
+
+export const webhookAction = 'Send to Web Site (webhook)';
+
+export const alertActionTypes: readonly string[] = [
+  'Save to File',
+  'Send Email',
+  'Run a Command',
+  webhookAction,
+  'Notify a Technician',
+  'Assign Tags',
+];
+
+export const webhookFormats: readonly string[] = ['JSON', 'XML', 'URL-encoded', 'Custom'];
+
+export const defaultWebhookUrl = `https://${siemIngestHost}/ingest`;
+
+export type Operator = 'AND' | 'OR';
+
+/** A threshold as the row holds it: the number it started with, or its field's text once edited. */
+export type Threshold = number | string;
+
+/** One condition row of the editor; `key` only tells rows apart while editing and is never sent. */
+export interface ConditionRow {
+  key: number;
+  category: string;
+  metric: string;
+  comparator: Comparator;
+  trigger: Threshold;
+  clear: Threshold;
+}
+
+export interface RuleDraft {
+  name: string;
+  operator: Operator;
+  /** The hold field: a number until edited, then its text. */
+  holdMinutes: Threshold;
+  createPair: boolean;
+  conditions: ConditionRow[];
+  /** The key the next added row gets. */
+  nextKey: number;
+  /** Ticked action names, in ticking order. */
+  actions: string[];
+  webhookUrl: string;
+  webhookFormat: string;
+}
+
+export function initialDraft(): RuleDraft {
+  return {
+    name: 'New threshold rule',
+    operator: 'AND',
+    holdMinutes: 5,
+    createPair: true,
+    conditions: [
+      { key: 0, category: 'Machine Resources', metric: 'cpu.used_pct', comparator: 'gt', trigger: 95, clear: 70 },
+    ],
+    nextKey: 1,
+    actions: [webhookAction],
+    webhookUrl: defaultWebhookUrl,
+    webhookFormat: 'JSON',
+  };
+}
+
+/** The metrics of a category; an unknown category has none. */
+export function metricsOf(category: string): readonly string[] {
+  return alertMetricCatalogue.find((c) => c.category === category)?.metrics ?? [];
+}
+
+export function addCondition(draft: RuleDraft): RuleDraft {
+  const row: ConditionRow = {
+    key: draft.nextKey,
+    category: 'Machine Resources',
+    metric: 'mem.used_pct',
+    comparator: 'gt',
+    trigger: 90,
+    clear: 75,
+  };
+  return { ...draft, conditions: [...draft.conditions, row], nextKey: draft.nextKey + 1 };
+}
+
+export function removeCondition(draft: RuleDraft, key: number): RuleDraft {
+  return { ...draft, conditions: draft.conditions.filter((c) => c.key !== key) };
+}
+
+export type ConditionChange = Partial<Omit<ConditionRow, 'key'>>;
+
+/** Changes fields of one row; a new category also resets the row's metric to that category's first. */
+export function changeCondition(draft: RuleDraft, key: number, change: ConditionChange): RuleDraft {
+  const withMetric =
+    change.category === undefined ? change : { ...change, metric: metricsOf(change.category)[0] ?? '' };
+  return {
+    ...draft,
+    conditions: draft.conditions.map((c) => (c.key === key ? { ...c, ...withMetric } : c)),
+  };
+}
+
+/** Ticks an unticked action (appended, so the list keeps ticking order) or unticks a ticked one. */
+export function toggleAction(actions: readonly string[], name: string): string[] {
+  return actions.includes(name) ? actions.filter((a) => a !== name) : [...actions, name];
+}
+
+export function otherOperator(operator: Operator): Operator {
+  return operator === 'AND' ? 'OR' : 'AND';
+}
+
+export interface SentCondition {
+  category: string;
+  metric: string;
+  comparator: Comparator;
+  trigger: Threshold;
+  clear: Threshold;
+}
+
+/** The rule the editor hands over, which is also the body of the create call; members in wire order. */
+export interface RuleRecord {
+  name: string;
+  metric: string;
+  comparator: Comparator;
+  group: Operator;
+  trigger_threshold: number;
+  clear_threshold: number;
+  enabled: true;
+  hold_minutes: number;
+  conditions: SentCondition[];
+  actions: string[];
+  webhook?: { url: string; format: string };
+  webhook_sinks: string[];
+}
+
+/** A field's text as a number; an emptied field is 0. */
+function asNumber(value: Threshold): number {
+  return typeof value === 'number' ? value : Number(value);
+}
+
+/**
+ * The record Save hands over, built from whatever the fields hold. The first condition
+ * gives the rule's metric, comparator and thresholds; with no condition there is none
+ * to give them, and so no record.
+ */
+export function buildRuleRecord(draft: RuleDraft): RuleRecord | null {
+  const first = draft.conditions[0];
+  if (first === undefined) return null;
+  const webhookOn = draft.actions.includes(webhookAction);
+  const trigger = asNumber(first.trigger);
+  return {
+    name: draft.name,
+    metric: first.metric,
+    comparator: first.comparator,
+    group: draft.operator,
+    trigger_threshold: trigger,
+    clear_threshold: draft.createPair ? asNumber(first.clear) : trigger,
+    enabled: true,
+    hold_minutes: asNumber(draft.holdMinutes),
+    conditions: draft.conditions.map(({ category, metric, comparator, trigger: t, clear }) => ({
+      category,
+      metric,
+      comparator,
+      trigger: t,
+      clear,
+    })),
+    actions: [...draft.actions],
+    ...(webhookOn ? { webhook: { url: draft.webhookUrl, format: draft.webhookFormat } } : {}),
+    webhook_sinks: webhookOn ? ['custom-webhook'] : [],
+  };
+}

@@ -1,0 +1,55 @@
+import type { SessionKind, SessionRecord } from '../demo';
+import { daysSince } from './session-format';
+
+export interface SessionKindOption {
+  key: SessionKind;
+  label: string;
+}
+
+/** The kind filter buttons, in order. */
+export const sessionKinds: readonly SessionKindOption[] = [
+  { key: 'support', label: 'Support' },
+  { key: 'access', label: 'Access' },
+  { key: 'remote_work', label: 'Remote Work' },
+];
+
+export interface SessionFilter {
+  kinds: ReadonlySet<SessionKind>;
+  /** Matched as typed: neither trimmed nor split. */
+  search: string;
+  /** Sessions older than this many days are left out. */
+  days: number;
+}
+
+/** What the search looks in: host name, machine id, technician and tool names, joined by blanks. */
+export function sessionSearchText(session: SessionRecord): string {
+  const tools = session.tools.map((t) => t.tool_name).join(' ');
+  return [session.hostname, session.machine_id, session.technician, tools].join(' ');
+}
+
+/** The sessions that pass the filter at time `now` (ms since 1970), in the table's order. */
+export function listSessions(
+  sessions: readonly SessionRecord[],
+  filter: SessionFilter,
+  now: number,
+): SessionRecord[] {
+  const search = filter.search.toLowerCase();
+  return sessions.filter(
+    (s) =>
+      filter.kinds.has(s.kind) &&
+      daysSince(s.started_at, now) <= filter.days &&
+      (search === '' || sessionSearchText(s).toLowerCase().includes(search)),
+  );
+}
+
+/**
+ * The session the detail column shows: the selected one looked up in the whole table
+ * (so a session hidden by the filters stays shown), else the first listed, else none.
+ */
+export function shownSession(
+  sessions: readonly SessionRecord[],
+  selectedId: string,
+  listed: readonly SessionRecord[],
+): SessionRecord | undefined {
+  return sessions.find((s) => s.session_id === selectedId) ?? listed[0];
+}
