@@ -1,0 +1,71 @@
+import type { Agent } from '../demo/types';
+
+/** One message of the conversation with the assistant. */
+export interface AssistantMessage {
+  readonly role: 'user' | 'assistant';
+  readonly text: string;
+  /** User messages: the machine ids in scope when the question was asked, in ticking order. */
+  readonly scope?: readonly string[];
+  /** Assistant messages made locally because the server did not answer. */
+  readonly stub?: boolean;
+}
+
+export const GREETING: AssistantMessage = {
+  role: 'assistant',
+  text: 'Hi, I’m Ossia. Scope me to some endpoints and ask about their state, alerts, or recent sessions.',
+};
+
+/** The assistant's path under the client's base path. */
+export const ASSISTANT_PATH = '/assistant/query';
+
+/** The request body: the scope first, then the question. */
+export function assistantBody(scope: readonly string[], prompt: string): string {
+  return JSON.stringify({ scope, prompt });
+}
+
+const ANSWER_MEMBERS = ['answer', 'reply', 'text'] as const;
+
+function asText(value: unknown): string {
+  return typeof value === 'string' ? value : (JSON.stringify(value) ?? 'null');
+}
+
+/**
+ * The text shown for the assistant's answer R (parsed JSON, the raw text of a body that is
+ * not JSON, or null for an empty body): its first non-empty member of "answer", "reply" and
+ * "text" (missing, null, false, 0 and "" count as empty; a value that is not text shows as
+ * its JSON), else R itself as JSON.
+ */
+export function answerText(response: unknown): string {
+  if (typeof response === 'object' && response !== null && !Array.isArray(response)) {
+    const members = response as Record<string, unknown>;
+    for (const name of ANSWER_MEMBERS) {
+      if (members[name]) return asText(members[name]);
+    }
+  }
+  return JSON.stringify(response) ?? 'null';
+}
+
+/** The reply made locally when the assistant cannot be reached. */
+export function stubReply(
+  question: string,
+  scope: readonly string[],
+  endpoints: readonly Pick<Agent, 'machine_id' | 'hostname' | 'status'>[],
+): string {
+  if (scope.length === 0) {
+    return 'No endpoints are in scope yet — select one or more machines on the left, then ask again. (Assistant endpoint not wired; this is a stub reply.)';
+  }
+  const inScope = new Set(scope);
+  const matched = endpoints.filter((e) => inScope.has(e.machine_id));
+  const names = matched.map((e) => e.hostname).join(', ');
+  const online = matched.filter((e) => e.status === 'online').length;
+  return (
+    `Scoped to ${scope.length} endpoint(s): ${names}. ${online}/${matched.length} report online. ` +
+    `I would query telemetry/sessions for "${question}" and summarize here once POST /api/v1/assistant/query is live. (Stub reply.)`
+  );
+}
+
+/** The scope after ticking (added at the end) or unticking (removed) one machine id. */
+export function tickScope(scope: readonly string[], machineId: string, ticked: boolean): string[] {
+  if (!ticked) return scope.filter((id) => id !== machineId);
+  return scope.includes(machineId) ? [...scope] : [...scope, machineId];
+}

@@ -1,0 +1,40 @@
+import { describe, expect, it } from 'vitest';
+import { supportPortalHost } from '../settings';
+import { invitationJoinLink, presentationJoinCode, presentationJoinLink } from './join-links';
+
+describe('invitationJoinLink', () => {
+  it.each([
+    ['ONB-3905', `https://${supportPortalHost}/join?code=ONB-3905`],
+    ['INV-1000', `https://${supportPortalHost}/join?code=INV-1000`],
+  ])('%s', (code, link) => {
+    expect(invitationJoinLink(code)).toBe(link);
+  });
+});
+
+describe('presentationJoinCode', () => {
+  it.each<[string, string | undefined, string]>([
+    ['a stub id ends in the time: its last six digits', 'stub-present-m-ws-014-1767225600123', '600-123'],
+    ['a server id: the last six letters and digits in capitals', 'sess-2001', 'SS2-001'],
+    ['a joined code of the placeholder form comes back as it was typed', 'join-abc-123', 'ABC-123'],
+    ['exactly six kept characters', 'a1-b2-c3', 'A1B-2C3'],
+    ['a short id is filled from the start of the filler word', 'ab1', 'AB1-ROO'],
+    ['five characters take one filler letter', 'xyz12', 'XYZ-12R'],
+    ['an empty id is the filler word alone', '', 'ROO-KVL'],
+    ['a missing id is the filler word alone', undefined, 'ROO-KVL'],
+    ['blanks and punctuation only', ' -_.:/ ', 'ROO-KVL'],
+    ['non-ASCII letters and digits are dropped', 'sitzung-ÄÖÜ-٣٤-ñ9', 'TZU-NG9'],
+  ])('%s', (_case, sessionId, code) => {
+    const joinCode = presentationJoinCode(sessionId);
+    expect(joinCode).toBe(code);
+    expect(joinCode).toHaveLength(7);
+  });
+});
+
+describe('presentationJoinLink', () => {
+  it.each<[string, { session_id?: string }, string]>([
+    ['the session id as it is, then the join code', { session_id: 'sess-2001' }, 'rookvale://present/sess-2001?code=SS2-001'],
+    ['a grant without session id has an empty segment', {}, 'rookvale://present/?code=ROO-KVL'],
+  ])('%s', (_case, grant, link) => {
+    expect(presentationJoinLink(grant)).toBe(link);
+  });
+});
