@@ -1,0 +1,73 @@
+import { describe, expect, it } from 'vitest';
+import { answerResult, runButtonLabel, runStateClass, runTally, stubResult, type RunStatus } from './run-status';
+
+describe('stubResult', () => {
+  it.each([
+    ['m-ws-014', 'ok', 0, 'Disk Cleanup: completed (mocked — §4 engine not wired).'],
+    ['m-srv-002', 'failed', 1602, 'Disk Cleanup: reboot required to finish.'],
+    ['m-vdi-221', 'failed', 2, 'Disk Cleanup: endpoint disconnected mid-run.'],
+    ['m-ws-088', 'failed', 2, 'Disk Cleanup: endpoint disconnected mid-run.'],
+    // 'F' is 70, divisible by both 5 and 7: the 1602 result wins.
+    ['m-F', 'failed', 1602, 'Disk Cleanup: reboot required to finish.'],
+    ['', 'failed', 1602, 'Disk Cleanup: reboot required to finish.'],
+    // The last character is taken whole: U+1D11E is 119070, divisible by 5 (its last
+    // UTF-16 unit alone, 56606, is divisible by neither).
+    ['m-𝄞', 'failed', 1602, 'Disk Cleanup: reboot required to finish.'],
+  ])('%j gives %s [%d]', (id, state, code, summary) => {
+    expect(stubResult(id, 'Disk Cleanup')).toEqual({ state, code, summary });
+  });
+});
+
+describe('answerResult', () => {
+  it.each<[string, unknown, RunStatus]>([
+    ['a full answer', { return_status: 0, summary: 'done' }, { state: 'ok', code: 0, summary: 'done' }],
+    ['no return_status', { summary: 'done' }, { state: 'ok', code: 0, summary: 'done' }],
+    ['no summary', { return_status: 0 }, { state: 'ok', code: 0, summary: 'completed' }],
+    ['an empty summary', { return_status: 0, summary: '' }, { state: 'ok', code: 0, summary: 'completed' }],
+    ['a non-zero status', { return_status: 3010, summary: 'restart' }, { state: 'failed', code: 3010, summary: 'restart' }],
+    ['a status that is text', { return_status: '5' }, { state: 'ok', code: 0, summary: 'completed' }],
+    ['a summary that is not text', { summary: { x: 1 } }, { state: 'ok', code: 0, summary: 'completed' }],
+    ['a body that is text (the shell answers the document)', '<!doctype html>', { state: 'ok', code: 0, summary: 'completed' }],
+    ['no body', null, { state: 'ok', code: 0, summary: 'completed' }],
+    ['a list', [1, 2], { state: 'ok', code: 0, summary: 'completed' }],
+  ])('%s', (_case, answer, status) => {
+    expect(answerResult(answer)).toEqual(status);
+  });
+});
+
+describe('runStateClass', () => {
+  it.each([
+    ['ok', 'online'],
+    ['failed', 'offline'],
+    ['running', 'idle'],
+    ['queued', 'role'],
+    ['modal-backdrop', 'role'],
+    ['toString', 'role'],
+    ['', 'role'],
+  ])('%j gets %j', (state, cls) => {
+    expect(runStateClass(state)).toBe(cls);
+  });
+});
+
+describe('runTally', () => {
+  const s = (state: RunStatus['state']): RunStatus => ({ state });
+  it.each([
+    [[], { dispatched: 0, ok: 0, failed: 0, inFlight: 0 }],
+    [[s('queued'), s('running')], { dispatched: 2, ok: 0, failed: 0, inFlight: 2 }],
+    [[s('ok'), s('failed'), s('failed'), s('failed')], { dispatched: 4, ok: 1, failed: 3, inFlight: 0 }],
+    [[s('ok'), s('running'), s('failed')], { dispatched: 3, ok: 1, failed: 1, inFlight: 1 }],
+  ])('%j', (statuses, tally) => {
+    expect(runTally(statuses)).toEqual(tally);
+  });
+});
+
+describe('runButtonLabel', () => {
+  it.each([
+    [false, 0, 'Run on 0 selected endpoints'],
+    [false, 1, 'Run on 1 selected endpoint'],
+    [false, 2, 'Run on 2 selected endpoints'],
+    [true, 2, 'Running…'],
+  ])('running %s with %d selected reads %j', (running, k, label) => {
+    expect(runButtonLabel(running, k)).toBe(label);
+  });
+});

@@ -1,0 +1,80 @@
+export type RunState = 'queued' | 'running' | 'ok' | 'failed';
+
+/** The run state of one endpoint; code and summary only once it has ended. */
+export interface RunStatus {
+  state: RunState;
+  code?: number;
+  summary?: string;
+}
+
+export const queued: RunStatus = Object.freeze({ state: 'queued' });
+export const running: RunStatus = Object.freeze({ state: 'running' });
+
+export function hasEnded(status: RunStatus): boolean {
+  return status.state === 'ok' || status.state === 'failed';
+}
+
+/** The last character's code (by code point), 0 for an empty id. */
+function lastCharacterCode(machineId: string): number {
+  const chars = Array.from(machineId);
+  return chars.length === 0 ? 0 : (chars[chars.length - 1].codePointAt(0) ?? 0);
+}
+
+/** The deterministic result an endpoint gets when its script request fails. */
+export function stubResult(machineId: string, toolName: string): RunStatus {
+  const c = lastCharacterCode(machineId);
+  if (c % 5 === 0) return { state: 'failed', code: 1602, summary: `${toolName}: reboot required to finish.` };
+  if (c % 7 === 0) return { state: 'failed', code: 2, summary: `${toolName}: endpoint disconnected mid-run.` };
+  return { state: 'ok', code: 0, summary: `${toolName}: completed (mocked — §4 engine not wired).` };
+}
+
+/** The result read from a script answer; anything that is not a record counts as an empty one. */
+export function answerResult(answer: unknown): RunStatus {
+  const r = typeof answer === 'object' && answer !== null && !Array.isArray(answer) ? (answer as Record<string, unknown>) : {};
+  const code = typeof r.return_status === 'number' && Number.isFinite(r.return_status) ? r.return_status : 0;
+  const summary = typeof r.summary === 'string' && r.summary !== '' ? r.summary : 'completed';
+  return { state: code === 0 ? 'ok' : 'failed', code, summary };
+}
+
+const stateClasses: Readonly<Record<RunState, string>> = {
+  ok: 'online',
+  failed: 'offline',
+  running: 'idle',
+  queued: 'role',
+};
+
+/** The second badge class of a run state; anything unknown gets the neutral one. */
+export function runStateClass(state: string): string {
+  return Object.hasOwn(stateClasses, state) ? stateClasses[state as RunState] : 'role';
+}
+
+export interface RunTally {
+  dispatched: number;
+  ok: number;
+  failed: number;
+  inFlight: number;
+}
+
+export function runTally(statuses: Iterable<RunStatus>): RunTally {
+  let dispatched = 0;
+  let ok = 0;
+  let failed = 0;
+  for (const s of statuses) {
+    dispatched++;
+    if (s.state === 'ok') ok++;
+    else if (s.state === 'failed') failed++;
+  }
+  return { dispatched, ok, failed, inFlight: dispatched - ok - failed };
+}
+
+const plural = (n: number): string => (n === 1 ? '' : 's');
+
+/** The run button's text. */
+export function runButtonLabel(running: boolean, selected: number): string {
+  return running ? 'Running…' : `Run on ${selected} selected endpoint${plural(selected)}`;
+}
+
+/** "Dispatched to 4 endpoints — " as the tally line begins. */
+export function dispatchedText(n: number): string {
+  return `Dispatched to ${n} endpoint${plural(n)} — `;
+}

@@ -1,0 +1,79 @@
+import { describe, expect, it } from 'vitest';
+import type { Agent } from '../demo';
+import { allSelected, filterEndpoints, filterKey, selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
+
+const agent = (machine_id: string, hostname = `h-${machine_id}`, tags: string[] = [], status = 'online'): Agent => ({
+  machine_id,
+  hostname,
+  tags,
+  status,
+  version: '',
+});
+
+describe('selectableIds', () => {
+  it.each([
+    [[], []],
+    [['a', 'b'], ['a', 'b']],
+    [['a', 'b', 'a'], ['a', 'b']],
+    [['', 'a', ''], ['a']],
+  ])('%j gives %j', (ids, expected) => {
+    expect(selectableIds(ids.map((id) => agent(id)))).toEqual(expected);
+  });
+});
+
+describe('counts of a selection', () => {
+  it.each([
+    ['nothing selected', ['a', 'b'], [], [], false],
+    ['one of two', ['a', 'b'], ['b'], ['b'], false],
+    ['all, in list order', ['a', 'b', 'c'], ['c', 'a', 'b'], ['a', 'b', 'c'], true],
+    ['ids no longer listed do not count', ['a', 'b'], ['a', 'gone', 'old'], ['a'], false],
+    ['all listed plus gone ones', ['a'], ['a', 'gone'], ['a'], true],
+    ['an empty list is never all selected', [], ['gone'], [], false],
+  ])('%s', (_case, ids, selected, among, all) => {
+    const selection = new Set(selected);
+    expect(selectedAmong(ids, selection)).toEqual(among);
+    expect(allSelected(ids, selection)).toBe(all);
+  });
+});
+
+describe('toggleAll', () => {
+  it.each([
+    ['selects every listed id', ['a', 'b'], ['a', 'b'], [], ['a', 'b']],
+    ['completes a partial selection', ['a', 'b', 'c'], ['a', 'b', 'c'], ['b'], ['a', 'b', 'c']],
+    ['with all selected clears everything, gone ids too', ['a', 'b'], ['a', 'b'], ['a', 'b', 'gone'], []],
+    ['under a filter adds only the shown ids', ['a', 'b', 'c'], ['b'], ['c'], ['b', 'c']],
+    ['under a filter clears only the shown ids', ['a', 'b', 'c'], ['b'], ['b', 'c', 'gone'], ['c']],
+  ])('%s', (_case, listed, shown, selected, expected) => {
+    expect([...toggleAll(listed, shown, new Set(selected))].sort()).toEqual(expected);
+  });
+});
+
+describe('toggleOne', () => {
+  it.each([
+    [[], 'a', true, ['a']],
+    [['a'], 'a', true, ['a']],
+    [['a', 'b'], 'a', false, ['b']],
+    [['b'], 'a', false, ['b']],
+  ])('%j with %j set to %s', (selected, id, on, expected) => {
+    const before = new Set(selected);
+    expect([...toggleOne(before, id, on)].sort()).toEqual(expected);
+    expect([...before]).toEqual(selected);
+  });
+});
+
+describe('filterEndpoints', () => {
+  const list = [agent('m-1', 'Acct-WS', ['accounting']), agent('m-2', 'dc-srv', ['server'], 'offline'), agent('m-3', 'vdi', [], '')];
+  const keys = list.map(filterKey);
+  it.each([
+    ['', ['m-1', 'm-2', 'm-3']],
+    ['   ', ['m-1', 'm-2', 'm-3']],
+    ['acct', ['m-1']],
+    ['ACCOUNTING', ['m-1']],
+    ['offline', ['m-2']],
+    [' m-3 ', ['m-3']],
+    ['m-', ['m-1', 'm-2', 'm-3']],
+    ['nothing', []],
+  ])('%j keeps %j', (query, ids) => {
+    expect(filterEndpoints(list, keys, query).map((a) => a.machine_id)).toEqual(ids);
+  });
+});

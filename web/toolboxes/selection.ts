@@ -1,0 +1,56 @@
+import type { Agent } from '../demo';
+
+/**
+ * The distinct machine ids of a list, in list order. An endpoint without an id cannot be
+ * selected: its script request would go to "/agents//scripts".
+ */
+export function selectableIds(endpoints: readonly Pick<Agent, 'machine_id'>[]): string[] {
+  const seen = new Set<string>();
+  for (const e of endpoints) if (e.machine_id !== '') seen.add(e.machine_id);
+  return [...seen];
+}
+
+/**
+ * The selected ids among `ids`, in their order: the endpoints a run goes to, and what the
+ * counts show. A selected id whose endpoint is no longer listed does not count.
+ */
+export function selectedAmong(ids: readonly string[], selection: ReadonlySet<string>): string[] {
+  return selection.size === 0 ? [] : ids.filter((id) => selection.has(id));
+}
+
+/** Whether the header check box is ticked: there is something to select and all of it is. */
+export function allSelected(ids: readonly string[], selection: ReadonlySet<string>): boolean {
+  return ids.length > 0 && ids.every((id) => selection.has(id));
+}
+
+/**
+ * The header check box: with every shown id selected, they are all cleared, and so is any
+ * id no longer listed; otherwise every shown id is added. `listed` is every selectable id,
+ * `shown` those the filter keeps (the same list without a filter).
+ */
+export function toggleAll(listed: readonly string[], shown: readonly string[], selection: ReadonlySet<string>): Set<string> {
+  if (!allSelected(shown, selection)) return new Set([...selection, ...shown]);
+  const hidden = new Set(listed);
+  for (const id of shown) hidden.delete(id);
+  return new Set([...selection].filter((id) => hidden.has(id)));
+}
+
+/** A row's check box: adds the id or takes it out. */
+export function toggleOne(selection: ReadonlySet<string>, id: string, on: boolean): Set<string> {
+  const next = new Set(selection);
+  if (on) next.add(id);
+  else next.delete(id);
+  return next;
+}
+
+/** The lower-case text a filter is looked for in: hostname, machine id, status and tags. */
+export function filterKey(agent: Agent): string {
+  return [agent.hostname, agent.machine_id, agent.status, ...agent.tags].join(' ').toLowerCase();
+}
+
+/** The endpoints whose filter key holds the trimmed query, in list order; all for a blank query. */
+export function filterEndpoints(endpoints: readonly Agent[], keys: readonly string[], query: string): readonly Agent[] {
+  const q = query.trim().toLowerCase();
+  if (q === '') return endpoints;
+  return endpoints.filter((_, i) => keys[i].includes(q));
+}
