@@ -1,5 +1,6 @@
 import { OfflineNote, SeedRefreshButton, type OfflineSeed } from '../api';
 import { Icon } from '../icons';
+import { ToggleGroup, countLabel } from '../ui';
 import { layouts, type LayoutKey } from './columns';
 
 export interface AccessToolbarProps {
@@ -22,22 +23,23 @@ export function AccessToolbar({ query, onQuery, layout, onLayout, seed, visibleC
         value={query}
         onChange={(e) => onQuery(e.target.value)}
       />
-      <div className="toggle-group" role="group" aria-label="View">
-        {layouts.map((l) => (
-          <button
-            key={l.key}
-            type="button"
-            title={l.tooltip}
-            aria-pressed={l.key === layout}
-            onClick={() => onLayout(l.key)}
-          >
-            <Icon name={l.icon} size={15} /> {l.label}
-          </button>
-        ))}
-      </div>
+      <ToggleGroup
+        label="View"
+        options={layouts.map((l) => ({
+          key: l.key,
+          title: l.tooltip,
+          label: (
+            <>
+              <Icon name={l.icon} size={15} /> {l.label}
+            </>
+          ),
+        }))}
+        value={layout}
+        onChange={onLayout}
+      />
       <SeedRefreshButton seed={seed} />
       <span className="muted" role="status">
-        {visibleCount} endpoint{visibleCount === 1 ? '' : 's'}
+        {countLabel(visibleCount, 'endpoint')}
       </span>
       <OfflineNote seed={seed} />
     </div>

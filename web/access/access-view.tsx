@@ -1,18 +1,17 @@
 import { useCallback, useMemo, useState } from 'react';
-import { ErrorBanner, api, useOfflineSeed } from '../api';
+import { api, normaliseAgents, useOfflineSeed } from '../api';
 import { demoAgents, type Agent } from '../demo';
-import { RemoteSessionWindow } from '../sessions/remote-session-window';
+import { RemoteSessionWindow, useBannerHandOff, useSessionOpener } from '../sessions';
+import { ErrorBanner } from '../ui';
 import { AccessToolbar } from './access-toolbar';
 import { toggleSort, type GroupKey, type LayoutKey, type SortDirection, type SortKey } from './columns';
 import { EndpointDetailPane } from './endpoint-detail-pane';
-import { normaliseAgents } from './endpoint-record';
 import { EndpointTable } from './endpoint-table';
 import { EndpointTiles } from './endpoint-tiles';
 import { filterFleet, findSelected, prepareFleet } from './fleet';
 import { GroupTree } from './group-tree';
 import { groupCounts } from './groups';
 import { sortFleet } from './sort';
-import { useConnect } from './use-connect';
 
 async function loadEndpoints(): Promise<Agent[]> {
   // The answer is checked field by field: a malformed record must not break the view.
@@ -24,25 +23,13 @@ const runNoTool = (): void => {};
 /** The Access section: the endpoint list with its groups, search, layouts, detail pane and Connect. */
 export function AccessView(): JSX.Element {
   const seed = useOfflineSeed(loadEndpoints, demoAgents, 'GET /agents');
-  const session = useConnect();
+  const session = useSessionOpener();
+  const { banner, refresh: reload } = useBannerHandOff(seed, session);
   const [query, setQuery] = useState('');
   const [sort, setSort] = useState<{ key: SortKey; direction: SortDirection }>({ key: 'hostname', direction: 'asc' });
   const [group, setGroup] = useState<GroupKey>('all');
   const [layout, setLayout] = useState<LayoutKey>('list');
   const [selectedId, setSelectedId] = useState('');
-
-  // A failed load that ends after a Connect began takes the banner back.
-  const [seenLoadError, setSeenLoadError] = useState(seed.error);
-  if (seed.error !== seenLoadError) {
-    setSeenLoadError(seed.error);
-    if (seed.error !== '') session.releaseBanner();
-  }
-  const { refresh } = seed;
-  const { releaseBanner } = session;
-  const reload = useCallback((): void => {
-    releaseBanner();
-    refresh();
-  }, [refresh, releaseBanner]);
 
   const fleet = useMemo(() => prepareFleet(seed.list), [seed.list]);
   const counts = useMemo(() => groupCounts(fleet.map((e) => ({ status: e.agent.status, sessions: e.facts.sessions }))), [fleet]);
@@ -54,8 +41,8 @@ export function AccessView(): JSX.Element {
   const selected = findSelected(visible, fleet, selectedId);
 
   const onSort = useCallback((key: SortKey) => setSort((s) => toggleSort(s, key)), []);
-  const { connect } = session;
-  const connectFromPane = useCallback((agent: Agent) => connect(agent), [connect]);
+  const { start } = session;
+  const connect = useCallback((agent: Agent) => start({ flow: 'access', machineId: agent.machine_id }, agent.machine_id), [start]);
 
   return (
     <div className="access-layout">
@@ -69,7 +56,7 @@ export function AccessView(): JSX.Element {
           seed={{ loading: seed.loading, offline: seed.offline, refresh: reload }}
           visibleCount={visible.length}
         />
-        <ErrorBanner text={session.banner ?? seed.error} />
+        <ErrorBanner text={banner} />
         {layout === 'list' ? (
           <EndpointTable
             rows={visible}
@@ -78,7 +65,7 @@ export function AccessView(): JSX.Element {
             direction={sort.direction}
             onSort={onSort}
             selectedId={selectedId}
-            connectingId={session.connectingId}
+            connectingId={session.pendingKey}
             onSelect={setSelectedId}
             onConnect={connect}
           />
@@ -87,7 +74,7 @@ export function AccessView(): JSX.Element {
         )}
         {selected && (
           <div style={{ marginTop: '1rem' }}>
-            <EndpointDetailPane agent={selected.agent} onConnect={connectFromPane} onRunTool={runNoTool} />
+            <EndpointDetailPane agent={selected.agent} onConnect={connect} onRunTool={runNoTool} />
           </div>
         )}
       </div>

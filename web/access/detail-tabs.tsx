@@ -1,5 +1,6 @@
 import { demoMachineNotes, demoSessions } from '../demo';
 import { Icon } from '../icons';
+import { EmptyRow, formatLocalDateTime, roundedMinutes } from '../ui';
 
 export type DetailTab = 'overview' | 'files' | 'tunnel' | 'history' | 'notes';
 
@@ -82,21 +83,15 @@ export function HistoryTab({ machineId }: { machineId: string }): JSX.Element {
         </tr>
       </thead>
       <tbody>
-        {history.length === 0 && (
-          <tr>
-            <td colSpan={4} className="muted">
-              No prior sessions on this machine.
-            </td>
-          </tr>
-        )}
+        {history.length === 0 && <EmptyRow columns={4}>No prior sessions on this machine.</EmptyRow>}
         {history.map((s) => (
           <tr key={s.session_id}>
-            <td className="mono">{new Date(s.started_at).toLocaleString()}</td>
+            <td className="mono">{formatLocalDateTime(s.started_at)}</td>
             <td>
               <span className="badge role">{s.kind}</span>
             </td>
             <td>{s.technician}</td>
-            <td>{Math.round(s.duration_s / 60)}m</td>
+            <td>{roundedMinutes(s.duration_s)}m</td>
           </tr>
         ))}
       </tbody>

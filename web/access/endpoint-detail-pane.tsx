@@ -1,6 +1,7 @@
 import { useState } from 'react';
 import type { Agent } from '../demo';
-import type { SessionKind } from '../sessions/types';
+import type { SessionKind } from '../sessions';
+import { TabPanel, TabStrip } from '../ui';
 import { DetailOverview } from './detail-overview';
 import { DetailSummary } from './detail-summary';
 import { FilesTab, HistoryTab, NotesTab, TunnelTab, detailTabs, type DetailTab } from './detail-tabs';
@@ -25,27 +26,15 @@ export function EndpointDetailPane({ agent, onConnect, onRunTool }: EndpointDeta
     <div className="detail-pane">
       <DetailSummary agent={agent} telemetry={telemetry} onConnect={connect} onRunTool={() => onRunTool?.(agent)} />
       <div className="detail-band" style={{ paddingBottom: 0 }}>
-        <div className="subtabs" role="tablist" aria-label="Endpoint details">
-          {detailTabs.map((t) => (
-            <button
-              key={t.key}
-              type="button"
-              role="tab"
-              aria-selected={t.key === tab}
-              onClick={() => setTab(t.key)}
-            >
-              {t.label}
-            </button>
-          ))}
-        </div>
+        <TabStrip label="Endpoint details" tabs={detailTabs} value={tab} onChange={setTab} idPrefix="endpoint-detail" />
       </div>
-      <div className="detail-band" role="tabpanel" aria-label={detailTabs.find((t) => t.key === tab)?.label}>
+      <TabPanel idPrefix="endpoint-detail" tab={tab} className="detail-band">
         {tab === 'overview' && <DetailOverview t={telemetry} />}
         {tab === 'files' && <FilesTab onOpenInSession={connect} />}
         {tab === 'tunnel' && <TunnelTab />}
         {tab === 'history' && <HistoryTab machineId={agent.machine_id} />}
         {tab === 'notes' && <NotesTab key={agent.machine_id} machineId={agent.machine_id} />}
-      </div>
+      </TabPanel>
     </div>
   );
 }

@@ -3,7 +3,7 @@ import type { Agent } from '../demo';
 import { endpointColumns, type SortDirection, type SortKey } from './columns';
 import { EndpointRow } from './endpoint-row';
 import type { FleetEntry } from './fleet';
-import { renderAllLimit, useRowWindow, type RowGeometry } from './use-row-window';
+import { EmptyRow, WindowSpacer, renderAllLimit, useRowWindow, type RowGeometry } from '../ui';
 
 export interface EndpointTableProps {
   rows: readonly FleetEntry[];
@@ -28,15 +28,6 @@ function measureRows(body: HTMLElement): RowGeometry | null {
 // With only the rows in view drawn, fixed column widths keep the columns from shifting
 // as other rows scroll in.
 const windowedWidths = ['20%', '12%', '13%', '12%', '7%', '7%', '16%', '13%'];
-
-function Spacer({ height }: { height: number }): JSX.Element | null {
-  if (height <= 0) return null;
-  return (
-    <tr aria-hidden="true" style={{ height, background: 'transparent' }}>
-      <td colSpan={columnCount} style={{ padding: 0, border: 0 }} />
-    </tr>
-  );
-}
 
 /** The list layout: a sortable table with one row per visible endpoint. */
 export function EndpointTable(props: EndpointTableProps): JSX.Element {
@@ -85,7 +76,7 @@ export function EndpointTable(props: EndpointTableProps): JSX.Element {
         </tr>
       </thead>
       <tbody ref={body}>
-        <Spacer height={win.beforePx} />
+        <WindowSpacer height={win.beforePx} columns={columnCount} />
         {rows.slice(win.start, win.end).map((entry) => {
           const id = entry.agent.machine_id;
           return (
@@ -99,14 +90,8 @@ export function EndpointTable(props: EndpointTableProps): JSX.Element {
             />
           );
         })}
-        <Spacer height={win.afterPx} />
-        {rows.length === 0 && !loading && (
-          <tr>
-            <td colSpan={columnCount} className="muted">
-              No matching endpoints.
-            </td>
-          </tr>
-        )}
+        <WindowSpacer height={win.afterPx} columns={columnCount} />
+        {rows.length === 0 && !loading && <EmptyRow columns={columnCount}>No matching endpoints.</EmptyRow>}
       </tbody>
     </table>
   );

@@ -3,7 +3,7 @@ import type { LayoutKey } from './columns';
 import type { FleetEntry } from './fleet';
 import { StatusIcons } from './status-icons';
 import { telemetryOf } from './telemetry';
-import { useRowWindow, type RowGeometry } from './use-row-window';
+import { useRowWindow, type RowGeometry } from '../ui';
 
 export interface EndpointTilesProps {
   rows: readonly FleetEntry[];

@@ -1,11 +1,13 @@
 import { describe, expect, it } from 'vitest';
 import { demoAgents, type Agent } from '../demo';
-import { endpointSearchText, matchesEndpointQuery } from './search';
+import { filterFleet, prepareFleet } from './fleet';
+import { endpointSearchText } from './search';
 
-const matching = (query: string): string[] =>
-  demoAgents.filter((a) => matchesEndpointQuery(a, query)).map((a) => a.hostname);
+const filtered = (agents: readonly Agent[], query: string): string[] =>
+  filterFleet(prepareFleet(agents), query, 'all').map((e) => e.agent.hostname);
+const matching = (query: string): string[] => filtered(demoAgents, query);
 
-describe('matchesEndpointQuery', () => {
+describe('searching the endpoint list', () => {
   it.each([
     ['', ['acct-ws-014', 'dc-srv-002', 'vdi-pool-221', 'sales-ws-088']],
     ['server', ['dc-srv-002']],
@@ -34,6 +36,6 @@ describe('matchesEndpointQuery', () => {
     ['markup in a hostname is plain text', { machine_id: 'm-y', hostname: '<b>bold</b>', tags: [], version: '', status: '' }, '<b>', true],
     ['an upper-case hostname matches a lower-case query', { machine_id: 'm-z', hostname: 'DC-ZULU', tags: [], version: '', status: '' }, 'zulu', true],
   ])('%s', (_case, agent, query, expected) => {
-    expect(matchesEndpointQuery(agent, query)).toBe(expected);
+    expect(filtered([agent], query)).toEqual(expected ? [agent.hostname] : []);
   });
 });

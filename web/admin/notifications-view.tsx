@@ -1,6 +1,7 @@
 import { useState } from 'react';
 import { demoNotifications, type Notification } from '../demo';
 import { Icon, type IconKey } from '../icons';
+import { formatLocalDateTime } from '../ui';
 
 const kindIcons: Readonly<Record<string, IconKey>> = {
   alert: 'alerts',
@@ -11,11 +12,6 @@ const kindIcons: Readonly<Record<string, IconKey>> = {
 
 export function notificationIcon(kind: string): IconKey {
   return Object.hasOwn(kindIcons, kind) ? kindIcons[kind] : 'notifications';
-}
-
-function formatTime(at: string): string {
-  const time = new Date(at);
-  return Number.isNaN(time.getTime()) ? at : time.toLocaleString();
 }
 
 /** The console's notifications with read marks, kept in the view's own copy of the demo table. */
@@ -68,7 +64,7 @@ export function NotificationsView(): JSX.Element {
                 <div style={{ flex: 1 }}>
                   <div>{n.text}</div>
                   <div className="muted" style={{ fontSize: '0.75rem' }}>
-                    {formatTime(n.at)} · <span className="badge role">{n.kind}</span>
+                    {formatLocalDateTime(n.at)} · <span className="badge role">{n.kind}</span>
                   </div>
                 </div>
                 <button type="button" className="btn secondary" onClick={() => toggleRead(n.id)}>

@@ -3,7 +3,8 @@ import userEvent from '@testing-library/user-event';
 import { useState } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ApiError } from './client';
-import { ErrorBanner, SeedRefresh, useOfflineSeed } from './offline-seed';
+import { ErrorBanner } from '../ui';
+import { SeedRefresh, useOfflineSeed } from './offline-seed';
 
 afterEach(cleanup);
 

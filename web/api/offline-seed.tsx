@@ -88,12 +88,3 @@ export function SeedRefresh({ seed }: { seed: SeedControls }): JSX.Element {
     </>
   );
 }
-
-/** The error banner; renders nothing for an empty text. */
-export function ErrorBanner({ text }: { text: string }): JSX.Element | null {
-  return text === '' ? null : (
-    <div className="error-banner" role="alert">
-      {text}
-    </div>
-  );
-}

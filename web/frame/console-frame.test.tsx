@@ -30,11 +30,28 @@ describe('rail', () => {
   it('lists the ten sections in order with the brand first and Access selected', () => {
     const { rail, title } = renderFrame();
     expect(rail.querySelector('[title="RookVale"]')).toHaveTextContent('RV');
-    const items = within(rail).getAllByRole('button');
+    const items = within(rail).getAllByRole('tab');
     expect(items.map((b) => b.getAttribute('title'))).toEqual(railOrder);
     expect(items.map((b) => b.getAttribute('aria-current'))).toEqual(['true', ...Array(9).fill('false')]);
     expect(items.map((b) => b.querySelector('svg')?.getAttribute('width'))).toEqual(Array(10).fill('22'));
     expect(title()).toHaveTextContent('Access');
+  });
+
+  it('is a tab list: one item in the Tab order, arrows move along both groups, Enter selects', async () => {
+    const { user, rail, item, title } = renderFrame();
+    expect(within(rail).getAllByRole('tab').filter((t) => t.tabIndex === 0)).toEqual([item('Access')]);
+    expect(item('Access')).toHaveAttribute('aria-selected', 'true');
+    await user.tab();
+    expect(item('Access')).toHaveFocus();
+    await user.keyboard('{ArrowUp}');
+    expect(item('Options')).toHaveFocus();
+    await user.keyboard('{ArrowDown}{ArrowDown}');
+    expect(item('Ossia')).toHaveFocus();
+    expect(title()).toHaveTextContent('Access');
+    await user.keyboard('{End}{ArrowUp}{Enter}');
+    expect(title()).toHaveTextContent('Notifications');
+    expect(item('Notify')).toHaveAttribute('aria-selected', 'true');
+    expect(screen.getByRole('tabpanel')).toHaveAttribute('id', item('Notify').getAttribute('aria-controls'));
   });
 
   it('shows the badges 4 on Access and 2 on Notify and none elsewhere', () => {

@@ -8,12 +8,13 @@ export function ConsoleFrame({ groups }: { groups: SectionGroups }): JSX.Element
   const [selected, setSelected] = useState('access');
   const { label, Comp } = resolveSection(groups, selected);
   const titleId = useId();
+  const panelId = useId();
   return (
     <div className="app-shell">
-      <Rail groups={groups} selected={selected} onSelect={setSelected} />
+      <Rail groups={groups} selected={selected} onSelect={setSelected} panelId={panelId} />
       <div className="main-col">
         <TopBar />
-        <div className="tab-body" role="tabpanel" aria-labelledby={titleId}>
+        <div className="tab-body" id={panelId} role="tabpanel" aria-labelledby={titleId}>
           <h2 className="tab-title" id={titleId}>
             {label}
           </h2>

@@ -14,3 +14,4 @@ export {
 } from './grants';
 export { MaskedToken } from './masked-token';
 export { RemoteSessionWindow, type RemoteSessionWindowProps } from './remote-session-window';
+export { useBannerHandOff, useSessionOpener, type BannerHandOff, type OpenGrant, type SessionOpener } from './use-session-opener';

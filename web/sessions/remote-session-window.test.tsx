@@ -43,7 +43,7 @@ function logLines(): string[] {
 }
 
 function chatTexts(): string[] {
-  return Array.from(screen.getByRole('tabpanel').querySelectorAll('.tr-msg'), (m) => m.textContent ?? '');
+  return Array.from(screen.getByRole('tabpanel', { name: 'Chat' }).querySelectorAll('.tr-msg'), (m) => m.textContent ?? '');
 }
 
 const button = (name: string | RegExp): HTMLElement => screen.getByRole('button', { name });

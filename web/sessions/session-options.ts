@@ -12,6 +12,9 @@ export const sessionModes: readonly (Option<SessionMode> & { readonly icon: Icon
   { key: 'diag', label: 'Diagnostics', icon: 'terminal' },
 ];
 
+/** Names the mode tabs and the stage they switch. */
+export const modeTabsId = 'session-mode';
+
 export type ClipboardMode = 'bidir' | 'to_remote' | 'to_local' | 'off';
 export const clipboardModes: readonly Option<ClipboardMode>[] = [
   { key: 'bidir', label: 'Bi-directional' },

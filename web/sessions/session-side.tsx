@@ -1,5 +1,6 @@
 import { useEffect, useRef } from 'react';
 import { Icon } from '../icons';
+import { TabPanel, TabStrip } from '../ui';
 import { frameLine } from './frame-log';
 import { sideTabs, tunnelPresets, type SideTab } from './session-options';
 import type { ChannelFrame } from './types';
@@ -17,28 +18,32 @@ export interface SessionSideProps {
 
 const ICON_SIZE = 15;
 
+const sideTabOptions = sideTabs.map((t) => ({
+  key: t.key,
+  label: (
+    <>
+      <Icon name={t.icon} size={ICON_SIZE} aria-hidden /> {t.label}
+    </>
+  ),
+}));
+
 /** The side panel: chat, tools and tunnels tabs over the frame log. */
 export function SessionSide({ sideTab, chat, chatInput, clipboardText, recording, frames, actions }: SessionSideProps): JSX.Element {
   return (
     <div className="session-side">
-      <div className="side-tabs" role="tablist" aria-label="Session side panel">
-        {sideTabs.map((t) => (
-          <button
-            key={t.key}
-            type="button"
-            role="tab"
-            aria-selected={t.key === sideTab}
-            onClick={() => actions.setSideTab(t.key)}
-          >
-            <Icon name={t.icon} size={ICON_SIZE} aria-hidden /> {t.label}
-          </button>
-        ))}
-      </div>
-      <div className="side-body" role="tabpanel" aria-label={sideTabs.find((t) => t.key === sideTab)?.label}>
+      <TabStrip
+        label="Session side panel"
+        tabs={sideTabOptions}
+        value={sideTab}
+        onChange={actions.setSideTab}
+        idPrefix="session-side"
+        variant="side-tabs"
+      />
+      <TabPanel idPrefix="session-side" tab={sideTab} className="side-body">
         {sideTab === 'chat' && <ChatTab chat={chat} chatInput={chatInput} actions={actions} />}
         {sideTab === 'tools' && <ToolsTab clipboardText={clipboardText} recording={recording} actions={actions} />}
         {sideTab === 'files' && <TunnelsTab actions={actions} />}
-      </div>
+      </TabPanel>
       <FrameLog frames={frames} />
     </div>
   );

@@ -1,5 +1,6 @@
 import { useEffect, useRef, type CSSProperties } from 'react';
-import { fileActions, type SessionMode } from './session-options';
+import { TabPanel } from '../ui';
+import { fileActions, modeTabsId, type SessionMode } from './session-options';
 import { STAGE_HEIGHT, STAGE_WIDTH, drawStage, stageStatusLine, type StageView } from './stage-drawing';
 import type { SessionActions } from './use-remote-session';
 import type { SessionGrant } from './types';
@@ -19,7 +20,7 @@ const headingStyle: CSSProperties = { color: '#fff', marginTop: 0 };
 /** The stage: the drawn video placeholder, the file transfer panel or the terminal. */
 export function SessionStage({ mode, view, grant, command, actions }: SessionStageProps): JSX.Element {
   return (
-    <div className="session-stage">
+    <TabPanel idPrefix={modeTabsId} tab={mode} className="session-stage">
       {mode === 'desktop' && <StageCanvas view={view} grant={grant} />}
       {mode === 'file' && (
         <div style={panelStyle}>
@@ -58,7 +59,7 @@ export function SessionStage({ mode, view, grant, command, actions }: SessionSta
           <p className="muted">stdin frames stream over the terminal channel; stdout/stderr render here once §3 is wired.</p>
         </div>
       )}
-    </div>
+    </TabPanel>
   );
 }
 

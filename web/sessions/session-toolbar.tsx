@@ -1,6 +1,8 @@
 import { Icon } from '../icons';
+import { TabStrip } from '../ui';
 import {
   clipboardModes,
+  modeTabsId,
   monitorOptions,
   optionKey,
   scaleOptions,
@@ -26,6 +28,16 @@ export interface SessionToolbarProps {
 }
 
 const ICON_SIZE = 15;
+
+const modeTabs = sessionModes.map((m) => ({
+  key: m.key,
+  title: m.label,
+  label: (
+    <>
+      <Icon name={m.icon} size={ICON_SIZE} aria-hidden /> {m.label}
+    </>
+  ),
+}));
 
 const scaleChoices: readonly Option<ScaleOption>[] = scaleOptions.map((s) => ({ key: s, label: s }));
 
@@ -73,20 +85,7 @@ export function SessionToolbar({
 }: SessionToolbarProps): JSX.Element {
   return (
     <div className="session-bar" role="toolbar" aria-label="Session controls">
-      <div className="toggle-group" role="tablist" aria-label="Session mode">
-        {sessionModes.map((m) => (
-          <button
-            key={m.key}
-            type="button"
-            role="tab"
-            title={m.label}
-            aria-selected={m.key === mode}
-            onClick={() => actions.setMode(m.key)}
-          >
-            <Icon name={m.icon} size={ICON_SIZE} aria-hidden /> {m.label}
-          </button>
-        ))}
-      </div>
+      <TabStrip label="Session mode" tabs={modeTabs} value={mode} onChange={actions.setMode} idPrefix={modeTabsId} variant="toggle-group" />
       <span className="sep" />
       <button
         type="button"

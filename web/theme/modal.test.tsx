@@ -1,3 +1,4 @@
+import { useState } from 'react';
 import { describe, expect, it, vi } from 'vitest';
 import { fireEvent, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
@@ -46,5 +47,52 @@ describe('Modal', () => {
     fireEvent.mouseDown(backdrop);
     fireEvent.click(backdrop);
     expect(onClose).toHaveBeenCalledTimes(1);
+  });
+});
+
+describe('Modal focus', () => {
+  function Opener(): JSX.Element {
+    const [open, setOpen] = useState(false);
+    return (
+      <>
+        <button onClick={() => setOpen(true)}>Open</button>
+        {open && (
+          <Modal onClose={() => setOpen(false)} label="Dialog">
+            <input aria-label="First" data-autofocus />
+            <button>Middle</button>
+            <button onClick={() => setOpen(false)}>Close</button>
+          </Modal>
+        )}
+      </>
+    );
+  }
+
+  it('moves the focus in, keeps Tab inside both ways, and gives it back on close', async () => {
+    const user = userEvent.setup();
+    render(<Opener />);
+    await user.click(screen.getByRole('button', { name: 'Open' }));
+    expect(screen.getByRole('textbox', { name: 'First' })).toHaveFocus();
+    await user.tab();
+    await user.tab();
+    expect(screen.getByRole('button', { name: 'Close' })).toHaveFocus();
+    await user.tab();
+    expect(screen.getByRole('textbox', { name: 'First' })).toHaveFocus();
+    await user.tab({ shift: true });
+    expect(screen.getByRole('button', { name: 'Close' })).toHaveFocus();
+    await user.keyboard('{Enter}');
+    expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
+    expect(screen.getByRole('button', { name: 'Open' })).toHaveFocus();
+  });
+
+  it('focuses the dialog itself when nothing inside asks for the focus', async () => {
+    const user = userEvent.setup();
+    render(
+      <Modal onClose={() => {}} label="Plain">
+        <button>Only</button>
+      </Modal>,
+    );
+    expect(screen.getByRole('dialog', { name: 'Plain' })).toHaveFocus();
+    await user.tab();
+    expect(screen.getByRole('button', { name: 'Only' })).toHaveFocus();
   });
 });

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { normaliseAgents } from './endpoint-record';
+import { booleanField, normaliseAgents, numberField, textField, textListField } from './records';
 
 const sound = { machine_id: 'm-1', hostname: 'h-1', tags: ['a'], version: '1', status: 'online' };
 const empty = { machine_id: '', hostname: '', tags: [], version: '', status: '' };
@@ -25,5 +25,21 @@ describe('normaliseAgents', () => {
     ['the console document text gives no endpoints', '<!doctype html><html></html>', []],
   ])('%s', (_case, answer, expected) => {
     expect(normaliseAgents(answer)).toEqual(expected);
+  });
+});
+
+describe('field readers', () => {
+  const record = { text: 'a', number: 3, nan: Number.NaN, flag: true, list: ['x', 1, 'y'] };
+  it.each<[string, unknown, unknown]>([
+    ['text of a text field', textField(record, 'text'), 'a'],
+    ['text of a number field counts as missing', textField(record, 'number', '—'), '—'],
+    ['a built-in member is no field', textField(record, 'constructor'), ''],
+    ['a finite number', numberField(record, 'number'), 3],
+    ['NaN counts as missing', numberField(record, 'nan', 7), 7],
+    ['a boolean', booleanField(record, 'flag'), true],
+    ['text is no boolean', booleanField(record, 'text', false), false],
+    ['only the texts of a list', textListField(record, 'list'), ['x', 'y']],
+  ])('%s', (_case, actual, expected) => {
+    expect(actual).toEqual(expected);
   });
 });

@@ -1,0 +1,43 @@
+import { render, screen, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { describe, expect, it, vi } from 'vitest';
+import { DataTable, type TableColumn } from './data-table';
+
+interface Row {
+  id: string;
+  name: string;
+}
+
+const columns: readonly TableColumn<Row>[] = [
+  { key: 'id', header: 'Id', cell: (r) => r.id },
+  { key: 'name', header: 'Name', cell: (r) => r.name },
+  { key: 'actions', header: 'Actions', cell: (r) => <button type="button">Open {r.id}</button> },
+];
+
+const rows: Row[] = [
+  { id: 'a', name: 'Alpha' },
+  { id: 'b', name: 'Beta' },
+];
+
+describe('DataTable', () => {
+  it('shows the empty-state row across every column, and none while loading', () => {
+    const { rerender } = render(<DataTable label="Things" columns={columns} rows={[]} rowKey={(r) => r.id} empty="No things." />);
+    const cell = screen.getByRole('cell', { name: 'No things.' });
+    expect(cell).toHaveAttribute('colspan', '3');
+    rerender(<DataTable label="Things" columns={columns} rows={[]} rowKey={(r) => r.id} empty="No things." loading />);
+    expect(screen.queryByText('No things.')).not.toBeInTheDocument();
+  });
+
+  it('draws a row per item with its cells, marks the selected one and reports clicks', async () => {
+    const user = userEvent.setup();
+    const onRowClick = vi.fn();
+    render(<DataTable label="Things" columns={columns} rows={rows} rowKey={(r) => r.id} empty="None" selectedKey="b" onRowClick={onRowClick} />);
+    const table = screen.getByRole('table', { name: 'Things' });
+    const bodyRows = within(table).getAllByRole('row').slice(1);
+    expect(bodyRows.map((r) => r.textContent)).toEqual(['aAlphaOpen a', 'bBetaOpen b']);
+    expect(bodyRows[1]).toHaveClass('selected');
+    expect(bodyRows[0]).not.toHaveClass('selected');
+    await user.click(screen.getByText('Alpha'));
+    expect(onRowClick).toHaveBeenCalledWith(rows[0]);
+  });
+});

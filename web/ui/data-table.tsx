@@ -1,0 +1,122 @@
+import { memo, useRef, type ReactNode } from 'react';
+import { renderAllLimit, useRowWindow, type RowGeometry } from './use-row-window';
+
+export interface TableColumn<T> {
+  key: string;
+  header: ReactNode;
+  cell: (row: T) => ReactNode;
+  className?: string;
+  /** The column's width once only the rows in view are drawn (the layout is fixed then). */
+  width?: string;
+}
+
+export interface DataTableProps<T> {
+  /** The table's accessible name. */
+  label?: string;
+  columns: readonly TableColumn<T>[];
+  rows: readonly T[];
+  rowKey: (row: T) => string;
+  /** Shown in one row across all columns when there are no rows and nothing is loading. */
+  empty: ReactNode;
+  loading?: boolean;
+  selectedKey?: string;
+  onRowClick?: (row: T) => void;
+  /** Draw only the rows in view once the list is long. */
+  windowed?: boolean;
+  className?: string;
+}
+
+/** The empty-state row of a table: one muted cell across all its columns. */
+export function EmptyRow({ columns, children }: { columns: number; children: ReactNode }): JSX.Element {
+  return (
+    <tr>
+      <td colSpan={columns} className="muted">
+        {children}
+      </td>
+    </tr>
+  );
+}
+
+/** Blank space standing in for rows that are not drawn; nothing when there is none. */
+export function WindowSpacer({ height, columns }: { height: number; columns: number }): JSX.Element | null {
+  if (height <= 0) return null;
+  return (
+    <tr aria-hidden="true" style={{ height, background: 'transparent' }}>
+      <td colSpan={columns} style={{ padding: 0, border: 0 }} />
+    </tr>
+  );
+}
+
+interface DataRowProps<T> {
+  row: T;
+  columns: readonly TableColumn<T>[];
+  selected: boolean;
+  onRowClick?: (row: T) => void;
+}
+
+function DataRowInner<T>({ row, columns, selected, onRowClick }: DataRowProps<T>): JSX.Element {
+  return (
+    <tr
+      data-row=""
+      className={selected ? 'selected' : undefined}
+      style={onRowClick ? { cursor: 'pointer' } : undefined}
+      onClick={onRowClick ? () => onRowClick(row) : undefined}
+    >
+      {columns.map((c) => (
+        <td key={c.key} className={c.className}>
+          {c.cell(row)}
+        </td>
+      ))}
+    </tr>
+  );
+}
+
+// A row draws again only when its record, the columns, its selection or its handler change.
+const DataRow = memo(DataRowInner) as typeof DataRowInner;
+
+const estimate: RowGeometry = { rowHeight: 41, perRow: 1 };
+
+function measureRows(body: HTMLElement): RowGeometry | null {
+  const row = body.querySelector('tr[data-row]');
+  return row ? { rowHeight: row.getBoundingClientRect().height, perRow: 1 } : null;
+}
+
+/**
+ * A `grid` table: a header row, one row per item, and the empty-state row. Long text in a
+ * cell wraps anywhere (the style sheet's rule), so no value pushes a row's actions out of view.
+ */
+export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
+  const { label, columns, rows, rowKey, empty, loading = false, selectedKey, onRowClick, windowed = false, className = 'grid' } = props;
+  const body = useRef<HTMLTableSectionElement>(null);
+  const win = useRowWindow(windowed ? rows.length : 0, body, measureRows, estimate);
+  const drawn = windowed ? rows.slice(win.start, win.end) : rows;
+  const fixed = windowed && rows.length > renderAllLimit;
+
+  return (
+    <table className={className} aria-label={label} style={fixed ? { tableLayout: 'fixed' } : undefined}>
+      {fixed && (
+        <colgroup>
+          {columns.map((c) => (
+            <col key={c.key} style={c.width ? { width: c.width } : undefined} />
+          ))}
+        </colgroup>
+      )}
+      <thead>
+        <tr>
+          {columns.map((c) => (
+            <th key={c.key}>{c.header}</th>
+          ))}
+        </tr>
+      </thead>
+      <tbody ref={body}>
+        {windowed && <WindowSpacer height={win.beforePx} columns={columns.length} />}
+        {drawn.map((row) => {
+          const key = rowKey(row);
+          return <DataRow key={key} row={row} columns={columns} selected={selectedKey !== undefined && key === selectedKey} onRowClick={onRowClick} />;
+        })}
+        {windowed && <WindowSpacer height={win.afterPx} columns={columns.length} />}
+        {rows.length === 0 && !loading && <EmptyRow columns={columns.length}>{empty}</EmptyRow>}
+      </tbody>
+    </table>
+  );
+}

@@ -1,0 +1,25 @@
+/** "1 account", "0 accounts": the singular form for exactly one. */
+export function countLabel(count: number, singular: string, plural = `${singular}s`): string {
+  return `${count} ${count === 1 ? singular : plural}`;
+}
+
+/** Seconds as whole minutes, rounded to the nearest with halves up (89 → 1, 90 → 2). */
+export function roundedMinutes(seconds: number): number {
+  // Whole seconds stay in integer arithmetic, so a half can never round down.
+  return Number.isInteger(seconds) ? Math.floor((seconds + 30) / 60) : Math.floor(seconds / 60 + 0.5);
+}
+
+function readableTime(text: string): Date | null {
+  const time = new Date(text);
+  return Number.isNaN(time.getTime()) ? null : time;
+}
+
+/** A time stamp as a local date and time in the user's locale; an unreadable one as written. */
+export function formatLocalDateTime(text: string): string {
+  return readableTime(text)?.toLocaleString() ?? text;
+}
+
+/** A time stamp as a local date in the user's locale; an unreadable one as written. */
+export function formatLocalDate(text: string): string {
+  return readableTime(text)?.toLocaleDateString() ?? text;
+}

@@ -1,0 +1,11 @@
+export { copyText } from './copy-text';
+export { DataTable, EmptyRow, WindowSpacer, type DataTableProps, type TableColumn } from './data-table';
+export { DialogHeader, type DialogHeaderProps } from './dialog-header';
+export { ErrorBanner } from './error-banner';
+export { countLabel, formatLocalDate, formatLocalDateTime, roundedMinutes } from './format';
+export { handleTabListKey, rovingTarget, type Orientation } from './roving-focus';
+export { TabPanel, TabStrip, type TabOption, type TabPanelProps, type TabStripProps } from './tab-strip';
+export { StatusBadge, Tag, statusClass } from './tag';
+export { TextSubmitForm, type TextSubmitFormProps } from './text-submit-form';
+export { ToggleGroup, type ToggleGroupProps, type ToggleOption } from './toggle-group';
+export { renderAllLimit, useRowWindow, type RowGeometry, type RowWindow } from './use-row-window';

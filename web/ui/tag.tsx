@@ -1,0 +1,21 @@
+import type { ReactNode } from 'react';
+
+/** A small neutral label, as in a row's tags. */
+export function Tag({ children }: { children: ReactNode }): JSX.Element {
+  return <span className="tag">{children}</span>;
+}
+
+const statusClasses: Readonly<Record<string, string>> = { online: 'online', idle: 'idle', offline: 'offline' };
+
+/**
+ * The style class of a status: the known statuses have their own, anything else the
+ * neutral one, so a status from the server can never pull an unrelated class into a view.
+ */
+export function statusClass(status: string): string {
+  return Object.hasOwn(statusClasses, status) ? statusClasses[status] : 'role';
+}
+
+/** A status as text in its badge. */
+export function StatusBadge({ status }: { status: string }): JSX.Element {
+  return <span className={`badge ${statusClass(status)}`}>{status}</span>;
+}

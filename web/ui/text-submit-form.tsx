@@ -1,0 +1,45 @@
+import { useState, type ReactNode } from 'react';
+
+export interface TextSubmitFormProps {
+  /** The field's accessible name. */
+  label: string;
+  placeholder?: string;
+  submitLabel: ReactNode;
+  /** The submit button's accessible name, when its label is only an icon. */
+  submitTitle?: string;
+  /** Receives the text without surrounding blanks; never called with a blank text. */
+  onSubmit: (value: string) => void;
+  /** Submitting is refused meanwhile (a request in flight). */
+  busy?: boolean;
+  /** Keep the text in the field after submitting; by default the field empties. */
+  keepValue?: boolean;
+  className?: string;
+}
+
+/**
+ * A text field with its submit button: the button stays disabled while the text is blank
+ * (or while busy), Enter submits, and the trimmed text is handed on.
+ */
+export function TextSubmitForm(props: TextSubmitFormProps): JSX.Element {
+  const { label, placeholder, submitLabel, submitTitle, onSubmit, busy = false, keepValue = false, className = 'toolbar' } = props;
+  const [value, setValue] = useState('');
+  const trimmed = value.trim();
+  const blocked = trimmed === '' || busy;
+
+  return (
+    <form
+      className={className}
+      onSubmit={(e) => {
+        e.preventDefault();
+        if (blocked) return;
+        onSubmit(trimmed);
+        if (!keepValue) setValue('');
+      }}
+    >
+      <input aria-label={label} placeholder={placeholder} value={value} onChange={(e) => setValue(e.target.value)} />
+      <button type="submit" className="btn" disabled={blocked} title={submitTitle} aria-label={submitTitle}>
+        {submitLabel}
+      </button>
+    </form>
+  );
+}
