@@ -2,7 +2,8 @@
 import { createServer, type IncomingHttpHeaders, type Server } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { ApiClient, ApiError, api } from './client';
+import { ApiClient, ApiError, RequestTimeoutError, api, requestTimeoutMs } from './client';
+import { failureText } from './failure';
 
 interface Seen {
   method: string;
@@ -12,6 +13,8 @@ interface Seen {
 }
 
 interface Answer {
+  /** Never answer: the connection stays open and silent. */
+  hang?: boolean;
   status: number;
   /** Reason phrase; undefined for Node's standard one. */
   statusText?: string;
@@ -44,6 +47,7 @@ beforeAll(async () => {
         headers: req.headers,
         body: Buffer.concat(chunks).toString('utf8'),
       });
+      if (answer.hang) return;
       if (answer.statusText === undefined) res.writeHead(answer.status);
       else res.writeHead(answer.status, answer.statusText);
       res.end(answer.body ?? '');
@@ -54,6 +58,7 @@ beforeAll(async () => {
 });
 
 afterAll(async () => {
+  server.closeAllConnections();
   await new Promise<void>((resolve) => server.close(() => resolve()));
 });
 
@@ -247,5 +252,42 @@ describe('endpoint operations', () => {
   it('listAgents raises ApiError for a failure status', async () => {
     answerWith({ status: 503, body: '{"error":"maintenance"}' });
     await expect(client().listAgents()).rejects.toMatchObject({ status: 503, message: 'maintenance' });
+  });
+});
+
+describe('a server that never answers', () => {
+  it('fails the request as a transport failure that says what happened', async () => {
+    answerWith({ hang: true, status: 200 });
+    const slow = new ApiClient({ baseUrl: `${origin}/api/v1`, timeoutMs: 100 });
+    const failure = await slow.listAgents().catch((err: unknown) => err);
+    expect(failure).toBeInstanceOf(RequestTimeoutError);
+    expect(failure).not.toBeInstanceOf(ApiError);
+    expect(seen).toHaveLength(1);
+  });
+
+  it('gives up after 30 s by the clock, not before', async () => {
+    vi.useFakeTimers();
+    try {
+      let aborted: unknown = null;
+      vi.stubGlobal(
+        'fetch',
+        (_url: string, init: RequestInit) =>
+          new Promise((_resolve, reject) => {
+            init.signal?.addEventListener('abort', () => {
+              aborted = init.signal?.reason;
+              reject(new DOMException('The operation was aborted.', 'AbortError'));
+            });
+          }),
+      );
+      const pending = new ApiClient().listAgents().catch((err: unknown) => err);
+      await vi.advanceTimersByTimeAsync(requestTimeoutMs - 1);
+      expect(aborted).toBeNull();
+      await vi.advanceTimersByTimeAsync(1);
+      const failure = await pending;
+      expect(failure).toBeInstanceOf(RequestTimeoutError);
+      expect(failureText(failure, 'GET /agents')).toBe('TimeoutError: no answer from the server within 30 s');
+    } finally {
+      vi.useRealTimers();
+    }
   });
 });

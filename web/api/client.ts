@@ -14,9 +14,22 @@ export class ApiError extends Error {
   }
 }
 
+/** How long a request may wait for its whole answer before it counts as a transport failure. */
+export const requestTimeoutMs = 30_000;
+
+/** The transport failure of a request that got no answer in time. */
+export class RequestTimeoutError extends Error {
+  constructor(ms: number) {
+    super(`no answer from the server within ${Math.round(ms / 1000)} s`);
+    this.name = 'TimeoutError';
+  }
+}
+
 export interface ApiClientOptions {
   baseUrl?: string;
   token?: string | null;
+  /** Default `requestTimeoutMs`. */
+  timeoutMs?: number;
 }
 
 function readBody(text: string): unknown {
@@ -59,11 +72,13 @@ const segment = encodeURIComponent;
 export class ApiClient {
   readonly baseUrl: string;
   private token: string | null;
+  private readonly timeoutMs: number;
 
   constructor(options: ApiClientOptions = {}) {
     const base = options.baseUrl ?? '/api/v1';
     this.baseUrl = base.endsWith('/') ? base.slice(0, -1) : base;
     this.token = options.token ?? null;
+    this.timeoutMs = options.timeoutMs ?? requestTimeoutMs;
   }
 
   /** Replaces the token; null or empty means requests carry no Authorization header. */
@@ -78,7 +93,8 @@ export class ApiClient {
 
   /**
    * Sends one request to the base URL followed by `path` and returns the answer's body.
-   * Raises ApiError for a status outside 200 to 299; transport failures pass on unchanged.
+   * Raises ApiError for a status outside 200 to 299; transport failures pass on unchanged,
+   * and a request without a whole answer after the time limit fails with RequestTimeoutError.
    */
   async request<T = unknown>(path: string, options: RequestInit = {}): Promise<T> {
     const headers = new Headers(options.headers);
@@ -88,12 +104,33 @@ export class ApiClient {
     const token = this.getToken();
     if (token !== null) headers.set('Authorization', `Bearer ${token}`);
 
-    const response = await fetch(this.baseUrl + path, { ...options, headers });
-    const body = readBody(await response.text());
-    if (response.status < 200 || response.status > 299) {
-      throw new ApiError(response.status, failureMessage(body, response.statusText), body);
+    const { status, statusText, text } = await this.fetchWithin(this.baseUrl + path, { ...options, headers });
+    const body = readBody(text);
+    if (status < 200 || status > 299) {
+      throw new ApiError(status, failureMessage(body, statusText), body);
     }
     return body as T;
+  }
+
+  /** One exchange, aborted when the whole answer has not arrived within the time limit. */
+  private async fetchWithin(url: string, init: RequestInit): Promise<{ status: number; statusText: string; text: string }> {
+    const controller = new AbortController();
+    const timeout = new RequestTimeoutError(this.timeoutMs);
+    const timer = setTimeout(() => controller.abort(timeout), this.timeoutMs);
+    const outer = init.signal;
+    const forward = (): void => controller.abort(outer?.reason);
+    outer?.addEventListener('abort', forward);
+    if (outer?.aborted) forward();
+    try {
+      const response = await fetch(url, { ...init, signal: controller.signal });
+      return { status: response.status, statusText: response.statusText, text: await response.text() };
+    } catch (err) {
+      // Engines differ in what an aborted fetch rejects with; the time limit names itself.
+      throw controller.signal.reason === timeout ? timeout : err;
+    } finally {
+      clearTimeout(timer);
+      outer?.removeEventListener('abort', forward);
+    }
   }
 
   private post(path: string, fields?: object): Promise<unknown> {

@@ -1,4 +1,4 @@
-export { ApiClient, ApiError, api } from './client';
+export { ApiClient, ApiError, RequestTimeoutError, api, requestTimeoutMs } from './client';
 export type { ApiClientOptions } from './client';
 export { failureText } from './failure';
 export { OfflineNote, SeedRefresh, SeedRefreshButton, useOfflineSeed } from './offline-seed';
