@@ -16,6 +16,7 @@ describe('selectableIds', () => {
     [['a', 'b'], ['a', 'b']],
     [['a', 'b', 'a'], ['a', 'b']],
     [['', 'a', ''], ['a']],
+    [['.', '..', '...', 'a/b', '%2e%2e'], ['...', 'a/b', '%2e%2e']],
   ])('%j gives %j', (ids, expected) => {
     expect(selectableIds(ids.map((id) => agent(id)))).toEqual(expected);
   });

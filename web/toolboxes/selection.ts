@@ -1,12 +1,18 @@
 import type { Agent } from '../demo';
 
 /**
- * The distinct machine ids of a list, in list order. An endpoint without an id cannot be
- * selected: its script request would go to "/agents//scripts".
+ * Whether a machine id can name an endpoint in a request path. An empty id would post to
+ * "/agents//scripts", and "." or ".." (escaped or not) are dot segments that the URL
+ * resolves away, so the request would reach another path.
  */
+export function isAddressable(machineId: string): boolean {
+  return machineId !== '' && machineId !== '.' && machineId !== '..';
+}
+
+/** The distinct addressable machine ids of a list, in list order: what can be selected. */
 export function selectableIds(endpoints: readonly Pick<Agent, 'machine_id'>[]): string[] {
   const seen = new Set<string>();
-  for (const e of endpoints) if (e.machine_id !== '') seen.add(e.machine_id);
+  for (const e of endpoints) if (isAddressable(e.machine_id)) seen.add(e.machine_id);
   return [...seen];
 }
 
