@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { answerResult, runButtonLabel, runStateClass, runTally, stubResult, type RunStatus } from './run-status';
+import { answerResult, runButtonLabel, runStateClass, stubResult, type RunStatus } from './run-status';
 
 describe('stubResult', () => {
   it.each([
@@ -46,18 +46,6 @@ describe('runStateClass', () => {
     ['', 'role'],
   ])('%j gets %j', (state, cls) => {
     expect(runStateClass(state)).toBe(cls);
-  });
-});
-
-describe('runTally', () => {
-  const s = (state: RunStatus['state']): RunStatus => ({ state });
-  it.each([
-    [[], { dispatched: 0, ok: 0, failed: 0, inFlight: 0 }],
-    [[s('queued'), s('running')], { dispatched: 2, ok: 0, failed: 0, inFlight: 2 }],
-    [[s('ok'), s('failed'), s('failed'), s('failed')], { dispatched: 4, ok: 1, failed: 3, inFlight: 0 }],
-    [[s('ok'), s('running'), s('failed')], { dispatched: 3, ok: 1, failed: 1, inFlight: 1 }],
-  ])('%j', (statuses, tally) => {
-    expect(runTally(statuses)).toEqual(tally);
   });
 });
 

@@ -48,25 +48,6 @@ export function runStateClass(state: string): string {
   return Object.hasOwn(stateClasses, state) ? stateClasses[state as RunState] : 'role';
 }
 
-export interface RunTally {
-  dispatched: number;
-  ok: number;
-  failed: number;
-  inFlight: number;
-}
-
-export function runTally(statuses: Iterable<RunStatus>): RunTally {
-  let dispatched = 0;
-  let ok = 0;
-  let failed = 0;
-  for (const s of statuses) {
-    dispatched++;
-    if (s.state === 'ok') ok++;
-    else if (s.state === 'failed') failed++;
-  }
-  return { dispatched, ok, failed, inFlight: dispatched - ok - failed };
-}
-
 const plural = (n: number): string => (n === 1 ? '' : 's');
 
 /** The run button's text. */

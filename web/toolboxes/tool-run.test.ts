@@ -10,6 +10,7 @@ const queued: RunStatus = { state: 'queued' };
 const update = (seq: number, entries: [string, RunStatus][]): ToolRunAction => ({ type: 'update', seq, updates: new Map(entries) });
 const play = (actions: ToolRunAction[], from: ToolRun = noRun): ToolRun => actions.reduce(toolRunReducer, from);
 const states = (run: ToolRun): Record<string, string> => Object.fromEntries([...run.statuses].map(([id, s]) => [id, s.state]));
+const counts = (run: ToolRun): number[] => [run.statuses.size, run.ok, run.failed, run.pending];
 
 describe('toolRunReducer', () => {
   it.each<[string, ToolRunAction[], boolean, Record<string, string>]>([
@@ -52,6 +53,13 @@ describe('toolRunReducer', () => {
     const run = play(actions);
     expect(run.running).toBe(isRunning);
     expect(states(run)).toEqual(expected);
+    const ended = Object.values(expected);
+    expect(counts(run)).toEqual([
+      ended.length,
+      ended.filter((s) => s === 'ok').length,
+      ended.filter((s) => s === 'failed').length,
+      ended.filter((s) => s === 'queued' || s === 'running').length,
+    ]);
   });
 
   it('returns the same state for a batch that changes nothing, so nothing renders again', () => {

@@ -1,0 +1,65 @@
+import { useCallback, useEffect, useReducer, useRef } from 'react';
+import { createFrameBatch, nextFrame, type Schedule } from './frame-batch';
+import { pumpRequests } from './request-pump';
+import { answerResult, running, stubResult, type RunStatus } from './run-status';
+import { postScript, type ScriptPost } from './script-request';
+import { noRun, toolRunReducer, type ToolRun } from './tool-run';
+import { scriptBody, type Tool } from './toolbox-table';
+
+export interface ToolRunControls {
+  run: ToolRun;
+  /** Runs the tool on these endpoints; ignored while a run is under way or without ids. */
+  start: (ids: readonly string[], tool: Tool) => void;
+}
+
+interface LiveRun {
+  ended: boolean;
+  stop: () => void;
+}
+
+/**
+ * One tool run at a time: posts the tool to every endpoint, and applies their statuses in
+ * batches, at most once per display frame. Leaving the view aborts the requests in flight
+ * and ignores whatever still arrives.
+ */
+export function useToolRun(post: ScriptPost = postScript, schedule: Schedule = nextFrame): ToolRunControls {
+  const [run, dispatch] = useReducer(toolRunReducer, noRun);
+  const live = useRef<LiveRun | null>(null);
+  const seq = useRef(0);
+
+  useEffect(() => () => live.current?.stop(), []);
+
+  const start = useCallback(
+    (ids: readonly string[], tool: Tool): void => {
+      const targets = [...new Set(ids)];
+      if (targets.length === 0 || (live.current !== null && !live.current.ended)) return;
+      const runSeq = ++seq.current;
+      const body = scriptBody(tool);
+      dispatch({ type: 'start', seq: runSeq, ids: targets });
+
+      const controller = new AbortController();
+      const batch = createFrameBatch<string, RunStatus>((updates) => dispatch({ type: 'update', seq: runSeq, updates }), schedule);
+      const send = (id: string): Promise<void> => {
+        batch.set(id, running);
+        // Wrapped so that a post throwing at once fails like any other request.
+        return new Promise<unknown>((resolve) => resolve(post(id, body, controller.signal))).then(
+          (answer) => batch.set(id, answerResult(answer)),
+          () => batch.set(id, stubResult(id, tool.name)),
+        );
+      };
+      const current: LiveRun = { ended: false, stop: () => {} };
+      const stopPump = pumpRequests(targets, send, () => {
+        current.ended = true;
+      });
+      current.stop = () => {
+        stopPump();
+        batch.cancel();
+        controller.abort();
+      };
+      live.current = current;
+    },
+    [post, schedule],
+  );
+
+  return { run, start };
+}
