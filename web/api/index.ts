@@ -14,3 +14,4 @@ export {
   textListField,
   type RawRecord,
 } from './records';
+export { normaliseUser, normaliseUsers } from './user-record';

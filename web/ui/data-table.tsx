@@ -16,8 +16,11 @@ export interface DataTableProps<T> {
   columns: readonly TableColumn<T>[];
   rows: readonly T[];
   rowKey: (row: T) => string;
-  /** Shown in one row across all columns when there are no rows and nothing is loading. */
-  empty: ReactNode;
+  /**
+   * Shown in one row across all columns when there are no rows and nothing is loading;
+   * without it an empty table shows its header row alone.
+   */
+  empty?: ReactNode;
   loading?: boolean;
   selectedKey?: string;
   onRowClick?: (row: T) => void;
@@ -115,7 +118,7 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
           return <DataRow key={key} row={row} columns={columns} selected={selectedKey !== undefined && key === selectedKey} onRowClick={onRowClick} />;
         })}
         {windowed && <WindowSpacer height={win.afterPx} columns={columns.length} />}
-        {rows.length === 0 && !loading && <EmptyRow columns={columns.length}>{empty}</EmptyRow>}
+        {rows.length === 0 && !loading && empty !== undefined && <EmptyRow columns={columns.length}>{empty}</EmptyRow>}
       </tbody>
     </table>
   );

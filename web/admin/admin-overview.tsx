@@ -1,0 +1,45 @@
+import { demoServerStatus } from '../demo';
+import { Icon } from '../icons';
+import { healthCards, type HealthCard } from './server-health';
+
+function StatusCard({ card }: { card: HealthCard }): JSX.Element {
+  return (
+    <div className="metric-card">
+      <div className="label">{card.label}</div>
+      <div className="value" style={{ display: 'flex', alignItems: 'center', gap: '0.4rem', fontSize: '0.95rem' }}>
+        <span className={card.good ? 'si si-online' : 'si si-offline'}>
+          <Icon name={card.good ? 'online' : 'offline'} size={18} />
+        </span>
+        {card.value}
+      </div>
+    </div>
+  );
+}
+
+/** Server health and maintenance, always from the demo server status. */
+export function AdminOverview(): JSX.Element {
+  return (
+    <>
+      <section className="panel">
+        <h3>Server health</h3>
+        <div className="metric-row">
+          {healthCards(demoServerStatus).map((card) => (
+            <StatusCard key={card.label} card={card} />
+          ))}
+        </div>
+      </section>
+      <section className="panel">
+        <h3>Maintenance</h3>
+        <div className="toolbar">
+          <span className="muted">Version {demoServerStatus.version}</span>
+          <button type="button" className="btn secondary">
+            <Icon name="update" size={15} aria-hidden="true" /> Check for Updates
+          </button>
+          <button type="button" className="btn secondary">
+            <Icon name="server" size={15} aria-hidden="true" /> Configuration Backup
+          </button>
+        </div>
+      </section>
+    </>
+  );
+}

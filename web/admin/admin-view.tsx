@@ -1,0 +1,58 @@
+import { useState } from 'react';
+import { api, normaliseUsers, useOfflineSeed } from '../api';
+import { demoUsers, type ConsoleUser } from '../demo';
+import { ErrorBanner, TabPanel, TabStrip } from '../ui';
+import { AdminOverview } from './admin-overview';
+import { BrandingTab } from './branding-tab';
+import { FormBuilder } from './form-builder';
+import { addField, editField, initialFormFields, moveField, removeField } from './form-fields';
+import { GroupsTab } from './groups-tab';
+import { SessionSettingsTab } from './session-settings-tab';
+import { TechniciansTab } from './technicians-tab';
+
+type AdminTab = 'overview' | 'techs' | 'groups' | 'session' | 'branding';
+
+const adminTabs: readonly { key: AdminTab; label: string }[] = [
+  { key: 'overview', label: 'Overview / Health' },
+  { key: 'techs', label: 'Technicians' },
+  { key: 'groups', label: 'Technician Groups' },
+  { key: 'session', label: 'Session Settings' },
+  { key: 'branding', label: 'Branding' },
+];
+
+async function loadUsers(): Promise<ConsoleUser[]> {
+  return normaliseUsers(await api.listUsers());
+}
+
+/** The Admin section: server health, technicians, groups, session settings and branding. */
+export function AdminView(): JSX.Element {
+  // Loaded when the view opens, whatever sub-tab is shown, so a failure shows at once.
+  const seed = useOfflineSeed(loadUsers, demoUsers, 'GET /users');
+  const [tab, setTab] = useState<AdminTab>('overview');
+  const [fields, setFields] = useState(initialFormFields);
+
+  const formBuilder = (
+    <FormBuilder
+      fields={fields}
+      onLabel={(id, label) => setFields((f) => editField(f, id, { label }))}
+      onType={(id, type) => setFields((f) => editField(f, id, { type }))}
+      onMove={(index, step) => setFields((f) => moveField(f, index, step))}
+      onRemove={(id) => setFields((f) => removeField(f, id))}
+      onAdd={() => setFields((f) => addField(f, Date.now()))}
+    />
+  );
+
+  return (
+    <>
+      <TabStrip label="Administration" tabs={adminTabs} value={tab} onChange={setTab} idPrefix="admin" />
+      <ErrorBanner text={seed.error} />
+      <TabPanel idPrefix="admin" tab={tab}>
+        {tab === 'overview' && <AdminOverview />}
+        {tab === 'techs' && <TechniciansTab seed={seed} />}
+        {tab === 'groups' && <GroupsTab />}
+        {tab === 'session' && <SessionSettingsTab>{formBuilder}</SessionSettingsTab>}
+        {tab === 'branding' && <BrandingTab />}
+      </TabPanel>
+    </>
+  );
+}
