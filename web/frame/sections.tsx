@@ -2,8 +2,10 @@ import type { ComponentType } from 'react';
 import type { IconKey } from '../icons';
 import type { MachineTelemetry, Notification } from '../demo';
 import { AccessView } from '../access/access-view';
+import { AdminView } from '../admin/admin-view';
 import { NotificationsView } from '../admin/notifications-view';
 import { OptionsView } from '../admin/options-view';
+import { ToolboxesView } from '../toolboxes/toolboxes-view';
 import { activeSessionCount, unreadCount } from './badges';
 import { NotAvailable } from './not-available';
 
@@ -30,8 +32,8 @@ const views = {
   presentation: NotAvailable,
   alerts: NotAvailable,
   history: NotAvailable,
-  toolboxes: NotAvailable,
-  admin: NotAvailable,
+  toolboxes: ToolboxesView,
+  admin: AdminView,
   notifications: NotificationsView,
   options: OptionsView,
 } satisfies Record<string, ComponentType>;

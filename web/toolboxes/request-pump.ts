@@ -6,11 +6,12 @@ export const startSliceMs = 8;
 
 /**
  * Requests in flight at most. The browser refuses requests beyond a couple of thousand
- * outstanding ones (Chromium: "Failed to fetch"), which would give endpoints never reached
- * a stub result. It sends only a few at a time to one server anyway, so the cap costs no
- * speed; endpoints beyond it wait until a request ends.
+ * outstanding ones (Chromium: "Failed to fetch"), and a request waiting inside the browser
+ * runs down the client's time limit; either would give endpoints never reached a stub
+ * result. The browser sends only a few at a time to one server anyway, so the cap costs no
+ * speed; endpoints beyond it stay queued until a request ends.
  */
-export const maxInFlight = 1000;
+export const maxInFlight = 200;
 
 export interface PumpOptions {
   maxInFlight?: number;

@@ -1,0 +1,113 @@
+import { describe, expect, it } from 'vitest';
+import type { Agent } from '../web/demo';
+import { byText, e2eTarget, useConsole, type ConsolePage } from './harness';
+
+const table = '.tab-body table[aria-label="Endpoints"]';
+const selectAll = `${table} thead input[aria-label="Select all"]`;
+const tally = '.tab-body p[role="status"]';
+const banner = '.tab-body .error-banner';
+const runButton = byText('.tab-body .toolbar button', 'Run on', false);
+const countCss = '.tab-body .toolbar .muted';
+const selectedCount = byText(countCss, 'selected', false);
+
+async function openToolboxes(): Promise<ConsolePage> {
+  const page = await h.open();
+  await page.click('.rail-item[title="Toolboxes"]');
+  await page.waitFor(byText('.tab-body .toolbar button', 'Refresh'));
+  return page;
+}
+
+/** Each row's machine id and run status cell, in list order. */
+function runCells(page: ConsolePage): Promise<[string, string][]> {
+  return page.evaluate((css) =>
+    Array.from(document.querySelectorAll(`${css} tbody tr[data-row]`)).map((tr): [string, string] => {
+      const cells = tr.querySelectorAll('td');
+      return [cells[2].textContent ?? '', cells[5].textContent ?? ''];
+    }),
+  table);
+}
+
+const runDisabled = (page: ConsolePage): Promise<boolean> =>
+  page.evaluate(() => Array.from(document.querySelectorAll<HTMLButtonElement>('.tab-body .toolbar button')).some((b) => b.textContent?.startsWith('Run on') && b.disabled));
+
+const agent = (machine_id: string, hostname: string, status = 'online'): Agent => ({ machine_id, hostname, tags: ['lab'], version: '0.1.1', status });
+
+const h = useConsole();
+
+describe('Toolboxes view', () => {
+  it('lists the endpoints with Run disabled until one is ticked', async () => {
+    const page = await openToolboxes();
+    if (e2eTarget === 'shell') {
+      // The shell answers GET /agents with the console document: an empty list.
+      expect(await page.text(selectedCount)).toBe('0 of 0 selected');
+      expect(await page.text(`${table} tbody td`)).toBe('No endpoints available.');
+      expect(await page.text(runButton)).toBe('Run on 0 selected endpoints');
+      expect(await runDisabled(page)).toBe(true);
+      expect(await page.count(banner)).toBe(0);
+      return;
+    }
+    await page.waitFor(byText(countCss, '0 of 12 selected'));
+    expect(await runDisabled(page)).toBe(true);
+    await page.click(`${table} input[aria-label="Select hr-ws-101"]`);
+    expect(await page.text(runButton)).toBe('Run on 1 selected endpoint');
+    expect(await runDisabled(page)).toBe(false);
+  });
+
+  it.skipIf(e2eTarget === 'shell')('runs Disk Cleanup on the four demo endpoints without a server, with the stub results', async () => {
+    await h.standIn.fail([
+      { method: 'GET', path: '/agents', status: 503, body: { error: 'maintenance' } },
+      { method: 'POST', path: '/agents/*/scripts', drop: true },
+    ]);
+    const page = await openToolboxes();
+    expect(await page.text(banner)).toBe('GET /agents 503: maintenance');
+    await page.waitFor(byText('.tab-body .toolbar .muted', '(offline seed — server unreachable)'));
+    await page.click(selectAll);
+    await page.click(runButton);
+    await page.waitFor(byText(tally, 'Dispatched to 4 endpoints — 1 ok, 3 failed, 0 in flight.'));
+    expect(await runCells(page)).toEqual([
+      ['m-ws-014', 'ok [0]Disk Cleanup: completed (mocked — §4 engine not wired).'],
+      ['m-srv-002', 'failed [1602]Disk Cleanup: reboot required to finish.'],
+      ['m-vdi-221', 'failed [2]Disk Cleanup: endpoint disconnected mid-run.'],
+      ['m-ws-088', 'failed [2]Disk Cleanup: endpoint disconnected mid-run.'],
+    ]);
+    expect(await page.count(banner)).toBe(0);
+    expect((await h.standIn.requests({ method: 'POST' })).length).toBe(4);
+  });
+
+  it.skipIf(e2eTarget === 'shell')('runs on the server: answers, a non-zero status and refused endpoints', async () => {
+    await h.standIn.fail({ method: 'POST', path: '/agents/m-srv-010/scripts', body: { return_status: 1603 } });
+    const page = await openToolboxes();
+    await page.waitFor(byText(countCss, '0 of 12 selected'));
+    await page.click(byText('.tab-body .toggle-group button', 'Security'));
+    await page.click(selectAll);
+    await page.click(runButton);
+    await page.waitFor(byText(tally, '0 in flight.', false));
+    const cells = Object.fromEntries(await runCells(page));
+    expect(cells['m-ws-101']).toBe('ok [0]1 step finished on hr-ws-101 (POST:log_file).');
+    expect(cells['m-srv-010']).toBe('failed [1603]completed');
+    // Offline endpoints answer 409: their stub results ("4" and "9" divisible by neither 5 nor 7).
+    expect(cells['m-ws-134']).toBe('ok [0]AV Quick Scan: completed (mocked — §4 engine not wired).');
+    expect(cells['m-lt-219']).toBe('ok [0]AV Quick Scan: completed (mocked — §4 engine not wired).');
+    expect(await page.text(tally)).toBe('Dispatched to 12 endpoints — 11 ok, 1 failed, 0 in flight.');
+    const [first] = await h.standIn.requests({ method: 'POST', path: '/agents/m-ws-101/scripts' });
+    expect(first.body).toBe('{"script":"MpCmdRun.exe -Scan -ScanType 1","entities":[],"phase_hints":["POST:log_file"]}');
+    expect(first.headers['content-type']).toBe('application/json');
+  });
+
+  it.skipIf(e2eTarget === 'shell')('escapes ids with "/" and blanks as one path segment', async () => {
+    await h.standIn.setAgents({ agents: [agent('lab/ws 7', 'lab-ws-7'), agent('a b', 'spaced'), agent('', 'nameless')] });
+    const page = await openToolboxes();
+    await page.waitFor(byText(countCss, '0 of 3 selected'));
+    await page.click(selectAll);
+    expect(await page.text(runButton)).toBe('Run on 2 selected endpoints');
+    await page.click(runButton);
+    await page.waitFor(byText(tally, 'Dispatched to 2 endpoints — 2 ok, 0 failed, 0 in flight.'));
+    const paths = (await h.standIn.requests({ method: 'POST' })).map((r) => r.path).sort();
+    expect(paths).toEqual(['/agents/a%20b/scripts', '/agents/lab%2Fws%207/scripts']);
+    expect(await runCells(page)).toEqual([
+      ['lab/ws 7', 'ok [0]2 steps finished on lab-ws-7 (PRE:disk_usage, POST:log_file).'],
+      ['a b', 'ok [0]2 steps finished on spaced (PRE:disk_usage, POST:log_file).'],
+      ['', '—'],
+    ]);
+  });
+});

@@ -1,0 +1,101 @@
+import { createContext, useContext, useMemo } from 'react';
+import type { Agent } from '../demo';
+import { DataTable, Tag, statusClass, type TableColumn } from '../ui';
+import { runStateClass, type RunStatus } from './run-status';
+import { isAddressable } from './selection';
+
+interface GridState {
+  selection: ReadonlySet<string>;
+  statuses: ReadonlyMap<string, RunStatus>;
+  allChecked: boolean;
+  noneSelectable: boolean;
+  onToggleAll: () => void;
+  onToggle: (id: string, on: boolean) => void;
+}
+
+// The cells that change during a run (ticks and run statuses) read them from here. The
+// rows themselves are the endpoint records and the columns never change, so the table
+// draws a row again only for a new record, while only these few cells follow the run.
+const GridContext = createContext<GridState>({
+  selection: new Set(),
+  statuses: new Map(),
+  allChecked: false,
+  noneSelectable: true,
+  onToggleAll: () => {},
+  onToggle: () => {},
+});
+
+function SelectAllBox(): JSX.Element {
+  const { allChecked, noneSelectable, onToggleAll } = useContext(GridContext);
+  return <input type="checkbox" aria-label="Select all" checked={allChecked} disabled={noneSelectable} onChange={onToggleAll} />;
+}
+
+function SelectBox({ agent }: { agent: Agent }): JSX.Element {
+  const { selection, onToggle } = useContext(GridContext);
+  const id = agent.machine_id;
+  const selectable = isAddressable(id);
+  return (
+    <input
+      type="checkbox"
+      aria-label={`Select ${agent.hostname || id}`}
+      checked={selectable && selection.has(id)}
+      disabled={!selectable}
+      onChange={(e) => onToggle(id, e.target.checked)}
+    />
+  );
+}
+
+/** The endpoint's status as text; only a known status lends its style class. */
+function EndpointStatus({ status }: { status: string }): JSX.Element {
+  if (status === '') return <span className="badge idle">unknown</span>;
+  return <span className={`badge ${statusClass(status)}`}>{status}</span>;
+}
+
+function RunStatusCell({ id }: { id: string }): JSX.Element {
+  const status = useContext(GridContext).statuses.get(id);
+  if (!status || !isAddressable(id)) return <span className="muted">—</span>;
+  return (
+    <>
+      <span className={`badge ${runStateClass(status.state)}`}>
+        {status.state}
+        {status.code !== undefined && ` [${status.code}]`}
+      </span>
+      {status.summary !== undefined && status.summary !== '' && (
+        <div className="muted" style={{ fontSize: '0.75rem' }}>
+          {status.summary}
+        </div>
+      )}
+    </>
+  );
+}
+
+const endpointColumns: readonly TableColumn<Agent>[] = [
+  { key: 'select', header: <SelectAllBox />, width: '3rem', cell: (a) => <SelectBox agent={a} /> },
+  { key: 'machine', header: 'Machine', width: '20%', cell: (a) => a.hostname },
+  { key: 'id', header: 'Machine ID', width: '18%', className: 'mono', cell: (a) => a.machine_id },
+  { key: 'status', header: 'Status', width: '11%', cell: (a) => <EndpointStatus status={a.status} /> },
+  { key: 'tags', header: 'Tags', width: '20%', className: 'tags', cell: (a) => a.tags.map((t, i) => <Tag key={i}>{t}</Tag>) },
+  { key: 'run', header: 'Run status', cell: (a) => <RunStatusCell id={a.machine_id} /> },
+];
+
+export interface EndpointGridProps extends GridState {
+  rows: readonly Agent[];
+  rowKey: (agent: Agent) => string;
+  loading: boolean;
+  /** The text of the empty row: no endpoints at all, or none the filter keeps. */
+  empty: string;
+}
+
+/** The endpoint table; only the rows in view are drawn, and a row draws again only when its record changed. */
+export function EndpointGrid({ rows, rowKey, loading, empty, ...state }: EndpointGridProps): JSX.Element {
+  const { selection, statuses, allChecked, noneSelectable, onToggleAll, onToggle } = state;
+  const value = useMemo(
+    () => ({ selection, statuses, allChecked, noneSelectable, onToggleAll, onToggle }),
+    [selection, statuses, allChecked, noneSelectable, onToggleAll, onToggle],
+  );
+  return (
+    <GridContext.Provider value={value}>
+      <DataTable label="Endpoints" columns={endpointColumns} rows={rows} rowKey={rowKey} empty={empty} loading={loading} windowed />
+    </GridContext.Provider>
+  );
+}

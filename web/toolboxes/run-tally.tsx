@@ -1,0 +1,18 @@
+import type { ToolRun } from './tool-run';
+import { dispatchedText } from './run-status';
+
+/** The line under the table while a run has statuses: how many were sent, ok, failed and in flight. */
+export function RunTallyLine({ run }: { run: ToolRun }): JSX.Element | null {
+  if (run.statuses.size === 0) return null;
+  return (
+    <p className="muted" role="status" style={{ fontSize: '0.75rem', marginTop: '0.75rem' }}>
+      {dispatchedText(run.statuses.size)}
+      {' '}
+      <span className="status-ok">{run.ok} ok</span>
+      {', '}
+      <span className="status-err">{run.failed} failed</span>
+      {', '}
+      {run.pending} in flight.
+    </p>
+  );
+}

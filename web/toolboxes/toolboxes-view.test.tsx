@@ -1,0 +1,250 @@
+import { Profiler } from 'react';
+import { render, screen, waitFor, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { ApiError, api } from '../api';
+import type { Agent } from '../demo';
+import { maxInFlight } from './request-pump';
+import { ToolboxesView } from './toolboxes-view';
+
+const agent = (machine_id: string, hostname: string, status = 'online', tags: string[] = []): Agent => ({
+  machine_id,
+  hostname,
+  tags,
+  version: '0.1.0',
+  status,
+});
+
+interface Pending {
+  path: string;
+  body: unknown;
+  signal: AbortSignal | null | undefined;
+  resolve: (answer: unknown) => void;
+  reject: (err: unknown) => void;
+}
+
+/** Script requests that wait until the test answers them, in any order. */
+function holdScriptRequests(): Pending[] {
+  const pending: Pending[] = [];
+  vi.spyOn(api, 'request').mockImplementation(
+    (path, options) =>
+      new Promise((resolve, reject) => {
+        pending.push({ path, body: JSON.parse(String(options?.body)), signal: options?.signal, resolve, reject });
+      }),
+  );
+  return pending;
+}
+
+type Rendered = ReturnType<typeof userEvent.setup> & { unmount: () => void };
+
+async function renderLoaded(answer: Agent[] | Error): Promise<Rendered> {
+  if (answer instanceof Error) vi.spyOn(api, 'listAgents').mockRejectedValue(answer);
+  else vi.spyOn(api, 'listAgents').mockResolvedValue(answer);
+  const user = userEvent.setup();
+  const { unmount } = render(<ToolboxesView />);
+  await waitFor(() => expect(screen.getByRole('button', { name: 'Refresh' })).toBeEnabled());
+  return Object.assign(user, { unmount });
+}
+
+const table = (): HTMLElement => screen.getByRole('table', { name: 'Endpoints' });
+const runButton = (): HTMLElement => screen.getByRole('button', { name: /^Run on |^Running…$/ });
+/** The run status cell of the row of a hostname. */
+function runCell(hostname: string): string {
+  const row = within(table()).getByRole('checkbox', { name: `Select ${hostname}` }).closest('tr')!;
+  return within(row).getAllByRole('cell')[5].textContent ?? '';
+}
+const tally = (): string => screen.getByRole('status').textContent ?? '';
+
+beforeEach(() => vi.restoreAllMocks());
+afterEach(() => vi.restoreAllMocks());
+
+describe('ToolboxesView: tool choice', () => {
+  it('starts on Disk Cleanup; Security switches to AV Quick Scan; Collect Event Logs shows its entity', async () => {
+    const user = await renderLoaded([]);
+    const terms = (): string[] => screen.getAllByRole('definition').map((d) => d.textContent ?? '');
+    expect(screen.getByRole('combobox', { name: 'Tool' })).toHaveDisplayValue('Disk Cleanup');
+    expect(terms()).toEqual(['ServerUtilsGetDiskUsage; cleanmgr /verylowdisk', 'none', 'PRE:disk_usage, POST:log_file']);
+
+    await user.click(screen.getByRole('button', { name: 'Security' }));
+    expect(screen.getByRole('button', { name: 'Security' })).toHaveAttribute('aria-pressed', 'true');
+    expect(screen.getByRole('combobox', { name: 'Tool' })).toHaveDisplayValue('AV Quick Scan');
+    expect(terms().slice(1)).toEqual(['none', 'POST:log_file']);
+
+    await user.click(screen.getByRole('button', { name: 'Maintenance' }));
+    await user.selectOptions(screen.getByRole('combobox', { name: 'Tool' }), 'Collect Event Logs');
+    expect(terms()[1]).toMatch(/^@Emails\(.+@.+\)$/);
+  });
+});
+
+describe('ToolboxesView: endpoints and selection', () => {
+  it('shows statuses as text, with a style class only for known ones', async () => {
+    await renderLoaded([agent('m-1', 'one', 'online'), agent('m-2', 'two', 'modal-backdrop'), agent('m-3', 'three', '')]);
+    const badges = within(table())
+      .getAllByRole('row')
+      .slice(1)
+      .map((row) => within(row).getAllByRole('cell')[3].firstElementChild!);
+    expect(badges.map((b) => [b.className, b.textContent])).toEqual([
+      ['badge online', 'online'],
+      ['badge role', 'modal-backdrop'],
+      ['badge idle', 'unknown'],
+    ]);
+  });
+
+  it('counts only selected endpoints still listed, across a reload', async () => {
+    vi.spyOn(api, 'listAgents')
+      .mockResolvedValueOnce([agent('m-1', 'one'), agent('m-2', 'two')])
+      .mockResolvedValueOnce([agent('m-2', 'two')]);
+    const user = userEvent.setup();
+    render(<ToolboxesView />);
+    await user.click(await screen.findByRole('checkbox', { name: 'Select all' }));
+    expect(screen.getByText('2 of 2 selected')).toBeInTheDocument();
+    await user.click(screen.getByRole('button', { name: 'Refresh' }));
+    await screen.findByText('1 of 1 selected');
+    expect(runButton()).toHaveTextContent('Run on 1 selected endpoint');
+    expect(screen.getByRole('checkbox', { name: 'Select all' })).toBeChecked();
+  });
+
+  it('selects all distinct ids, never an endpoint without an id, and clears them all again', async () => {
+    const user = await renderLoaded([agent('m-1', 'one'), agent('m-1', 'one again'), agent('', 'nameless'), agent('m-2', 'two')]);
+    expect(runButton()).toBeDisabled();
+    expect(screen.getByRole('checkbox', { name: 'Select nameless' })).toBeDisabled();
+    await user.click(screen.getByRole('checkbox', { name: 'Select one' }));
+    expect(screen.getByRole('checkbox', { name: 'Select one again' })).toBeChecked();
+    expect(screen.getByText('1 of 4 selected')).toBeInTheDocument();
+    await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
+    expect(screen.getByRole('checkbox', { name: 'Select all' })).toBeChecked();
+    expect(runButton()).toHaveTextContent('Run on 2 selected endpoints');
+    await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
+    expect(screen.getByText('0 of 4 selected')).toBeInTheDocument();
+    expect(runButton()).toBeDisabled();
+  });
+
+  it('with no endpoints shows the empty row and a disabled Run', async () => {
+    await renderLoaded([]);
+    expect(screen.getByRole('cell', { name: 'No endpoints available.' })).toHaveAttribute('colspan', '6');
+    expect(runButton()).toHaveTextContent('Run on 0 selected endpoints');
+    expect(runButton()).toBeDisabled();
+    expect(screen.getByRole('checkbox', { name: 'Select all' })).not.toBeChecked();
+    expect(screen.queryByRole('status')).not.toBeInTheDocument();
+  });
+
+  it('filters the rows shown; select all then takes only those', async () => {
+    const user = await renderLoaded([agent('m-1', 'db-server'), agent('m-2', 'ws-2', 'online', ['server']), agent('m-3', 'ws-3')]);
+    await user.type(screen.getByRole('searchbox', { name: 'Filter endpoints' }), 'SERV');
+    expect(within(table()).getAllByRole('checkbox').length).toBe(3);
+    await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
+    expect(screen.getByText('2 of 3 selected')).toBeInTheDocument();
+    await user.type(screen.getByRole('searchbox', { name: 'Filter endpoints' }), 'nothing');
+    expect(screen.getByRole('cell', { name: 'No endpoints match the filter.' })).toBeInTheDocument();
+  });
+});
+
+describe('ToolboxesView: a run', () => {
+  it('without a server runs Disk Cleanup on the four demo endpoints with the stub results', async () => {
+    vi.spyOn(api, 'request').mockRejectedValue(new TypeError('Failed to fetch'));
+    const user = await renderLoaded(new ApiError(503, 'maintenance', null));
+    expect(screen.getByRole('alert')).toHaveTextContent('GET /agents 503: maintenance');
+    expect(screen.getByText('(offline seed — server unreachable)')).toBeInTheDocument();
+    await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
+    await user.click(runButton());
+    await waitFor(() => expect(tally()).toBe('Dispatched to 4 endpoints —  1 ok, 3 failed, 0 in flight.'));
+    expect(screen.queryByRole('alert')).not.toBeInTheDocument();
+    expect(['acct-ws-014', 'dc-srv-002', 'vdi-pool-221', 'sales-ws-088'].map(runCell)).toEqual([
+      'ok [0]Disk Cleanup: completed (mocked — §4 engine not wired).',
+      'failed [1602]Disk Cleanup: reboot required to finish.',
+      'failed [2]Disk Cleanup: endpoint disconnected mid-run.',
+      'failed [2]Disk Cleanup: endpoint disconnected mid-run.',
+    ]);
+    expect(runButton()).toHaveTextContent('Run on 4 selected endpoints');
+    expect(runButton()).toBeEnabled();
+  });
+
+  it('goes queued, running, then ended in whatever order the answers come, ending with the last', async () => {
+    const pending = holdScriptRequests();
+    const user = await renderLoaded([agent('m-a', 'alpha'), agent('m-b', 'beta'), agent('m-c', 'gamma')]);
+    await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
+    await user.click(runButton());
+    expect(runButton()).toHaveTextContent('Running…');
+    expect(runButton()).toBeDisabled();
+    await waitFor(() => expect(runCell('alpha')).toBe('running'));
+    expect(pending.map((p) => p.path)).toEqual(['/agents/m-a/scripts', '/agents/m-b/scripts', '/agents/m-c/scripts']);
+    expect(pending[0].body).toEqual({ script: 'ServerUtilsGetDiskUsage; cleanmgr /verylowdisk', entities: [], phase_hints: ['PRE:disk_usage', 'POST:log_file'] });
+
+    pending[2].resolve({ return_status: 0, summary: 'cleaned' });
+    pending[0].resolve({ return_status: 3010 });
+    await waitFor(() => expect(tally()).toBe('Dispatched to 3 endpoints —  1 ok, 1 failed, 1 in flight.'));
+    expect([runCell('alpha'), runCell('beta'), runCell('gamma')]).toEqual(['failed [3010]completed', 'running', 'ok [0]cleaned']);
+    expect(runButton()).toHaveTextContent('Running…');
+
+    pending[1].reject(new ApiError(409, 'endpoint beta is offline', null));
+    await waitFor(() => expect(runButton()).toHaveTextContent('Run on 3 selected endpoints'));
+    // "b" is 98, divisible by 7.
+    expect(runCell('beta')).toBe('failed [2]Disk Cleanup: endpoint disconnected mid-run.');
+  });
+
+  it('sends ids as one escaped path segment, and a new run drops the earlier results', async () => {
+    const pending = holdScriptRequests();
+    const user = await renderLoaded([agent('a/b c', 'slashed'), agent('m-2', 'two')]);
+    await user.click(screen.getByRole('checkbox', { name: 'Select slashed' }));
+    await user.click(runButton());
+    await waitFor(() => expect(pending).toHaveLength(1));
+    expect(pending[0].path).toBe('/agents/a%2Fb%20c/scripts');
+    pending[0].resolve({});
+    await waitFor(() => expect(runButton()).toBeEnabled());
+
+    await user.click(screen.getByRole('checkbox', { name: 'Select slashed' }));
+    await user.click(screen.getByRole('checkbox', { name: 'Select two' }));
+    await user.click(runButton());
+    await waitFor(() => expect(runCell('two')).toBe('running'));
+    expect(runCell('slashed')).toBe('—');
+    expect(tally()).toBe('Dispatched to 1 endpoint —  0 ok, 0 failed, 1 in flight.');
+  });
+
+  it('aborts the requests in flight when the view goes, and ignores what still arrives', async () => {
+    const pending = holdScriptRequests();
+    const errors = vi.spyOn(console, 'error');
+    const user = await renderLoaded([agent('m-1', 'one'), agent('m-2', 'two')]);
+    await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
+    await user.click(runButton());
+    await waitFor(() => expect(pending).toHaveLength(2));
+    pending[0].resolve({ return_status: 0 });
+    user.unmount();
+    expect(pending.map((p) => p.signal?.aborted)).toEqual([true, true]);
+    pending[1].reject(new DOMException('aborted', 'AbortError'));
+    await new Promise((r) => setTimeout(r, 50));
+    expect(errors).not.toHaveBeenCalled();
+  });
+
+  it('draws only the rows in view of a long list, and applies a burst of answers in a few renders', async () => {
+    const fleet = Array.from({ length: 1000 }, (_, i) => agent(`m-${i}`, `host-${i}`));
+    vi.spyOn(api, 'listAgents').mockResolvedValue(fleet);
+    const pending = holdScriptRequests();
+    let commits = 0;
+    const user = userEvent.setup();
+    render(
+      <Profiler id="toolboxes" onRender={() => commits++}>
+        <ToolboxesView />
+      </Profiler>,
+    );
+    await user.click(await screen.findByRole('checkbox', { name: 'Select all' }));
+    expect(within(table()).getAllByRole('checkbox').length).toBeLessThan(100);
+    await user.click(runButton());
+    await waitFor(() => expect(pending).toHaveLength(maxInFlight));
+    expect(tally()).toBe('Dispatched to 1000 endpoints —  0 ok, 0 failed, 1000 in flight.');
+    // Answers arrive 20 at a time in separate tasks, as from the network; they render at
+    // most once per frame, and the next requests start as earlier ones end.
+    commits = 0;
+    let answered = 0;
+    while (answered < fleet.length) {
+      await waitFor(() => expect(pending.length).toBeGreaterThan(answered));
+      expect(pending.length - answered).toBeLessThanOrEqual(maxInFlight);
+      const batch = pending.slice(answered, answered + 20);
+      batch.forEach((p) => p.resolve({ return_status: 0 }));
+      answered += batch.length;
+      await new Promise((r) => setTimeout(r, 0));
+    }
+    await waitFor(() => expect(runButton()).toHaveTextContent('Run on 1000 selected endpoints'));
+    expect(tally()).toBe('Dispatched to 1000 endpoints —  1000 ok, 0 failed, 0 in flight.');
+    expect(commits).toBeLessThan(25);
+  });
+});

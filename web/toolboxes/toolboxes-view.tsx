@@ -1,0 +1,100 @@
+import { useCallback, useMemo, useState } from 'react';
+import { OfflineNote, SeedRefreshButton, api, normaliseAgents, useOfflineSeed } from '../api';
+import { demoAgents, type Agent } from '../demo';
+import { ErrorBanner } from '../ui';
+import { EndpointGrid } from './endpoint-grid';
+import { rowKeys } from './endpoint-rows';
+import { RunTallyLine } from './run-tally';
+import { runButtonLabel } from './run-status';
+import { allSelected, filterEndpoints, filterKey, selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
+import { ToolPanel } from './tool-panel';
+import { currentTool, currentToolbox, demoToolboxes } from './toolbox-table';
+import { useToolRun } from './use-tool-run';
+
+async function loadEndpoints(): Promise<Agent[]> {
+  return normaliseAgents(await api.listAgents());
+}
+
+/** The Toolboxes section: one scripted tool run on many endpoints at once. */
+export function ToolboxesView(): JSX.Element {
+  const seed = useOfflineSeed(loadEndpoints, demoAgents, 'GET /agents');
+  const { run, start } = useToolRun();
+  const [toolboxId, setToolboxId] = useState(demoToolboxes[0].id);
+  const [toolId, setToolId] = useState(demoToolboxes[0].tools[0].id);
+  const [selection, setSelection] = useState<ReadonlySet<string>>(() => new Set());
+  const [query, setQuery] = useState('');
+
+  const toolbox = currentToolbox(demoToolboxes, toolboxId);
+  const tool = currentTool(toolbox, toolId);
+  const chooseToolbox = (id: string): void => {
+    setToolboxId(id);
+    setToolId(currentToolbox(demoToolboxes, id).tools[0].id);
+  };
+
+  const endpoints = seed.list;
+  const listed = useMemo(() => selectableIds(endpoints), [endpoints]);
+  const keys = useMemo(() => rowKeys(endpoints), [endpoints]);
+  const filterKeys = useMemo(() => endpoints.map(filterKey), [endpoints]);
+  const shown = useMemo(() => filterEndpoints(endpoints, filterKeys, query), [endpoints, filterKeys, query]);
+  const shownIds = useMemo(() => (shown === endpoints ? listed : selectableIds(shown)), [shown, endpoints, listed]);
+  const targets = useMemo(() => selectedAmong(listed, selection), [listed, selection]);
+
+  const allChecked = useMemo(() => allSelected(shownIds, selection), [shownIds, selection]);
+  const rowKey = useCallback((agent: Agent) => keys.get(agent) ?? agent.machine_id, [keys]);
+  const onToggle = useCallback((id: string, on: boolean) => setSelection((s) => toggleOne(s, id, on)), []);
+  const onToggleAll = useCallback(() => setSelection((s) => toggleAll(listed, shownIds, s)), [listed, shownIds]);
+
+  // A run clears the banner of a failed load; the next load shows its own result again.
+  const [bannerCleared, setBannerCleared] = useState(false);
+  const [seenError, setSeenError] = useState(seed.error);
+  if (seed.error !== seenError) {
+    setSeenError(seed.error);
+    setBannerCleared(false);
+  }
+  const runTool = (): void => {
+    if (targets.length === 0) return;
+    setBannerCleared(true);
+    start(targets, tool);
+  };
+
+  const k = targets.length;
+  return (
+    <>
+      <ToolPanel toolboxes={demoToolboxes} toolbox={toolbox} tool={tool} onToolbox={chooseToolbox} onTool={setToolId} />
+      <section className="panel" aria-label="Endpoints">
+        <div className="toolbar">
+          <SeedRefreshButton seed={seed} />
+          <span className="muted">
+            {k} of {endpoints.length} selected
+          </span>
+          <OfflineNote seed={seed} />
+          <input
+            type="search"
+            aria-label="Filter endpoints"
+            placeholder="Filter…"
+            value={query}
+            onChange={(e) => setQuery(e.target.value)}
+          />
+          <span className="spacer" style={{ flex: 1 }} />
+          <button type="button" className="btn" disabled={run.running || k === 0} onClick={runTool}>
+            {runButtonLabel(run.running, k)}
+          </button>
+        </div>
+        <ErrorBanner text={bannerCleared ? '' : seed.error} />
+        <EndpointGrid
+          rows={shown}
+          rowKey={rowKey}
+          loading={seed.loading}
+          empty={endpoints.length === 0 ? 'No endpoints available.' : 'No endpoints match the filter.'}
+          selection={selection}
+          statuses={run.statuses}
+          allChecked={allChecked}
+          noneSelectable={shownIds.length === 0}
+          onToggleAll={onToggleAll}
+          onToggle={onToggle}
+        />
+        <RunTallyLine run={run} />
+      </section>
+    </>
+  );
+}
