@@ -1,0 +1,229 @@
+#!/usr/bin/env node
+// Benchmark of a Toolboxes run on large fleets: in headless Chromium against the REST
+// stand-in serving the built console (dist/), for 2,000 and 10,000 endpoints it selects
+// all and runs Disk Cleanup, and measures
+//   - the time from pressing Run to the last result on screen, beside the time the same
+//     page needs to send the same requests and read their answers without the console
+//     (the stand-in's own share: the run should be bounded by it, not by rendering);
+//   - the longest main-thread task and the longest frame during the run (goal: none
+//     longer than 100 ms);
+//   - the time from a keystroke in the filter, typed during the run, to the filtered
+//     list on screen.
+//
+//   npx vite build && node bench/toolboxes-run.mjs [--rounds 2] [--counts 2000,10000]
+//
+// A benchmark, not a test: it prints figures next to their references and exits 0.
+
+import { existsSync } from 'node:fs';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { createStandIn } from '../server/app.mjs';
+import { generateAgents } from '../server/data.mjs';
+
+const frameTargetMs = 100;
+const distDir = fileURLToPath(new URL('../dist', import.meta.url));
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(`--${name}`);
+  return i > 0 && process.argv[i + 1] ? process.argv[i + 1] : fallback;
+}
+const rounds = Number(option('rounds', '2'));
+const counts = option('counts', '2000,10000').split(',').map(Number);
+
+const body = { script: 'ServerUtilsGetDiskUsage; cleanmgr /verylowdisk', entities: [], phase_hints: ['PRE:disk_usage', 'POST:log_file'] };
+const keys = ['9', '9', 'Backspace', 'Backspace'];
+const table = '.tab-body table[aria-label="Endpoints"]';
+
+/** The first machine id the console's filter keeps for a query (hostname, id, status, tags). */
+function firstMatch(agents, query) {
+  const q = query.trim().toLowerCase();
+  const found = agents.find((a) => q === '' || [a.hostname, a.machine_id, a.status, ...a.tags].join(' ').toLowerCase().includes(q));
+  return found?.machine_id ?? '';
+}
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length === 0 ? NaN : s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
+// In the page, before Run is pressed: times the run from the press to the frame after the
+// last result, and records every long task and the frame gaps meanwhile.
+function armRun() {
+  window.__run = new Promise((resolve) => {
+    const longTasks = [];
+    const observer = new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) longTasks.push(e);
+    });
+    observer.observe({ type: 'longtask' });
+    let t0 = 0;
+    let lastFrame = 0;
+    let longestFrame = 0;
+    let done = false;
+    const frame = (now) => {
+      if (lastFrame) longestFrame = Math.max(longestFrame, now - lastFrame);
+      lastFrame = now;
+      if (!done) requestAnimationFrame(frame);
+    };
+    const tally = () => document.querySelector('.tab-body p[role="status"]')?.textContent ?? '';
+    const watch = new MutationObserver(() => {
+      if (!t0 || !tally().endsWith(' 0 in flight.')) return;
+      watch.disconnect();
+      requestAnimationFrame(() =>
+        setTimeout(() => {
+          const t1 = performance.now();
+          done = true;
+          observer.disconnect();
+          const during = longTasks.filter((e) => e.startTime >= t0 && e.startTime <= t1);
+          resolve({ runMs: t1 - t0, longestTask: Math.max(0, ...during.map((e) => e.duration)), longTasks: during.length, longestFrame, debug: during.map((e) => [Math.round(e.startTime - t0), Math.round(e.duration)]) });
+        }),
+      );
+    });
+    document.addEventListener(
+      'click',
+      (e) => {
+        if (!(e.target instanceof Element) || !e.target.closest('button')?.textContent?.startsWith('Run on')) return;
+        t0 = performance.now();
+        requestAnimationFrame(frame);
+        watch.observe(document.body, { subtree: true, childList: true, characterData: true });
+      },
+      { capture: true },
+    );
+  });
+}
+
+// In the page: resolves with the time from the next keydown to the frame after the first
+// row shows the expected machine id.
+function armKeystroke(expected) {
+  window.__keystroke = new Promise((resolve) => {
+    let t0 = 0;
+    const first = () => document.querySelector('.tab-body table[aria-label="Endpoints"] tbody tr[data-row] td:nth-child(3)')?.textContent;
+    const check = () => {
+      if (first() !== expected) return requestAnimationFrame(check);
+      requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - t0)));
+    };
+    window.addEventListener(
+      'keydown',
+      () => {
+        t0 = performance.now();
+        queueMicrotask(check);
+      },
+      { capture: true, once: true },
+    );
+  });
+}
+
+// In the page: the same requests with the console's cap of 200 in flight (the browser
+// refuses a couple of thousand outstanding ones), answers read, nothing drawn.
+async function requestsAlone({ ids, body }) {
+  const t0 = performance.now();
+  let next = 0;
+  let failed = 0;
+  const worker = async () => {
+    while (next < ids.length) {
+      const id = ids[next++];
+      await fetch(`/api/v1/agents/${encodeURIComponent(id)}/scripts`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(body) })
+        .then((r) => r.json())
+        .catch(() => failed++);
+    }
+  };
+  await Promise.all(Array.from({ length: Math.min(200, ids.length) }, worker));
+  return { ms: performance.now() - t0, failed };
+}
+
+async function measureFleet(browser, origin, n) {
+  await fetch(`${origin}/__stand-in/agents`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ count: n }) });
+  const agents = generateAgents(n);
+  const results = { runs: [], alone: [], tasks: [], frames: [], keystrokes: [], refused: 0, stubbed: 0 };
+  for (let round = 0; round < rounds; round++) {
+    const context = await browser.newContext({ locale: 'en-US', timezoneId: 'UTC', viewport: { width: 1440, height: 900 } });
+    const page = await context.newPage();
+    await page.goto(origin);
+    await page.click('.rail-item[title="Toolboxes"]');
+    await page.waitForFunction((text) => Array.from(document.querySelectorAll('.tab-body .toolbar .muted')).some((e) => e.textContent === text), `0 of ${n} selected`, { timeout: 60_000 });
+
+    const alone = await page.evaluate(requestsAlone, { ids: agents.map((a) => a.machine_id), body });
+    results.alone.push(alone.ms);
+    results.refused += alone.failed;
+
+    await page.click(`${table} thead input[aria-label="Select all"]`);
+    await page.evaluate(armRun);
+    await page.click('.tab-body .toolbar button.btn:not(.secondary)');
+    // Type into the filter while answers are coming in.
+    const box = page.locator('.tab-body input[type="search"]');
+    let query = '';
+    for (const key of keys) {
+      const next = key === 'Backspace' ? query.slice(0, -1) : query + key;
+      const expected = firstMatch(agents, next);
+      const changes = expected !== firstMatch(agents, query);
+      query = next;
+      if (!changes) {
+        await box.press(key);
+        continue;
+      }
+      await page.evaluate(armKeystroke, expected);
+      await box.press(key);
+      results.keystrokes.push(await page.evaluate(() => window.__keystroke));
+    }
+    const run = await page.evaluate(() => window.__run);
+    // A request the browser refused would show a mocked result instead of the stand-in's.
+    results.stubbed += await page.evaluate(
+      () => Array.from(document.querySelectorAll('.tab-body table[aria-label="Endpoints"] tbody tr[data-row] td:nth-child(6)')).filter((td) => td.textContent?.includes('mocked')).length,
+    );
+    if (process.env.BENCH_DEBUG) console.log(n, JSON.stringify(run.debug));
+    results.runs.push(run.runMs);
+    results.tasks.push(run.longestTask);
+    results.frames.push(run.longestFrame);
+    await context.close();
+  }
+  return {
+    n,
+    run: median(results.runs),
+    alone: median(results.alone),
+    longestTask: Math.max(...results.tasks),
+    longestFrame: Math.max(...results.frames),
+    keystroke: median(results.keystrokes),
+    worstKeystroke: Math.max(...results.keystrokes),
+    refused: results.refused,
+    stubbed: results.stubbed,
+  };
+}
+
+async function main() {
+  if (!existsSync(join(distDir, 'index.html'))) {
+    console.error('no console build in dist/: run npx vite build first');
+    process.exit(1);
+  }
+  const standIn = createStandIn({ staticDir: distDir });
+  const port = await standIn.listen(0);
+  const origin = `http://127.0.0.1:${port}`;
+  const browser = await chromium.launch({
+    executablePath: process.env.E2E_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  try {
+    const results = [];
+    for (const n of counts) results.push(await measureFleet(browser, origin, n));
+    const ms = (v) => (v === 0 ? '< 50 ms' : `${v.toFixed(0)} ms`);
+    console.log(`Toolboxes run, headless Chromium, ${rounds} round(s) per fleet (medians; longest task and frame: the worst round)`);
+    console.log(
+      `${'endpoints'.padEnd(10)}${'Run → last result'.padStart(19)}${'requests alone'.padStart(16)}${'longest task'.padStart(14)}${'longest frame'.padStart(15)}${'filter key (median/worst)'.padStart(27)}  frames < ${frameTargetMs} ms`,
+    );
+    for (const r of results) {
+      const verdict = r.longestTask < frameTargetMs && r.longestFrame < frameTargetMs ? 'met' : 'MISSED';
+      console.log(
+        `${String(r.n).padEnd(10)}${ms(r.run).padStart(19)}${ms(r.alone).padStart(16)}${ms(r.longestTask).padStart(14)}${ms(r.longestFrame).padStart(15)}${`${ms(r.keystroke)} / ${ms(r.worstKeystroke)}`.padStart(27)}  ${verdict}`,
+      );
+    }
+    console.log('longest task: the longest main-thread task the browser reports (it reports those of 50 ms and more).');
+    for (const r of results) {
+      if (r.refused || r.stubbed) console.log(`${r.n}: ${r.refused} requests refused by the browser alone; ${r.stubbed} mocked results among the rows drawn at the end`);
+    }
+  } finally {
+    await browser.close();
+    await standIn.close();
+  }
+}
+
+await main();
