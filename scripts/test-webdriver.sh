@@ -22,6 +22,8 @@ shell_files=(
   e2e/notify.e2e.ts
   e2e/options.e2e.ts
   e2e/theme.e2e.ts
+  e2e/toolboxes.e2e.ts
+  e2e/admin.e2e.ts
 )
 
 if [ ! -f dist/index.html ] || [ -n "$(find web vite.config.ts -newer dist/index.html -print -quit)" ]; then
