@@ -77,6 +77,7 @@ describe('AdminView', () => {
     ['one user', [user1], '1 account', 1],
     ['no users: the header row alone', [], '0 accounts', 0],
     ['malformed records, kept safe', [{ id: 'x', username: 7, display_name: null }, 'junk'], '1 account', 1],
+    ['a repeated id, one row each', [user1, { ...user1, username: 'r.okafor2' }], '2 accounts', 2],
   ])('with %s', async (_case, answer, count, rows) => {
     const user = await openAdmin(answer);
     await user.click(tab('Technicians'));

@@ -37,11 +37,12 @@ export function BrandingTab(): JSX.Element {
     <section className="panel">
       <h3>Branding / white-label</h3>
       <p className="muted">Applies to HTML pages, the Remote Support app, and the customer applet (CONTRACT §6, §8.1).</p>
-      <dl className="kv" style={{ gridTemplateColumns: '180px 1fr' }}>
+      <dl className="kv" style={{ gridTemplateColumns: '180px 1fr', alignItems: 'center' }}>
         {brandingTerms.map(({ term, control }) => (
           <Fragment key={term}>
             <dt>{term}</dt>
-            <dd>
+            {/* Controls, not values: in the page's own font rather than the values' monospace. */}
+            <dd style={{ fontFamily: 'inherit' }}>
               <Control term={term} control={control} />
             </dd>
           </Fragment>

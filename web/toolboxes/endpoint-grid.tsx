@@ -78,16 +78,17 @@ const endpointColumns: readonly TableColumn<Agent>[] = [
   { key: 'run', header: 'Run status', cell: (a) => <RunStatusCell id={a.machine_id} /> },
 ];
 
+const machineId = (agent: Agent): string => agent.machine_id;
+
 export interface EndpointGridProps extends GridState {
   rows: readonly Agent[];
-  rowKey: (agent: Agent) => string;
   loading: boolean;
   /** The text of the empty row: no endpoints at all, or none the filter keeps. */
   empty: string;
 }
 
 /** The endpoint table; only the rows in view are drawn, and a row draws again only when its record changed. */
-export function EndpointGrid({ rows, rowKey, loading, empty, ...state }: EndpointGridProps): JSX.Element {
+export function EndpointGrid({ rows, loading, empty, ...state }: EndpointGridProps): JSX.Element {
   const { selection, statuses, allChecked, noneSelectable, onToggleAll, onToggle } = state;
   const value = useMemo(
     () => ({ selection, statuses, allChecked, noneSelectable, onToggleAll, onToggle }),
@@ -95,7 +96,7 @@ export function EndpointGrid({ rows, rowKey, loading, empty, ...state }: Endpoin
   );
   return (
     <GridContext.Provider value={value}>
-      <DataTable label="Endpoints" columns={endpointColumns} rows={rows} rowKey={rowKey} empty={empty} loading={loading} windowed />
+      <DataTable label="Endpoints" columns={endpointColumns} rows={rows} rowKey={machineId} empty={empty} loading={loading} windowed />
     </GridContext.Provider>
   );
 }

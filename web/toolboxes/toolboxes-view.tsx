@@ -3,7 +3,6 @@ import { OfflineNote, SeedRefreshButton, api, normaliseAgents, useOfflineSeed } 
 import { demoAgents, type Agent } from '../demo';
 import { ErrorBanner } from '../ui';
 import { EndpointGrid } from './endpoint-grid';
-import { rowKeys } from './endpoint-rows';
 import { RunTallyLine } from './run-tally';
 import { runButtonLabel } from './run-status';
 import { allSelected, filterEndpoints, filterKey, selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
@@ -33,14 +32,12 @@ export function ToolboxesView(): JSX.Element {
 
   const endpoints = seed.list;
   const listed = useMemo(() => selectableIds(endpoints), [endpoints]);
-  const keys = useMemo(() => rowKeys(endpoints), [endpoints]);
   const filterKeys = useMemo(() => endpoints.map(filterKey), [endpoints]);
   const shown = useMemo(() => filterEndpoints(endpoints, filterKeys, query), [endpoints, filterKeys, query]);
   const shownIds = useMemo(() => (shown === endpoints ? listed : selectableIds(shown)), [shown, endpoints, listed]);
   const targets = useMemo(() => selectedAmong(listed, selection), [listed, selection]);
 
   const allChecked = useMemo(() => allSelected(shownIds, selection), [shownIds, selection]);
-  const rowKey = useCallback((agent: Agent) => keys.get(agent) ?? agent.machine_id, [keys]);
   const onToggle = useCallback((id: string, on: boolean) => setSelection((s) => toggleOne(s, id, on)), []);
   const onToggleAll = useCallback(() => setSelection((s) => toggleAll(listed, shownIds, s)), [listed, shownIds]);
 
@@ -83,7 +80,6 @@ export function ToolboxesView(): JSX.Element {
         <ErrorBanner text={bannerCleared ? '' : seed.error} />
         <EndpointGrid
           rows={shown}
-          rowKey={rowKey}
           loading={seed.loading}
           empty={endpoints.length === 0 ? 'No endpoints available.' : 'No endpoints match the filter.'}
           selection={selection}

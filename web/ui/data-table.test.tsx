@@ -1,7 +1,7 @@
 import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
-import { DataTable, type TableColumn } from './data-table';
+import { DataTable, uniqueRowKeys, type TableColumn } from './data-table';
 
 interface Row {
   id: string;
@@ -39,5 +39,29 @@ describe('DataTable', () => {
     expect(bodyRows[0]).not.toHaveClass('selected');
     await user.click(screen.getByText('Alpha'));
     expect(onRowClick).toHaveBeenCalledWith(rows[0]);
+  });
+
+  it('draws one row for each item even when ids repeat or are empty', () => {
+    const errors = vi.spyOn(console, 'error');
+    const repeated: Row[] = [
+      { id: 'a', name: 'First' },
+      { id: 'a', name: 'Second' },
+      { id: '', name: 'Third' },
+    ];
+    render(<DataTable label="Things" columns={columns} rows={repeated} rowKey={(r) => r.id} empty="None" />);
+    const bodyRows = within(screen.getByRole('table', { name: 'Things' })).getAllByRole('row').slice(1);
+    expect(bodyRows.map((r) => r.textContent)).toEqual(['aFirstOpen a', 'aSecondOpen a', 'ThirdOpen ']);
+    expect(errors).not.toHaveBeenCalled();
+    errors.mockRestore();
+  });
+});
+
+describe('uniqueRowKeys', () => {
+  it.each([
+    [['a', 'b'], ['a', 'b']],
+    [['a', 'a', 'b', 'a'], ['a', 'a\u00001', 'b', 'a\u00003']],
+    [['', ''], ['\u00000', '\u00001']],
+  ])('%j get %j', (ids, keys) => {
+    expect(uniqueRowKeys(ids, (id) => id)).toEqual(keys);
   });
 });

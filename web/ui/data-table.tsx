@@ -1,4 +1,4 @@
-import { memo, useRef, type ReactNode } from 'react';
+import { memo, useMemo, useRef, type ReactNode } from 'react';
 import { renderAllLimit, useRowWindow, type RowGeometry } from './use-row-window';
 
 export interface TableColumn<T> {
@@ -15,6 +15,11 @@ export interface DataTableProps<T> {
   label?: string;
   columns: readonly TableColumn<T>[];
   rows: readonly T[];
+  /**
+   * A row's key; a key seen before in the list, or an empty one, gets the row's place
+   * added, so repeated ids from a server still give one row each. Keep it the same
+   * function from render to render for long lists.
+   */
   rowKey: (row: T) => string;
   /**
    * Shown in one row across all columns when there are no rows and nothing is loading;
@@ -77,6 +82,17 @@ function DataRowInner<T>({ row, columns, selected, onRowClick }: DataRowProps<T>
 // A row draws again only when its record, the columns, its selection or its handler change.
 const DataRow = memo(DataRowInner) as typeof DataRowInner;
 
+/** Keys for the rows, unique within the list: a repeated or empty key gets the row's place appended. */
+export function uniqueRowKeys<T>(rows: readonly T[], rowKey: (row: T) => string): string[] {
+  const seen = new Set<string>();
+  return rows.map((row, i) => {
+    let key = rowKey(row);
+    if (key === '' || seen.has(key)) key = `${key}\u0000${i}`;
+    seen.add(key);
+    return key;
+  });
+}
+
 const estimate: RowGeometry = { rowHeight: 41, perRow: 1 };
 
 function measureRows(body: HTMLElement): RowGeometry | null {
@@ -92,6 +108,8 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
   const { label, columns, rows, rowKey, empty, loading = false, selectedKey, onRowClick, windowed = false, className = 'grid' } = props;
   const body = useRef<HTMLTableSectionElement>(null);
   const win = useRowWindow(windowed ? rows.length : 0, body, measureRows, estimate);
+  const keys = useMemo(() => uniqueRowKeys(rows, rowKey), [rows, rowKey]);
+  const first = windowed ? win.start : 0;
   const drawn = windowed ? rows.slice(win.start, win.end) : rows;
   const fixed = windowed && rows.length > renderAllLimit;
 
@@ -113,8 +131,8 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
       </thead>
       <tbody ref={body}>
         {windowed && <WindowSpacer height={win.beforePx} columns={columns.length} />}
-        {drawn.map((row) => {
-          const key = rowKey(row);
+        {drawn.map((row, i) => {
+          const key = keys[first + i];
           return <DataRow key={key} row={row} columns={columns} selected={selectedKey !== undefined && key === selectedKey} onRowClick={onRowClick} />;
         })}
         {windowed && <WindowSpacer height={win.afterPx} columns={columns.length} />}
