@@ -14,4 +14,5 @@ export {
   textListField,
   type RawRecord,
 } from './records';
+export { normaliseAlertRule } from './alert-rule-record';
 export { normaliseUser, normaliseUsers } from './user-record';

@@ -44,6 +44,9 @@ function ListView({ load, onRender }: { load: () => Promise<Row[]>; onRender?: (
       <button type="button" onClick={() => setTick((t) => t + 1)}>
         Rerender
       </button>
+      <button type="button" onClick={() => seed.edit((list) => [...list, { id: 'local' }])}>
+        Add locally
+      </button>
       <ErrorBanner text={seed.error} />
       <ul>
         {seed.list.map((row) => (
@@ -155,6 +158,20 @@ describe('offline seed', () => {
     await server.reject(0, new ApiError(503, 'late', null));
     await server.resolve(0, [{ id: 'late' }]);
     expect(onRender).toHaveBeenCalledTimes(renders);
+  });
+
+  it('a local edit shows until the next load replaces it', async () => {
+    const server = controlledLoad();
+    const user = userEvent.setup();
+    render(<ListView load={server.load} />);
+    await server.resolve(0, [{ id: 'm-1' }]);
+    await user.click(screen.getByRole('button', { name: 'Add locally' }));
+    expect(rows()).toEqual(['m-1', 'local']);
+    await user.click(screen.getByRole('button', { name: 'Refresh' }));
+    // Still shown while the reload runs, then gone with its answer.
+    expect(rows()).toEqual(['m-1', 'local']);
+    await server.resolve(1, [{ id: 'm-1' }]);
+    expect(rows()).toEqual(['m-1']);
   });
 
   it('gives the view its own copy of the demo rows', async () => {

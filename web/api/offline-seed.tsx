@@ -11,6 +11,8 @@ export interface OfflineSeed<T> {
   error: string;
   /** Loads again; the previous list stays shown meanwhile. */
   refresh: () => void;
+  /** Changes the shown list locally (a row added by the view); the next load replaces it. */
+  edit: (change: (list: T[]) => T[]) => void;
 }
 
 interface SeedState<T> {
@@ -60,7 +62,11 @@ export function useOfflineSeed<T>(load: () => Promise<T[]>, demoRows: readonly T
     setGeneration((g) => g + 1);
   }, []);
 
-  return { ...state, refresh };
+  const edit = useCallback((change: (list: T[]) => T[]): void => {
+    setState((s) => ({ ...s, list: change(s.list) }));
+  }, []);
+
+  return { ...state, refresh, edit };
 }
 
 type SeedControls = Pick<OfflineSeed<unknown>, 'loading' | 'offline' | 'refresh'>;

@@ -121,10 +121,13 @@ export interface AlertRule {
   name: string;
   /** Dot-separated metric key, such as "disk.free_pct". */
   metric: string;
-  group: 'AND' | 'OR';
-  comparator: Comparator;
+  /** How the rule's conditions combine. A server may send other texts. */
+  group: 'AND' | 'OR' | (string & {});
+  /** A server may send a comparator outside the four; it is then shown as its text. */
+  comparator: Comparator | (string & {});
+  /** Not a finite number (NaN) when a server record lacks it. */
   trigger_threshold: number;
-  /** Equal to the trigger means no hysteresis. */
+  /** Equal to the trigger means no hysteresis. Not a finite number (NaN) when a server record lacks it. */
   clear_threshold: number;
   enabled: boolean;
   webhook_sinks: string[];

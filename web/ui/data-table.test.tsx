@@ -54,6 +54,23 @@ describe('DataTable', () => {
     expect(errors).not.toHaveBeenCalled();
     errors.mockRestore();
   });
+
+  it("adds a row's own classes beside the selection", () => {
+    render(
+      <DataTable
+        label="Things"
+        columns={columns}
+        rows={rows}
+        rowKey={(r) => r.id}
+        empty="None"
+        selectedKey="a"
+        rowClassName={(r) => (r.id === 'b' ? undefined : 'dimmed')}
+      />,
+    );
+    const bodyRows = screen.getAllByRole('row').slice(1);
+    expect(bodyRows[0]).toHaveAttribute('class', 'selected dimmed');
+    expect(bodyRows[1]).not.toHaveAttribute('class');
+  });
 });
 
 describe('uniqueRowKeys', () => {

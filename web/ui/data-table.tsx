@@ -29,6 +29,8 @@ export interface DataTableProps<T> {
   loading?: boolean;
   selectedKey?: string;
   onRowClick?: (row: T) => void;
+  /** Extra style classes of a row, such as `dimmed` for a row drawn at half opacity. */
+  rowClassName?: (row: T) => string | undefined;
   /** Draw only the rows in view once the list is long. */
   windowed?: boolean;
   className?: string;
@@ -59,14 +61,16 @@ interface DataRowProps<T> {
   row: T;
   columns: readonly TableColumn<T>[];
   selected: boolean;
+  extraClass?: string;
   onRowClick?: (row: T) => void;
 }
 
-function DataRowInner<T>({ row, columns, selected, onRowClick }: DataRowProps<T>): JSX.Element {
+function DataRowInner<T>({ row, columns, selected, extraClass, onRowClick }: DataRowProps<T>): JSX.Element {
+  const classes = [selected ? 'selected' : '', extraClass ?? ''].filter(Boolean).join(' ');
   return (
     <tr
       data-row=""
-      className={selected ? 'selected' : undefined}
+      className={classes === '' ? undefined : classes}
       style={onRowClick ? { cursor: 'pointer' } : undefined}
       onClick={onRowClick ? () => onRowClick(row) : undefined}
     >
@@ -105,7 +109,7 @@ function measureRows(body: HTMLElement): RowGeometry | null {
  * cell wraps anywhere (the style sheet's rule), so no value pushes a row's actions out of view.
  */
 export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
-  const { label, columns, rows, rowKey, empty, loading = false, selectedKey, onRowClick, windowed = false, className = 'grid' } = props;
+  const { label, columns, rows, rowKey, empty, loading = false, selectedKey, onRowClick, rowClassName, windowed = false, className = 'grid' } = props;
   const body = useRef<HTMLTableSectionElement>(null);
   const win = useRowWindow(windowed ? rows.length : 0, body, measureRows, estimate);
   const keys = useMemo(() => uniqueRowKeys(rows, rowKey), [rows, rowKey]);
@@ -133,7 +137,16 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
         {windowed && <WindowSpacer height={win.beforePx} columns={columns.length} />}
         {drawn.map((row, i) => {
           const key = keys[first + i];
-          return <DataRow key={key} row={row} columns={columns} selected={selectedKey !== undefined && key === selectedKey} onRowClick={onRowClick} />;
+          return (
+            <DataRow
+              key={key}
+              row={row}
+              columns={columns}
+              selected={selectedKey !== undefined && key === selectedKey}
+              extraClass={rowClassName?.(row)}
+              onRowClick={onRowClick}
+            />
+          );
         })}
         {windowed && <WindowSpacer height={win.afterPx} columns={columns.length} />}
         {rows.length === 0 && !loading && empty !== undefined && <EmptyRow columns={columns.length}>{empty}</EmptyRow>}
