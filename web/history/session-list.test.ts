@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { SessionKind, SessionRecord } from '../demo';
 import { demoSessions } from '../demo';
-import { listSessions, sessionSearchText, shownSession } from './session-list';
+import { listSessions, recordingOf, sessionSearchText, shownSession, transcriptOf } from './session-list';
 
 // A clock a few days after the demo sessions, so that every one of them is within 30 days.
 const demoNow = Date.parse('2026-09-12T00:00:00Z');
@@ -69,5 +69,17 @@ describe('shownSession', () => {
     ['none when the id is unknown and nothing is listed', 'sess-9', [], undefined],
   ])('%s', (_case, selected, listed, expected) => {
     expect(shownSession(demoSessions, selected, listed)?.session_id).toBe(expected);
+  });
+});
+
+describe('transcriptOf and recordingOf', () => {
+  it.each([
+    ['sess-1001', 4, true],
+    ['sess-1003', 0, false],
+    ['sess-9', 0, false],
+    ['constructor', 0, false],
+  ])('%s: %d transcript lines, recorded %s', (id, lines, recorded) => {
+    expect(transcriptOf(id)).toHaveLength(lines);
+    expect(recordingOf(id).recorded).toBe(recorded);
   });
 });

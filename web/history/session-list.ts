@@ -1,4 +1,4 @@
-import type { SessionKind, SessionRecord } from '../demo';
+import { demoChats, demoRecordings, type ChatLine, type RecordingInfo, type SessionKind, type SessionRecord } from '../demo';
 import { daysSince } from './session-format';
 
 export interface SessionKindOption {
@@ -52,4 +52,14 @@ export function shownSession(
   listed: readonly SessionRecord[],
 ): SessionRecord | undefined {
   return sessions.find((s) => s.session_id === selectedId) ?? listed[0];
+}
+
+/** A session's chat transcript; none when it has no entry. */
+export function transcriptOf(sessionId: string): readonly ChatLine[] {
+  return Object.hasOwn(demoChats, sessionId) ? demoChats[sessionId] : [];
+}
+
+/** A session's recording; not recorded when it has no entry. */
+export function recordingOf(sessionId: string): RecordingInfo {
+  return Object.hasOwn(demoRecordings, sessionId) ? demoRecordings[sessionId] : { recorded: false };
 }

@@ -1,0 +1,126 @@
+import { fireEvent, render, screen, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { HistoryView } from './history-view';
+
+// A clock a day after the newest demo session, so that all four are within 30 days.
+const demoClock = new Date('2026-09-11T12:00:00Z');
+
+function setup(clock: Date = demoClock): ReturnType<typeof userEvent.setup> {
+  vi.setSystemTime(clock);
+  render(<HistoryView />);
+  return userEvent.setup();
+}
+
+const table = (): HTMLElement => screen.getByRole('table', { name: 'Sessions' });
+const bodyRows = (): HTMLTableRowElement[] => within(table()).getAllByRole<HTMLTableRowElement>('row').slice(1);
+const hostsListed = (): string[] => bodyRows().map((r) => r.cells[2]?.textContent ?? '');
+const count = (): string => screen.getByRole('status').textContent ?? '';
+const detailHeading = (): string => screen.getByRole('heading', { level: 3, name: /—/ }).textContent ?? '';
+const toolStatus = (text: string): HTMLElement => screen.getByText(text, { selector: 'span' });
+
+beforeEach(() => {
+  vi.useFakeTimers({ toFake: ['Date'] });
+});
+afterEach(() => {
+  vi.useRealTimers();
+});
+
+describe('HistoryView', () => {
+  it('first lists all four sessions and shows sess-1001', () => {
+    setup();
+    expect(hostsListed()).toEqual(['acct-ws-014', 'dc-srv-002', 'vdi-pool-221', 'sales-ws-088']);
+    expect(count()).toBe('4 sessions');
+    expect(bodyRows()[0]).toHaveClass('selected');
+    expect(bodyRows()[0].cells[1]).toHaveTextContent('support');
+    expect(bodyRows()[0].cells[3]).toHaveTextContent('14m');
+    expect(screen.getByText('Last 30 days')).toBeInTheDocument();
+    expect(within(screen.getByRole('group', { name: 'Session type filter' })).getAllByRole('button', { pressed: true })).toHaveLength(3);
+
+    expect(detailHeading()).toBe('acct-ws-014 — support');
+    const lines = document.querySelectorAll('.tr-msg');
+    expect(lines).toHaveLength(4);
+    expect(document.querySelectorAll('.tr-msg.tech')).toHaveLength(2);
+    expect(lines[0].querySelector('.tr-meta')).toHaveTextContent('customer · 14:22');
+    expect(screen.getByText('ClearPrintSpooler').parentElement).toHaveTextContent(
+      'ClearPrintSpooler [0] Spooler restarted; 3 stuck jobs purged.',
+    );
+    for (const status of screen.getAllByText('[0]')) expect(status).toHaveClass('status-ok');
+    expect(screen.getByText('42 MB · internal format · no password')).toBeInTheDocument();
+    expect(screen.getByRole('button', { name: 'Queue for Encoding' })).toBeEnabled();
+  });
+
+  it.each([
+    ['dc-srv-002', 'dc-srv-002 — access', '[1602]', 'status-warn'],
+    ['sales-ws-088', 'sales-ws-088 — support', '[2]', 'status-err'],
+  ])('a click on %s shows it with its tool status styled', async (host, heading, status, style) => {
+    const user = setup();
+    await user.click(screen.getByRole('cell', { name: host }));
+    expect(detailHeading()).toBe(heading);
+    expect(toolStatus(status)).toHaveClass(style);
+    expect(bodyRows().find((r) => r.textContent?.includes(host))).toHaveClass('selected');
+  });
+
+  it('sess-1002 has an encoded, protected recording that cannot be queued again', async () => {
+    const user = setup();
+    await user.click(screen.getByRole('cell', { name: 'dc-srv-002' }));
+    expect(screen.getByText('118 MB · encoded (WebM) · password-protected')).toBeInTheDocument();
+    expect(screen.getByRole('button', { name: 'Queue for Encoding' })).toBeDisabled();
+  });
+
+  it('sess-1003 has hours, no tools, no transcript and no recording', async () => {
+    const user = setup();
+    const row = bodyRows()[2];
+    expect(row.cells[3]).toHaveTextContent('7.7h');
+    expect(row.cells[4]).toHaveTextContent('—');
+    expect(bodyRows()[0].cells[4].querySelector('.rec-dot')).toHaveAttribute('title', 'Recorded');
+    await user.click(row.cells[2]);
+    expect(screen.getByText('— no tools run —')).toBeInTheDocument();
+    expect(screen.getByText('No chat transcript for this session.')).toBeInTheDocument();
+    expect(screen.getByText('This session was not recorded.')).toBeInTheDocument();
+    expect(screen.queryByRole('button', { name: 'View' })).toBeNull();
+  });
+
+  it('with every kind off lists nothing and keeps showing the selected session', async () => {
+    const user = setup();
+    const filter = screen.getByRole('group', { name: 'Session type filter' });
+    for (const label of ['Support', 'Access', 'Remote Work']) await user.click(within(filter).getByRole('button', { name: label }));
+    expect(within(filter).queryAllByRole('button', { pressed: true })).toHaveLength(0);
+    expect(count()).toBe('0 sessions');
+    expect(screen.getByRole('cell', { name: 'No sessions match the current filters.' })).toHaveAttribute('colspan', '5');
+    expect(detailHeading()).toBe('acct-ws-014 — support');
+    await user.click(within(filter).getByRole('button', { name: 'Remote Work' }));
+    expect(hostsListed()).toEqual(['vdi-pool-221']);
+    expect(count()).toBe('1 session');
+  });
+
+  it.each([
+    ['spooler', ['acct-ws-014']],
+    ['remote:j', ['vdi-pool-221']],
+    ['W.MARLOW', ['acct-ws-014', 'sales-ws-088']],
+  ])('the search %s lists %j', async (text, hosts) => {
+    const user = setup();
+    await user.type(screen.getByRole('searchbox', { name: 'Search sessions' }), text);
+    expect(hostsListed()).toEqual(hosts);
+  });
+
+  it('the slider narrows the age and reads its days', () => {
+    setup();
+    const slider = screen.getByRole('slider', { name: /Last/ });
+    fireEvent.change(slider, { target: { value: '1' } });
+    expect(screen.getByText('Last 1 day')).toBeInTheDocument();
+    expect(hostsListed()).toEqual(['acct-ws-014']);
+    expect(count()).toBe('1 session');
+    fireEvent.change(slider, { target: { value: '2' } });
+    expect(screen.getByText('Last 2 days')).toBeInTheDocument();
+    expect(hostsListed()).toEqual(['acct-ws-014', 'dc-srv-002']);
+  });
+
+  it('on a clock months later lists nothing at any age and still shows sess-1001', () => {
+    setup(new Date('2026-12-15T10:00:00Z'));
+    expect(count()).toBe('0 sessions');
+    fireEvent.change(screen.getByRole('slider', { name: /Last/ }), { target: { value: '60' } });
+    expect(screen.getByText('No sessions match the current filters.')).toBeInTheDocument();
+    expect(detailHeading()).toBe('acct-ws-014 — support');
+  });
+});

@@ -1,0 +1,66 @@
+import { useMemo, useState } from 'react';
+import { demoSessions, type SessionKind } from '../demo';
+import { ToggleGroup, countLabel } from '../ui';
+import { SessionDetail } from './session-detail';
+import { listSessions, sessionKinds, shownSession } from './session-list';
+import { SessionTable } from './session-table';
+
+const allKinds: readonly SessionKind[] = sessionKinds.map((k) => k.key);
+
+/** The History section: past sessions with filters by kind, age and text, and the selected session's detail. */
+export function HistoryView(): JSX.Element {
+  const [kinds, setKinds] = useState<readonly SessionKind[]>(allKinds);
+  const [search, setSearch] = useState('');
+  const [days, setDays] = useState(30);
+  const [selectedId, setSelectedId] = useState('sess-1001');
+
+  // Ages are taken against the clock when the filters change.
+  const listed = useMemo(
+    () => listSessions(demoSessions, { kinds: new Set(kinds), search, days }, Date.now()),
+    [kinds, search, days],
+  );
+  const shown = shownSession(demoSessions, selectedId, listed);
+
+  const toggleKind = (kind: SessionKind): void =>
+    setKinds((current) => (current.includes(kind) ? current.filter((k) => k !== kind) : [...current, kind]));
+
+  return (
+    <div className="history-layout">
+      <div>
+        <div className="toolbar">
+          <ToggleGroup label="Session type filter" options={sessionKinds} value={kinds} onChange={toggleKind} />
+          <input
+            type="search"
+            aria-label="Search sessions"
+            placeholder="Search host, technician, tool…"
+            value={search}
+            onChange={(e) => setSearch(e.target.value)}
+          />
+        </div>
+        <div className="toolbar">
+          <label className="check" style={{ flex: 1 }}>
+            <span className="muted" style={{ minWidth: 96 }}>
+              Last {days} day{days === 1 ? '' : 's'}
+            </span>
+            <input
+              type="range"
+              className="range"
+              min={1}
+              max={60}
+              step={1}
+              value={days}
+              onChange={(e) => setDays(Number(e.target.value))}
+            />
+          </label>
+          <span className="muted" role="status">
+            {countLabel(listed.length, 'session')}
+          </span>
+        </div>
+        <SessionTable sessions={listed} selectedId={selectedId} onSelect={setSelectedId} />
+      </div>
+      <div>
+        <SessionDetail session={shown} />
+      </div>
+    </div>
+  );
+}
