@@ -3,7 +3,9 @@ import type { IconKey } from '../icons';
 import type { MachineTelemetry, Notification } from '../demo';
 import { AccessView } from '../access/access-view';
 import { AdminView } from '../admin/admin-view';
+import { AlertsView } from '../alerts/alerts-view';
 import { NotificationsView } from '../admin/notifications-view';
+import { HistoryView } from '../history/history-view';
 import { OptionsView } from '../admin/options-view';
 import { ToolboxesView } from '../toolboxes/toolboxes-view';
 import { activeSessionCount, unreadCount } from './badges';
@@ -30,8 +32,8 @@ const views = {
   ossia: NotAvailable,
   support: NotAvailable,
   presentation: NotAvailable,
-  alerts: NotAvailable,
-  history: NotAvailable,
+  alerts: AlertsView,
+  history: HistoryView,
   toolboxes: ToolboxesView,
   admin: AdminView,
   notifications: NotificationsView,

@@ -1,0 +1,52 @@
+import { alertActionTypes, toggleAction, webhookAction, webhookFormats, type RuleDraft } from './rule-draft';
+
+export interface ActionBlockProps {
+  draft: RuleDraft;
+  onDraft: (change: (draft: RuleDraft) => RuleDraft) => void;
+}
+
+/** One check box per response action; the webhook's address and format while it is ticked. */
+export function ActionBlock({ draft, onDraft }: ActionBlockProps): JSX.Element {
+  return (
+    <div className="cond-group">
+      {alertActionTypes.map((name) => (
+        <label key={name} className="check" style={{ display: 'flex', marginBottom: '0.25rem' }}>
+          <input
+            type="checkbox"
+            checked={draft.actions.includes(name)}
+            onChange={() => onDraft((d) => ({ ...d, actions: toggleAction(d.actions, name) }))}
+          />{' '}
+          {name}
+        </label>
+      ))}
+      {draft.actions.includes(webhookAction) && (
+        <div className="cond-row" style={{ marginTop: '0.5rem' }}>
+          <input
+            type="text"
+            style={{ minWidth: 280 }}
+            placeholder="https://…"
+            aria-label="Webhook URL"
+            value={draft.webhookUrl}
+            onChange={(e) => {
+              const url = e.target.value;
+              onDraft((d) => ({ ...d, webhookUrl: url }));
+            }}
+          />
+          <select
+            className="select"
+            aria-label="Webhook format"
+            value={draft.webhookFormat}
+            onChange={(e) => {
+              const format = e.target.value;
+              onDraft((d) => ({ ...d, webhookFormat: format }));
+            }}
+          >
+            {webhookFormats.map((f) => (
+              <option key={f}>{f}</option>
+            ))}
+          </select>
+        </div>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,202 @@
+import { act, render, screen, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { ApiError, api } from '../api';
+import type { AlertRule } from '../demo';
+import { AlertsView } from './alerts-view';
+
+const serverRule = (id: string, change: Partial<AlertRule> = {}): AlertRule => ({
+  id,
+  name: `Rule ${id}`,
+  metric: 'hw.cpu_temp_c',
+  group: 'AND',
+  comparator: 'gt',
+  trigger_threshold: 85,
+  clear_threshold: 75,
+  enabled: true,
+  webhook_sinks: [],
+  ...change,
+});
+
+/** A promise the test settles by hand. */
+function deferred<T>(): { promise: Promise<T>; resolve: (v: T) => Promise<void>; reject: (e: unknown) => Promise<void> } {
+  let resolve!: (v: T) => void;
+  let reject!: (e: unknown) => void;
+  const promise = new Promise<T>((res, rej) => {
+    resolve = res;
+    reject = rej;
+  });
+  return {
+    promise,
+    resolve: (v) => act(async () => resolve(v)),
+    reject: (e) => act(async () => reject(e)),
+  };
+}
+
+afterEach(() => {
+  vi.restoreAllMocks();
+});
+
+function setup(list: () => Promise<AlertRule[]>): ReturnType<typeof userEvent.setup> {
+  vi.spyOn(api, 'listAlertRules').mockImplementation(list);
+  render(<AlertsView />);
+  return userEvent.setup();
+}
+
+const rulesTable = (): HTMLElement => screen.getByRole('table', { name: 'Alert rules' });
+const bodyRows = (): HTMLTableRowElement[] => within(rulesTable()).getAllByRole<HTMLTableRowElement>('row').slice(1);
+const ruleNames = (): string[] => bodyRows().map((r) => r.cells[1]?.textContent ?? '');
+const count = (): string => screen.getByRole('status').textContent ?? '';
+const node = (name: string): HTMLElement => screen.getByRole('button', { name: new RegExp(`^${name}`) });
+const offline = (): Promise<AlertRule[]> => Promise.reject(new ApiError(503, 'maintenance', null));
+
+async function saveNewRule(user: ReturnType<typeof userEvent.setup>): Promise<void> {
+  await user.click(screen.getByRole('button', { name: 'New rule' }));
+  await user.click(screen.getByRole('button', { name: 'Save rule' }));
+}
+
+describe('AlertsView', () => {
+  it('shows no empty row while loading, then the server rules', async () => {
+    const load = deferred<AlertRule[]>();
+    setup(() => load.promise);
+    expect(screen.getByRole('button', { name: 'Loading…' })).toBeDisabled();
+    expect(bodyRows()).toHaveLength(0);
+    await load.resolve([serverRule('ar-temp'), serverRule('ar-swap')]);
+    expect(ruleNames()).toEqual(['Rule ar-temp', 'Rule ar-swap']);
+    expect(count()).toBe('2 rules in Monitoring Alerts');
+    expect(screen.queryByRole('alert')).toBeNull();
+    expect(screen.queryByText('(offline seed — server unreachable)')).toBeNull();
+  });
+
+  it('without a server shows the demo rules, the note and the banner, group by group', async () => {
+    const user = setup(offline);
+    expect(await screen.findByRole('alert')).toHaveTextContent('GET /alert-rules 503: maintenance');
+    expect(screen.getByText('(offline seed — server unreachable)')).toBeInTheDocument();
+    expect(ruleNames()).toEqual(['Low disk space', 'Sustained memory pressure', 'CPU saturation']);
+    await user.click(node('Servers'));
+    expect(ruleNames()).toEqual(['Sustained memory pressure', 'CPU saturation']);
+    expect(count()).toBe('2 rules in Servers');
+    expect(node('Servers')).toHaveAttribute('aria-current', 'true');
+    await user.click(node('Triggered Alerts'));
+    expect(count()).toBe('1 rule in Triggered Alerts');
+    await user.click(screen.getByRole('button', { name: /Server Event Alerts/ }));
+    expect(screen.queryByRole('table')).toBeNull();
+    expect(document.querySelectorAll('.tags .tag')).toHaveLength(16);
+    expect(count()).toBe('0 rules in Server Event Alerts');
+  });
+
+  it('draws the group tree with counts, the child indent and the triggered badge in the warning colour', async () => {
+    setup(offline);
+    await screen.findByRole('alert');
+    const badge = (name: string): HTMLElement => node(name).querySelector('.count-badge') as HTMLElement;
+    expect(['Monitoring Alerts', 'Triggered Alerts', 'Servers', 'Workstations'].map((n) => badge(n).textContent)).toEqual(['3', '1', '2', '1']);
+    expect(badge('Triggered Alerts').style.background).toBe('var(--warn)');
+    expect(badge('Servers')).not.toHaveClass('zero');
+    expect(badge('Servers').style.background).toBe('');
+    expect(node('Servers')).toHaveClass('tree-node child');
+    expect(node('Monitoring Alerts')).not.toHaveClass('child');
+  });
+
+  it('shows each column: status, trigger symbol, hysteresis warning, triggered count and sinks', async () => {
+    setup(async () => [
+      serverRule('ar-disk', { comparator: 'lt', trigger_threshold: 10, clear_threshold: 20, webhook_sinks: ['splunk-prod', 'secops'] }),
+      serverRule('ar-flat', { clear_threshold: 85, enabled: false }),
+      serverRule('ar-eq', { comparator: 'eq' }),
+    ]);
+    await screen.findByText('Rule ar-disk');
+    const [disk, flat, eq] = bodyRows();
+    expect(disk.cells[0].querySelector('.si-online')).toHaveAttribute('title', 'Active');
+    expect(disk.cells[4]).toHaveTextContent('< 10');
+    expect(disk.cells[5]).toHaveTextContent(/^back to 20$/);
+    expect(disk.cells[6].querySelector('span')).toHaveStyle({ fontWeight: '700' });
+    expect(within(disk.cells[7]).getAllByText(/splunk-prod|secops/)).toHaveLength(2);
+    expect(flat).toHaveClass('dimmed');
+    expect(flat.cells[0].querySelector('.si-offline')).toHaveAttribute('title', 'Inactive');
+    expect(flat.cells[5]).toHaveTextContent('back to 85 ⚠ no hysteresis');
+    expect(within(flat.cells[5]).getByText('⚠ no hysteresis')).toHaveClass('status-warn');
+    expect(flat.cells[6]).toHaveTextContent('0');
+    expect(flat.cells[7]).toHaveTextContent('none');
+    expect(eq.cells[4]).toHaveTextContent('eq 85');
+  });
+
+  it('malformed server rules never break the table', async () => {
+    const raw: unknown = [serverRule('ar-x'), { id: 'ar-x', name: 5, trigger_threshold: 'hot', webhook_sinks: 'all' }, null, 'text'];
+    setup(async () => raw as AlertRule[]);
+    await screen.findByText('Rule ar-x');
+    expect(bodyRows()).toHaveLength(2);
+    expect(bodyRows()[1].cells[4]).toHaveTextContent('—');
+    expect(bodyRows()[1].cells[7]).toHaveTextContent('none');
+  });
+
+  it('an empty group reads "No rules in this group."', async () => {
+    const user = setup(async () => [serverRule('ar-temp')]);
+    await screen.findByText('Rule ar-temp');
+    await user.click(node('Servers'));
+    expect(screen.getByRole('cell', { name: 'No rules in this group.' })).toHaveAttribute('colspan', '8');
+  });
+
+  it('a stored rule is appended as answered, under Monitoring Alerts only', async () => {
+    const user = setup(async () => [serverRule('ar-temp')]);
+    await screen.findByText('Rule ar-temp');
+    const create = vi.spyOn(api, 'createAlertRule').mockImplementation(async (rule) => ({ ...rule, id: 'ar-srv1', created_at: 'now' }));
+    await saveNewRule(user);
+    expect(create).toHaveBeenCalledTimes(1);
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(ruleNames()).toEqual(['Rule ar-temp', 'New threshold rule']);
+    for (const group of ['Triggered Alerts', 'Servers', 'Workstations']) {
+      await user.click(node(group));
+      expect(ruleNames()).not.toContain('New threshold rule');
+    }
+  });
+
+  it.each<[string, () => Promise<unknown>]>([
+    ['an answer that is not a rule record', async () => '<!doctype html><title>console</title>'],
+    ['an empty answer', async () => null],
+    ['a refused save', async () => Promise.reject(new ApiError(400, 'bad rule', null))],
+  ])('%s keeps the rule as sent under a local id, without a banner', async (_case, answer) => {
+    const user = setup(async () => []);
+    await screen.findByText('No rules in this group.');
+    vi.spyOn(api, 'createAlertRule').mockImplementation(answer);
+    vi.spyOn(Date, 'now').mockReturnValue(1_789_000_000_000);
+    await saveNewRule(user);
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(ruleNames()).toEqual(['New threshold rule']);
+    expect(bodyRows()[0].cells[4]).toHaveTextContent('> 95');
+    expect(bodyRows()[0].cells[7]).toHaveTextContent('custom-webhook');
+    expect(screen.queryByRole('alert')).toBeNull();
+  });
+
+  it('the editor stays open with Save disabled while the save runs; a second click posts nothing', async () => {
+    const user = setup(async () => []);
+    await screen.findByText('No rules in this group.');
+    const answer = deferred<unknown>();
+    const create = vi.spyOn(api, 'createAlertRule').mockReturnValue(answer.promise);
+    await saveNewRule(user);
+    const save = screen.getByRole('button', { name: 'Save rule' });
+    expect(save).toBeDisabled();
+    await user.click(save);
+    expect(create).toHaveBeenCalledTimes(1);
+    await answer.resolve({ id: 'ar-srv9' });
+    expect(screen.queryByRole('dialog')).toBeNull();
+    expect(ruleNames()).toEqual(['New threshold rule']);
+  });
+
+  it('Refresh drops rules that only the view holds', async () => {
+    const user = setup(async () => [serverRule('ar-temp')]);
+    await screen.findByText('Rule ar-temp');
+    vi.spyOn(api, 'createAlertRule').mockRejectedValue(new TypeError('Failed to fetch'));
+    await saveNewRule(user);
+    expect(ruleNames()).toEqual(['Rule ar-temp', 'New threshold rule']);
+    await user.click(screen.getByRole('button', { name: 'Refresh' }));
+    await screen.findByRole('button', { name: 'Refresh' });
+    expect(ruleNames()).toEqual(['Rule ar-temp']);
+  });
+
+  it('Create group shows the message "New alert group" and nothing else', async () => {
+    const user = setup(async () => []);
+    const alert = vi.spyOn(window, 'alert').mockImplementation(() => undefined);
+    await user.click(screen.getByRole('button', { name: 'Create group' }));
+    expect(alert).toHaveBeenCalledWith('New alert group');
+    expect(screen.queryByRole('dialog')).toBeNull();
+  });
+});

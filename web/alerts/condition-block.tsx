@@ -1,0 +1,153 @@
+import type { Comparator } from '../demo';
+import { Icon } from '../icons';
+import { comparatorSymbols } from './comparators';
+import {
+  addCondition,
+  alertMetricCatalogue,
+  changeCondition,
+  metricsOf,
+  otherOperator,
+  removeCondition,
+  type ConditionChange,
+  type ConditionRow,
+  type RuleDraft,
+} from './rule-draft';
+
+interface ConditionRowProps {
+  row: ConditionRow;
+  /** Position from 1, for the fields' accessible names. */
+  n: number;
+  createPair: boolean;
+  onChange: (change: ConditionChange) => void;
+  onRemove: () => void;
+}
+
+function ConditionRowFields({ row, n, createPair, onChange, onRemove }: ConditionRowProps): JSX.Element {
+  return (
+    <div className="cond-row">
+      <select
+        className="select"
+        aria-label={`Category of condition ${n}`}
+        value={row.category}
+        onChange={(e) => onChange({ category: e.target.value })}
+      >
+        {alertMetricCatalogue.map((c) => (
+          <option key={c.category}>{c.category}</option>
+        ))}
+      </select>
+      <select
+        className="select"
+        aria-label={`Metric of condition ${n}`}
+        value={row.metric}
+        onChange={(e) => onChange({ metric: e.target.value })}
+      >
+        {metricsOf(row.category).map((m) => (
+          <option key={m}>{m}</option>
+        ))}
+      </select>
+      <select
+        className="select"
+        aria-label={`Comparator of condition ${n}`}
+        value={row.comparator}
+        onChange={(e) => onChange({ comparator: e.target.value as Comparator })}
+      >
+        {comparatorSymbols.map((c) => (
+          <option key={c.key} value={c.key}>
+            {c.label}
+          </option>
+        ))}
+      </select>
+      <input
+        type="number"
+        style={{ width: 80 }}
+        title="trigger threshold"
+        aria-label={`Trigger threshold of condition ${n}`}
+        value={row.trigger}
+        onChange={(e) => onChange({ trigger: e.target.value })}
+      />
+      {createPair && (
+        <>
+          <span className="muted">reset to</span>
+          <input
+            type="number"
+            style={{ width: 80 }}
+            title="clear threshold"
+            aria-label={`Clear threshold of condition ${n}`}
+            value={row.clear}
+            onChange={(e) => onChange({ clear: e.target.value })}
+          />
+        </>
+      )}
+      <button
+        type="button"
+        className="btn secondary icon-btn"
+        title="Remove"
+        aria-label={`Remove condition ${n}`}
+        onClick={onRemove}
+      >
+        <Icon name="trash" size={14} aria-hidden="true" />
+      </button>
+    </div>
+  );
+}
+
+export interface ConditionBlockProps {
+  draft: RuleDraft;
+  onDraft: (change: (draft: RuleDraft) => RuleDraft) => void;
+}
+
+/** The operator, hold time and Create Pair switch, then one row per condition and "Add condition". */
+export function ConditionBlock({ draft, onDraft }: ConditionBlockProps): JSX.Element {
+  return (
+    <div className="cond-group">
+      <div className="toolbar">
+        <button
+          type="button"
+          className="op-toggle"
+          title="Toggle AND / OR"
+          onClick={() => onDraft((d) => ({ ...d, operator: otherOperator(d.operator) }))}
+        >
+          {draft.operator} group {draft.operator === 'AND' ? '(all must hold)' : '(any one)'}
+        </button>
+        <label className="check">
+          hold for
+          <input
+            type="number"
+            min={0}
+            style={{ width: 64, minWidth: 0 }}
+            value={draft.holdMinutes}
+            onChange={(e) => {
+              const text = e.target.value;
+              onDraft((d) => ({ ...d, holdMinutes: text }));
+            }}
+          />{' '}
+          min
+        </label>
+        <label className="check">
+          <input
+            type="checkbox"
+            checked={draft.createPair}
+            onChange={(e) => {
+              const on = e.target.checked;
+              onDraft((d) => ({ ...d, createPair: on }));
+            }}
+          />{' '}
+          Create Pair (auto reset / hysteresis)
+        </label>
+      </div>
+      {draft.conditions.map((row, i) => (
+        <ConditionRowFields
+          key={row.key}
+          row={row}
+          n={i + 1}
+          createPair={draft.createPair}
+          onChange={(change) => onDraft((d) => changeCondition(d, row.key, change))}
+          onRemove={() => onDraft((d) => removeCondition(d, row.key))}
+        />
+      ))}
+      <button type="button" className="btn secondary" onClick={() => onDraft(addCondition)}>
+        <Icon name="plus" size={15} aria-hidden="true" /> Add condition
+      </button>
+    </div>
+  );
+}

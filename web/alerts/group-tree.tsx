@@ -1,0 +1,72 @@
+import { demoAlertGroups, type AlertGroup } from '../demo';
+import { Icon } from '../icons';
+import { eventsGroupId, groupBadgeLook } from './rule-groups';
+
+const treeGroups = demoAlertGroups.filter((g) => g.kind !== 'events');
+
+function CountBadge({ group }: { group: AlertGroup }): JSX.Element {
+  const look = groupBadgeLook(group);
+  return (
+    <span
+      className={look === 'zero' ? 'count-badge zero' : 'count-badge'}
+      style={look === 'warning' ? { background: 'var(--warn)' } : undefined}
+    >
+      {group.ruleIds.length}
+    </span>
+  );
+}
+
+export interface GroupTreeProps {
+  selectedId: string;
+  onSelect: (groupId: string) => void;
+  onCreateGroup: () => void;
+}
+
+/** The alert groups with their rule counts, then the server event alerts. */
+export function GroupTree({ selectedId, onSelect, onCreateGroup }: GroupTreeProps): JSX.Element {
+  return (
+    <aside aria-label="Alert groups">
+      <div className="tree-section-label" style={{ display: 'flex', alignItems: 'center' }}>
+        Alert Groups
+        <button
+          type="button"
+          className="btn secondary icon-btn"
+          style={{ marginLeft: 'auto' }}
+          title="Create group"
+          aria-label="Create group"
+          onClick={onCreateGroup}
+        >
+          <Icon name="plus" size={14} style={{ color: 'var(--ok)' }} aria-hidden="true" />
+        </button>
+      </div>
+      <ul className="tree">
+        {treeGroups.map((g) => (
+          <li key={g.id}>
+            <button
+              type="button"
+              className={g.kind === 'group' ? 'tree-node child' : 'tree-node'}
+              aria-current={g.id === selectedId}
+              onClick={() => onSelect(g.id)}
+            >
+              {g.name}
+              <CountBadge group={g} />
+            </button>
+          </li>
+        ))}
+      </ul>
+      <div className="tree-section-label">Events</div>
+      <ul className="tree">
+        <li>
+          <button
+            type="button"
+            className="tree-node"
+            aria-current={selectedId === eventsGroupId}
+            onClick={() => onSelect(eventsGroupId)}
+          >
+            <Icon name="alerts" size={14} aria-hidden="true" /> Server Event Alerts
+          </button>
+        </li>
+      </ul>
+    </aside>
+  );
+}

@@ -1,0 +1,57 @@
+import { useState } from 'react';
+import { Modal } from '../theme';
+import { DialogHeader } from '../ui';
+import { ActionBlock } from './action-block';
+import { ConditionBlock } from './condition-block';
+import { buildRuleRecord, initialDraft, type RuleDraft, type RuleRecord } from './rule-draft';
+
+export interface RuleEditorProps {
+  onCancel: () => void;
+  onSave: (rule: RuleRecord) => void;
+  /** A save is under way: Save is disabled so that the rule cannot be sent twice. */
+  saving: boolean;
+}
+
+const title = 'Threshold rule builder';
+
+/** The dialog that composes a new threshold rule and hands its record to `onSave`. */
+export function RuleEditor({ onCancel, onSave, saving }: RuleEditorProps): JSX.Element {
+  const [draft, setDraft] = useState<RuleDraft>(initialDraft);
+  const record = buildRuleRecord(draft);
+
+  return (
+    <Modal wide label={title} onClose={onCancel}>
+      <DialogHeader title={title} onCancel={onCancel} />
+      <label className="check" style={{ display: 'flex', flexDirection: 'column', alignItems: 'stretch', gap: 0, marginBottom: '0.5rem' }}>
+        Rule name
+        <input
+          type="text"
+          style={{ width: '100%', marginTop: '0.25rem', boxSizing: 'border-box' }}
+          value={draft.name}
+          onChange={(e) => {
+            const name = e.target.value;
+            setDraft((d) => ({ ...d, name }));
+          }}
+        />
+      </label>
+      <h4>Trigger and Reset Conditions</h4>
+      <ConditionBlock draft={draft} onDraft={setDraft} />
+      <h4>Actions</h4>
+      <ActionBlock draft={draft} onDraft={setDraft} />
+      <div className="toolbar" style={{ marginTop: '0.75rem' }}>
+        <button
+          type="button"
+          className="btn"
+          disabled={saving || record === null}
+          onClick={() => record !== null && onSave(record)}
+        >
+          Save rule
+        </button>
+        <button type="button" className="btn secondary" onClick={onCancel}>
+          Cancel
+        </button>
+        {record === null && <span className="muted">Add a condition to save the rule.</span>}
+      </div>
+    </Modal>
+  );
+}

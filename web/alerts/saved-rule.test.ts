@@ -1,0 +1,53 @@
+import { describe, expect, it } from 'vitest';
+import type { AlertRule } from '../demo';
+import { buildRuleRecord, initialDraft, type RuleRecord } from './rule-draft';
+import { keptRule, localRuleId, savedRule } from './saved-rule';
+
+const sent = buildRuleRecord(initialDraft()) as RuleRecord;
+const asSent: AlertRule = {
+  id: 'ar-1',
+  name: 'New threshold rule',
+  metric: 'cpu.used_pct',
+  group: 'AND',
+  comparator: 'gt',
+  trigger_threshold: 95,
+  clear_threshold: 70,
+  enabled: true,
+  webhook_sinks: ['custom-webhook'],
+};
+
+describe('savedRule', () => {
+  it.each<[string, unknown, AlertRule]>([
+    ['a stored rule is kept as answered', { ...sent, id: 'ar-srv1', name: 'Stored', created_at: 'now' }, { ...asSent, id: 'ar-srv1', name: 'Stored' }],
+    ['an answer without an id keeps the local id', { name: 'Stored' }, { ...asSent, name: 'Stored' }],
+    ['an empty record is the rule as sent', {}, asSent],
+    ['malformed fields come from the rule as sent', { id: 'ar-srv2', trigger_threshold: 'high', enabled: 'no' }, { ...asSent, id: 'ar-srv2' }],
+    ['an empty body is the rule as sent', null, asSent],
+    ['a list is the rule as sent', [{ id: 'ar-srv3' }], asSent],
+    ['a page of text is the rule as sent', '<!doctype html><html></html>', asSent],
+  ])('%s', (_case, answer, expected) => {
+    expect(savedRule(answer, sent, 'ar-1')).toEqual(expected);
+  });
+});
+
+describe('keptRule', () => {
+  it('keeps the rule as sent under its local id', () => {
+    expect(keptRule(sent, 'ar-1789000000000')).toEqual({ ...asSent, id: 'ar-1789000000000' });
+  });
+
+  it('an emptied trigger field is sent, and kept, as 0', () => {
+    const draft = initialDraft();
+    const record = buildRuleRecord({ ...draft, createPair: false, conditions: [{ ...draft.conditions[0], trigger: '' }] });
+    expect(keptRule(record as RuleRecord, 'ar-2')).toMatchObject({ trigger_threshold: 0, clear_threshold: 0 });
+  });
+});
+
+describe('localRuleId', () => {
+  it.each([
+    [1789000000000, 'ar-1789000000000'],
+    [1789000000000.7, 'ar-1789000000000'],
+    [0, 'ar-0'],
+  ])('%d gives %s', (now, id) => {
+    expect(localRuleId(now)).toBe(id);
+  });
+});
