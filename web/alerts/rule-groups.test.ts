@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { AlertGroup } from '../demo';
 import { demoAlertGroups, demoAlertRules } from '../demo';
-import { groupBadgeLook, keyedRules, rulesForGroup, selectedGroup, triggeredCount } from './rule-groups';
+import { groupBadgeLook, rulesForGroup, selectedGroup, triggeredCount } from './rule-groups';
 
 const group = (id: string): AlertGroup | undefined => selectedGroup(demoAlertGroups, id);
 const ruleIds = (list: readonly { id: string }[]): string[] => list.map((r) => r.id);
@@ -45,16 +45,5 @@ describe('triggeredCount', () => {
     ['', 0],
   ])('%s has triggered %d times', (id, count) => {
     expect(triggeredCount(id)).toBe(count);
-  });
-});
-
-describe('keyedRules', () => {
-  it.each([
-    ['distinct ids', ['a', 'b'], ['1:a', '1:b']],
-    ['a repeated id', ['a', 'b', 'a', 'a'], ['1:a', '1:b', '2:a', '3:a']],
-    ['an id that looks like a made key', ['a', 'a', '2:a'], ['1:a', '2:a', '1:2:a']],
-    ['empty ids', ['', ''], ['1:', '2:']],
-  ])('%s', (_case, ids, expected) => {
-    expect(keyedRules(ids.map((id) => ({ id }))).map((k) => k.key)).toEqual(expected);
   });
 });

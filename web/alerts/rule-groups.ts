@@ -32,19 +32,3 @@ export function groupBadgeLook(group: AlertGroup): 'plain' | 'warning' | 'zero' 
   if (group.id !== triggeredGroupId) return 'plain';
   return group.ruleIds.length > 0 ? 'warning' : 'zero';
 }
-
-export interface KeyedRule<R> {
-  key: string;
-  rule: R;
-}
-
-/** Gives each rule a row key that stays unique when ids repeat (the server may send duplicates). */
-export function keyedRules<R extends Pick<AlertRule, 'id'>>(rules: readonly R[]): KeyedRule<R>[] {
-  const seen = new Map<string, number>();
-  return rules.map((rule) => {
-    const n = (seen.get(rule.id) ?? 0) + 1;
-    seen.set(rule.id, n);
-    // The occurrence number leads, so no id can make the key of another.
-    return { key: `${n}:${rule.id}`, rule };
-  });
-}

@@ -2,7 +2,7 @@ import type { AlertRule } from '../demo';
 import { Icon } from '../icons';
 import { DataTable, Tag, type TableColumn } from '../ui';
 import { comparatorSymbol } from './comparators';
-import { keyedRules, triggeredCount, type KeyedRule } from './rule-groups';
+import { triggeredCount } from './rule-groups';
 
 /** A threshold as shown; a rule without one (a malformed server record) shows the absent value. */
 function thresholdText(value: number): string {
@@ -42,26 +42,26 @@ function Clear({ rule }: { rule: AlertRule }): JSX.Element {
   );
 }
 
-const columns: readonly TableColumn<KeyedRule<AlertRule>>[] = [
-  { key: 'status', header: 'Status', cell: ({ rule }) => <StatusMark enabled={rule.enabled} /> },
-  { key: 'rule', header: 'Rule', cell: ({ rule }) => rule.name },
-  { key: 'metric', header: 'Metric', cell: ({ rule }) => <span className="mono">{rule.metric}</span> },
-  { key: 'group', header: 'Group', cell: ({ rule }) => <span className="badge role">{rule.group}</span> },
+const columns: readonly TableColumn<AlertRule>[] = [
+  { key: 'status', header: 'Status', cell: (rule) => <StatusMark enabled={rule.enabled} /> },
+  { key: 'rule', header: 'Rule', cell: (rule) => rule.name },
+  { key: 'metric', header: 'Metric', cell: (rule) => <span className="mono">{rule.metric}</span> },
+  { key: 'group', header: 'Group', cell: (rule) => <span className="badge role">{rule.group}</span> },
   {
     key: 'trigger',
     header: 'Trigger',
-    cell: ({ rule }) => (
+    cell: (rule) => (
       <span className="mono">
         {comparatorSymbol(rule.comparator)} {thresholdText(rule.trigger_threshold)}
       </span>
     ),
   },
-  { key: 'clear', header: 'Clear (hysteresis)', cell: ({ rule }) => <Clear rule={rule} /> },
-  { key: 'triggered', header: 'Triggered', cell: ({ rule }) => <Triggered ruleId={rule.id} /> },
+  { key: 'clear', header: 'Clear (hysteresis)', cell: (rule) => <Clear rule={rule} /> },
+  { key: 'triggered', header: 'Triggered', cell: (rule) => <Triggered ruleId={rule.id} /> },
   {
     key: 'sinks',
     header: 'SIEM sinks',
-    cell: ({ rule }) =>
+    cell: (rule) =>
       rule.webhook_sinks.length === 0 ? (
         <span className="muted">none</span>
       ) : (
@@ -85,10 +85,10 @@ export function RuleTable({ rules, loading }: RuleTableProps): JSX.Element {
     <DataTable
       label="Alert rules"
       columns={columns}
-      rows={keyedRules(rules)}
-      rowKey={(r) => r.key}
+      rows={rules}
+      rowKey={(rule) => rule.id}
       loading={loading}
-      rowClassName={({ rule }) => (rule.enabled ? undefined : 'dimmed')}
+      rowClassName={(rule) => (rule.enabled ? undefined : 'dimmed')}
       empty="No rules in this group."
     />
   );
