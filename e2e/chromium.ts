@@ -19,6 +19,8 @@ const chromiumArgs = [
 ];
 const defaultTimeout = 10_000;
 
+const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
+
 /**
  * Starts a stand-in serving `distDir` and a headless Chromium. playwright-core gives the
  * browser a fresh temporary user-data-dir of its own, removed when it closes; each
@@ -47,6 +49,8 @@ export async function startChromium(distDir: string): Promise<ConsoleDriver> {
 class ChromiumPage implements ConsolePage {
   readonly target = 'chromium' as const;
   private readonly errors: string[] = [];
+  /** Messages of the dialogs the page showed (each accepted at once), not yet taken by acceptDialog. */
+  private readonly dialogs: string[] = [];
   private page!: Page;
 
   private constructor(
@@ -64,6 +68,10 @@ class ChromiumPage implements ConsolePage {
     });
     const p = new ChromiumPage(context, standIn.origin, options);
     try {
+      // The browser's clipboard is real (one for the whole browser, so it is emptied
+      // below for each window); reading it back sees every way the page may write it.
+      await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: standIn.origin });
+      if (options.clock !== undefined) await context.clock.setFixedTime(options.clock);
       await p.newPage();
       // Presets go in before the first document only, so a reload keeps what the page wrote.
       const presets =
@@ -73,6 +81,7 @@ class ChromiumPage implements ConsolePage {
       await p.installRefusals();
       await p.goto(options.path);
       await presets?.dispose();
+      await p.page.evaluate(() => navigator.clipboard.writeText(''));
       return p;
     } catch (err) {
       await context.close();
@@ -84,6 +93,12 @@ class ChromiumPage implements ConsolePage {
     this.page = await this.context.newPage();
     this.page.setDefaultTimeout(defaultTimeout);
     this.page.on('pageerror', (err) => this.errors.push(`${err.name}: ${err.message}`));
+    // A dialog left open would hold the action that showed it (a click never returns), so
+    // each is accepted as it shows; acceptDialog hands its message over.
+    this.page.on('dialog', (dialog) => {
+      this.dialogs.push(dialog.message());
+      dialog.accept().catch(() => undefined);
+    });
   }
 
   private async installRefusals(): Promise<void> {
@@ -177,6 +192,20 @@ class ChromiumPage implements ConsolePage {
       const found = await this.count(what).catch(() => NaN);
       throw new Error(`waiting for ${describeLocator(what)} to be ${state} (${found} match now): ${err instanceof Error ? err.message.split('\n')[0] : String(err)}`, { cause: err });
     }
+  }
+
+  clipboardText(): Promise<string> {
+    return this.page.evaluate(() => navigator.clipboard.readText());
+  }
+
+  async acceptDialog(options: ActionOptions = {}): Promise<string> {
+    const timeout = options.timeout ?? defaultTimeout;
+    const deadline = Date.now() + timeout;
+    while (this.dialogs.length === 0) {
+      if (Date.now() > deadline) throw new Error(`no dialog showed within ${timeout} ms`);
+      await sleep(20);
+    }
+    return this.dialogs.shift()!;
   }
 
   screenshot(path?: string): Promise<Buffer> {

@@ -42,6 +42,13 @@ export interface OpenOptions {
   viewport?: { width: number; height: number };
   /** Uncaught page errors fail the test unless this is set. */
   allowPageErrors?: boolean;
+  /**
+   * Stops the page's clock at this time ("2026-09-20T12:00:00Z", or milliseconds since
+   * 1970): `Date.now()` and `new Date()` return it for as long as the window is open,
+   * reloads and restarts included, while timers still run. Chromium only: the shell
+   * refuses it (dates there are left to unit tests).
+   */
+  clock?: string | number;
 }
 
 /** How long a call waits for its element; default 10 s. */
@@ -96,6 +103,22 @@ export interface ConsolePage {
   /** Waits for an element state (default visible), or for an in-page function to return a truthy value. */
   waitFor(what: Locator, options?: WaitOptions): Promise<void>;
   waitFor(what: () => unknown, options?: Pick<WaitOptions, 'timeout'>): Promise<void>;
+
+  /**
+   * The text on the clipboard now, "" when it holds none: what the page wrote there
+   * (a copy button's `navigator.clipboard.writeText`, say). Empty when a test starts:
+   * Chromium empties it as each window opens; in the shell the text goes with the
+   * program that put it there, and each test starts programs of its own.
+   */
+  clipboardText(): Promise<string>;
+  /**
+   * Waits for the page's next `alert()` (or `confirm()`, `prompt()`) dialog, accepts it
+   * as OK would, and returns its message. Call it right after the action that shows one;
+   * until then the shell keeps the dialog open and refuses every other call with
+   * "unexpected alert open" (dismissing the dialog), while Chromium accepts each dialog as
+   * it shows and hands its message over here.
+   */
+  acceptDialog(options?: ActionOptions): Promise<string>;
 
   /** A PNG of the window; also written to `path` when given. */
   screenshot(path?: string): Promise<Buffer>;

@@ -94,6 +94,21 @@ describe.skipIf(e2eTarget !== 'chromium')('the Chromium driver', () => {
     expect((await page.screenshot()).subarray(1, 4).toString()).toBe('PNG');
   });
 
+  it('stops the page clock at the given time, after reloads and restarts too, while timers still run', async () => {
+    const now = (): Promise<[number, string]> => page.evaluate(() => [Date.now(), new Date().toISOString()]);
+    const page = await open({ clock: '2026-09-20T12:00:00Z' });
+    const fixed: [number, string] = [Date.parse('2026-09-20T12:00:00Z'), '2026-09-20T12:00:00.000Z'];
+    expect(await now()).toEqual(fixed);
+    expect(await page.evaluate(() => new Promise((done) => setTimeout(() => done(Date.now()), 50)))).toBe(fixed[0]);
+    await page.reload();
+    expect(await now()).toEqual(fixed);
+    await page.restart();
+    expect(await now()).toEqual(fixed);
+
+    const running = await open();
+    expect(Math.abs((await running.evaluate(() => Date.now())) - Date.now())).toBeLessThan(60_000);
+  });
+
   it('puts storage entries in place before the page runs, once', async () => {
     const page = await open({ localStorage: { k: 'L' }, sessionStorage: { k: 'S' } });
     expect(await page.evaluate(() => (window as unknown as { atLoad: unknown }).atLoad)).toEqual({ local: 'L', session: 'S' });

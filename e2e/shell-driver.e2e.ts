@@ -115,10 +115,28 @@ describe.skipIf(e2eTarget !== 'shell')('the shell driver', () => {
     await expect(page.evaluate(() => Promise.reject(new TypeError('refused')))).rejects.toThrow('in the page: TypeError: refused');
   });
 
+  it('refuses any other call while a dialog is open, naming acceptDialog', async () => {
+    const page = await open();
+    await page.waitFor(byText('h2.tab-title', 'Access'));
+    await page.evaluate(() => {
+      const button = document.createElement('button');
+      button.id = 'e2e-alert';
+      button.textContent = 'Alert';
+      button.style.cssText = 'position:fixed;top:200px;left:200px;z-index:9999';
+      button.addEventListener('click', () => alert('left open'));
+      document.body.append(button);
+    });
+    await page.click('#e2e-alert');
+    await expect(page.count('body')).rejects.toThrow(/a dialog of the page was open .*page\.acceptDialog\(\)/);
+    // WebKit dismissed it on the way: the page answers again.
+    expect(await page.count('#e2e-alert')).toBe(1);
+  });
+
   it('refuses to open windows it cannot honour, naming the option', async () => {
     await expect(open({ refuseStorage: { local: 'all' } })).rejects.toThrow(/refused storage/);
     await expect(open({ colorScheme: 'dark' })).rejects.toThrow(/dark desktop preference/);
     await expect(open({ viewport: { width: 1024, height: 320 } })).rejects.toThrow(/1440 by 900/);
+    await expect(open({ clock: '2026-09-20T12:00:00Z' })).rejects.toThrow(/a fixed clock/);
   });
 
   it.skipIf(!existsSync(releaseProgram))('gives up on the release program, which allows no automation, and leaves none of it running', async () => {

@@ -158,25 +158,51 @@ describe('the console in its engine', () => {
     }
   });
 
-  it('writes the clipboard from a click, as later copy buttons will', async () => {
+  /** A button of the test's own, on top of the console: a click carries a user gesture, a script does not. */
+  const addButton = (page: ConsolePage, id: string, action: 'copy' | 'alert'): Promise<void> =>
+    page.evaluate(
+      ([id, action]) => {
+        const button = document.createElement('button');
+        button.id = id;
+        button.textContent = id;
+        button.style.cssText = 'position:fixed;top:200px;left:200px;z-index:9999';
+        button.addEventListener('click', () => {
+          if (action === 'alert') {
+            button.dataset.outcome = 'showing';
+            alert('Copied to the clipboard.');
+            button.dataset.outcome = 'accepted';
+            return;
+          }
+          navigator.clipboard.writeText('rookvale://present/s-1?code=123-456 — Éclair').then(
+            () => (button.dataset.outcome = 'written'),
+            (e: Error) => (button.dataset.outcome = e.name),
+          );
+        });
+        document.body.append(button);
+      },
+      [id, action],
+    );
+
+  it('writes the clipboard from a click, as later copy buttons will, and the test reads it back', async () => {
     const page = await h.open();
     await page.waitFor(refresh);
-    // A button of the test's own: a WebDriver click carries a user gesture, a script does not.
-    await page.evaluate(() => {
-      const button = document.createElement('button');
-      button.id = 'e2e-copy';
-      button.textContent = 'Copy';
-      button.style.cssText = 'position:fixed;top:200px;left:200px;z-index:9999';
-      button.addEventListener('click', () => {
-        navigator.clipboard.writeText('rookvale://present/s-1?code=123-456').then(
-          () => (button.dataset.outcome = 'written'),
-          (e: Error) => (button.dataset.outcome = e.name),
-        );
-      });
-      document.body.append(button);
-    });
+    expect(await page.clipboardText()).toBe('');
+    await addButton(page, 'e2e-copy', 'copy');
     await page.click('#e2e-copy');
     await expect.poll(() => page.attribute('#e2e-copy', 'data-outcome')).toBe('written');
+    expect(await page.clipboardText()).toBe('rookvale://present/s-1?code=123-456 — Éclair');
+  });
+
+  it('hands an alert’s message to the test, which accepts it; the page goes on after it', async () => {
+    const page = await h.open();
+    await page.waitFor(refresh);
+    await addButton(page, 'e2e-alert', 'alert');
+    await page.click('#e2e-alert');
+    expect(await page.acceptDialog()).toBe('Copied to the clipboard.');
+    expect(await page.attribute('#e2e-alert', 'data-outcome')).toBe('accepted');
+    await page.click('#e2e-alert');
+    expect(await page.acceptDialog()).toBe('Copied to the clipboard.');
+    await expect(page.acceptDialog({ timeout: 300 })).rejects.toThrow('no dialog showed within 300 ms');
   });
 
   it('sorts endpoint names in the user’s language, numbers by value, and narrows them by search', async () => {

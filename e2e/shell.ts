@@ -8,6 +8,7 @@
 // web storage in the per-user data folder, so a fresh folder is a fresh profile, and
 // restart() is a real close and start of the program on the same folder.
 
+import { execFile } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -85,6 +86,7 @@ function unsupported(options: OpenOptions): string[] {
   if (options.viewport && (options.viewport.width !== windowSize.width || options.viewport.height !== windowSize.height)) {
     reasons.push('another window size (window "main" is 1440 by 900)');
   }
+  if (options.clock !== undefined) reasons.push('a fixed clock (the shell leaves dates to unit tests)');
   return reasons;
 }
 
@@ -128,6 +130,24 @@ interface ScriptOutcome<T> {
 }
 
 const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
+
+/**
+ * The X clipboard's text, read with xclip. This is the real clipboard: what WebKit handed
+ * to GTK, which owns the CLIPBOARD selection for as long as the program runs, so it also
+ * covers the program's own clipboard path. (Recording writeText calls instead would need
+ * a script before the page's own, which WebDriver cannot run.) An empty clipboard, whose
+ * selection nobody owns, reads as "".
+ */
+function readXClipboard(): Promise<string> {
+  return new Promise((resolve, reject) => {
+    execFile('xclip', ['-o', '-selection', 'clipboard', '-t', 'UTF8_STRING'], { timeout: 5000, encoding: 'utf8' }, (err, stdout, stderr) => {
+      if (!err) resolve(stdout);
+      else if (/not available/.test(stderr)) resolve('');
+      else if ((err as NodeJS.ErrnoException).code === 'ENOENT') reject(new Error('reading the clipboard in the shell needs xclip (scripts/apt-packages.txt)'));
+      else reject(new Error(`xclip could not read the clipboard: ${stderr.trim() || err.message}`));
+    });
+  });
+}
 
 class ShellPage implements ShellConsolePage {
   readonly target = 'shell' as const;
@@ -240,7 +260,12 @@ var drain = function () { return window.__e2eErrors ? window.__e2eErrors.splice(
 Promise.resolve().then(function () { return (${fnSource}).apply(null, args); }).then(
   function (value) { done({ ok: true, value: value === undefined ? null : value, errors: drain() }); },
   function (e) { done({ ok: false, value: null, error: e instanceof Error ? e.name + ': ' + e.message : String(e), errors: drain() }); });`;
-    const outcome = await this.current.executeAsync<ScriptOutcome<T>>(script, args);
+    const outcome = await this.current.executeAsync<ScriptOutcome<T>>(script, args).catch((err: unknown) => {
+      if (err instanceof WebDriverError && err.code === 'unexpected alert open') {
+        throw new Error(`a dialog of the page was open (WebKit has now dismissed it): call page.acceptDialog() after the action that shows it\n${err.message}`);
+      }
+      throw err;
+    });
     this.errors.push(...outcome.errors);
     if (!outcome.ok) throw new Error(`in the page: ${outcome.error}`);
     return outcome.value;
@@ -342,6 +367,26 @@ Promise.resolve().then(function () { return (${fnSource}).apply(null, args); }).
         throw new Error(`waiting for ${describeLocator(what)} to be ${state} (${found} match now): timed out after ${timeout} ms`);
       }
       await sleep(50);
+    }
+  }
+
+  clipboardText(): Promise<string> {
+    return readXClipboard();
+  }
+
+  async acceptDialog(options: ActionOptions = {}): Promise<string> {
+    const timeout = options.timeout ?? defaultTimeout;
+    const deadline = Date.now() + timeout;
+    for (;;) {
+      try {
+        const message = await this.current.alertText();
+        await this.current.acceptAlert();
+        return message;
+      } catch (err) {
+        if (!(err instanceof WebDriverError && err.code === 'no such alert')) throw err;
+        if (Date.now() > deadline) throw new Error(`no dialog showed within ${timeout} ms`);
+        await sleep(50);
+      }
     }
   }
 

@@ -176,6 +176,16 @@ export class WebDriverSession {
     await this.send('DELETE', '/actions');
   }
 
+  /** The message of the open user prompt (alert, confirm, prompt); rejects with "no such alert" when none is open. */
+  alertText(): Promise<string> {
+    return this.send('GET', '/alert/text');
+  }
+
+  /** Accepts the open user prompt (OK); rejects with "no such alert" when none is open. */
+  async acceptAlert(): Promise<void> {
+    await this.send('POST', '/alert/accept', {});
+  }
+
   /** A PNG of the window's page. */
   async screenshot(timeoutMs?: number): Promise<Buffer> {
     return Buffer.from(await this.send<string>('GET', '/screenshot', undefined, timeoutMs), 'base64');
