@@ -262,7 +262,7 @@ Promise.resolve().then(function () { return (${fnSource}).apply(null, args); }).
   function (e) { done({ ok: false, value: null, error: e instanceof Error ? e.name + ': ' + e.message : String(e), errors: drain() }); });`;
     const outcome = await this.current.executeAsync<ScriptOutcome<T>>(script, args).catch((err: unknown) => {
       if (err instanceof WebDriverError && err.code === 'unexpected alert open') {
-        throw new Error(`a dialog of the page was open (WebKit has now dismissed it): call page.acceptDialog() after the action that shows it\n${err.message}`);
+        throw new Error(`a dialog of the page was open (WebKit has now dismissed it): call page.acceptDialog() after the action that shows it\n${err.message}`, { cause: err });
       }
       throw err;
     });
@@ -384,7 +384,7 @@ Promise.resolve().then(function () { return (${fnSource}).apply(null, args); }).
         return message;
       } catch (err) {
         if (!(err instanceof WebDriverError && err.code === 'no such alert')) throw err;
-        if (Date.now() > deadline) throw new Error(`no dialog showed within ${timeout} ms`);
+        if (Date.now() > deadline) throw new Error(`no dialog showed within ${timeout} ms`, { cause: err });
         await sleep(50);
       }
     }
