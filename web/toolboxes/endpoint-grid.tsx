@@ -56,10 +56,8 @@ function RunStatusCell({ id }: { id: string }): JSX.Element {
   if (!status || !isAddressable(id)) return <span className="muted">—</span>;
   return (
     <>
-      <span className={`badge ${runStateClass(status.state)}`}>
-        {status.state}
-        {status.code !== undefined && ` [${status.code}]`}
-      </span>
+      <span className={`badge ${runStateClass(status.state)}`}>{status.state}</span>
+      {status.code !== undefined && ` [${status.code}]`}
       {status.summary !== undefined && status.summary !== '' && (
         <div className="muted" style={{ fontSize: '0.75rem' }}>
           {status.summary}
