@@ -8,20 +8,10 @@
 //
 // A benchmark, not a test: it prints figures next to the 100 ms target and exits 0.
 
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-import { createStandIn } from '../server/app.mjs';
 import { generateAgents } from '../server/data.mjs';
+import { median, option, setFleet, withConsole } from './bench-kit.mjs';
 
 const targetMs = 100;
-const distDir = fileURLToPath(new URL('../dist', import.meta.url));
-
-function option(name, fallback) {
-  const i = process.argv.indexOf(`--${name}`);
-  return i > 0 && process.argv[i + 1] ? process.argv[i + 1] : fallback;
-}
 const rounds = Number(option('rounds', '3'));
 const counts = option('counts', '1000,10000').split(',').map(Number);
 
@@ -38,10 +28,6 @@ function expectedCount(agents, query) {
 }
 
 const countText = (n) => `${n} endpoint${n === 1 ? '' : 's'}`;
-const median = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s.length === 0 ? NaN : s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-};
 
 // In the page: resolves with the times from the next keydown to the update of the list in
 // the document (commit) and to the first frame drawn after it (shown).
@@ -67,12 +53,8 @@ function armKeystroke(expected) {
   });
 }
 
-async function measureFleet(browser, origin, standIn, n) {
-  await fetch(`${origin}/__stand-in/agents`, {
-    method: 'POST',
-    headers: { 'Content-Type': 'application/json' },
-    body: JSON.stringify({ count: n }),
-  });
+async function measureFleet(browser, origin, n) {
+  await setFleet(origin, n);
   const agents = generateAgents(n);
   const firstRenders = [];
   const keystrokes = [];
@@ -120,47 +102,20 @@ async function measureFleet(browser, origin, standIn, n) {
   };
 }
 
-async function main() {
-  if (!existsSync(join(distDir, 'index.html'))) {
-    console.error('no console build in dist/: run npx vite build first');
-    process.exit(1);
-  }
-  const standIn = createStandIn({ staticDir: distDir });
-  const port = await standIn.listen(0);
-  const origin = `http://127.0.0.1:${port}`;
-  // playwright-core starts the browser on a fresh temporary profile of its own.
-  const browser = await chromium.launch({
-    executablePath: process.env.E2E_CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
-    args: [
-      '--headless',
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
-  });
-  try {
-    const results = [];
-    for (const n of counts) results.push(await measureFleet(browser, origin, standIn, n));
-    const fmt = (ms) => `${ms.toFixed(1)} ms`.padStart(10);
-    console.log(`Access view, headless Chromium, ${rounds} round(s) per fleet; target: median keystroke under ${targetMs} ms`);
+async function report(browser, origin) {
+  const results = [];
+  for (const n of counts) results.push(await measureFleet(browser, origin, n));
+  const fmt = (ms) => `${ms.toFixed(1)} ms`.padStart(10);
+  console.log(`Access view, headless Chromium, ${rounds} round(s) per fleet; target: median keystroke under ${targetMs} ms`);
+  console.log(
+    `${'endpoints'.padEnd(10)}${'first render'.padStart(14)}${'in document'.padStart(13)}${'keystroke (median)'.padStart(20)}${'worst'.padStart(10)}${'samples'.padStart(9)}  target`,
+  );
+  for (const r of results) {
+    const verdict = r.keystroke < targetMs ? 'met' : 'MISSED';
     console.log(
-      `${'endpoints'.padEnd(10)}${'first render'.padStart(14)}${'in document'.padStart(13)}${'keystroke (median)'.padStart(20)}${'worst'.padStart(10)}${'samples'.padStart(9)}  target`,
+      `${String(r.n).padEnd(10)}${fmt(r.firstRender).padStart(14)}${fmt(r.commit).padStart(13)}${fmt(r.keystroke).padStart(20)}${fmt(r.worst)}${String(r.samples).padStart(9)}  < ${targetMs} ms: ${verdict}`,
     );
-    for (const r of results) {
-      const verdict = r.keystroke < targetMs ? 'met' : 'MISSED';
-      console.log(
-        `${String(r.n).padEnd(10)}${fmt(r.firstRender).padStart(14)}${fmt(r.commit).padStart(13)}${fmt(r.keystroke).padStart(20)}${fmt(r.worst)}${String(r.samples).padStart(9)}  < ${targetMs} ms: ${verdict}`,
-      );
-    }
-  } finally {
-    await browser.close();
-    await standIn.close();
   }
 }
 
-await main();
+await withConsole(report);

@@ -14,20 +14,10 @@
 //
 // A benchmark, not a test: it prints figures next to their references and exits 0.
 
-import { existsSync } from 'node:fs';
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
-import { createStandIn } from '../server/app.mjs';
 import { generateAgents } from '../server/data.mjs';
+import { median, option, setFleet, withConsole } from './bench-kit.mjs';
 
 const frameTargetMs = 100;
-const distDir = fileURLToPath(new URL('../dist', import.meta.url));
-
-function option(name, fallback) {
-  const i = process.argv.indexOf(`--${name}`);
-  return i > 0 && process.argv[i + 1] ? process.argv[i + 1] : fallback;
-}
 const rounds = Number(option('rounds', '2'));
 const counts = option('counts', '2000,10000').split(',').map(Number);
 
@@ -42,10 +32,6 @@ function firstMatch(agents, query) {
   return found?.machine_id ?? '';
 }
 
-const median = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  return s.length === 0 ? NaN : s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-};
 
 // In the page, before Run is pressed: times the run from the press to the frame after the
 // last result, and records every long task and the frame gaps meanwhile.
@@ -132,7 +118,7 @@ async function requestsAlone({ ids, body }) {
 }
 
 async function measureFleet(browser, origin, n) {
-  await fetch(`${origin}/__stand-in/agents`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ count: n }) });
+  await setFleet(origin, n);
   const agents = generateAgents(n);
   const results = { runs: [], alone: [], tasks: [], frames: [], keystrokes: [], refused: 0, stubbed: 0 };
   for (let round = 0; round < rounds; round++) {
@@ -189,41 +175,24 @@ async function measureFleet(browser, origin, n) {
   };
 }
 
-async function main() {
-  if (!existsSync(join(distDir, 'index.html'))) {
-    console.error('no console build in dist/: run npx vite build first');
-    process.exit(1);
-  }
-  const standIn = createStandIn({ staticDir: distDir });
-  const port = await standIn.listen(0);
-  const origin = `http://127.0.0.1:${port}`;
-  const browser = await chromium.launch({
-    executablePath: process.env.E2E_CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
-  try {
-    const results = [];
-    for (const n of counts) results.push(await measureFleet(browser, origin, n));
-    const ms = (v) => (v === 0 ? '< 50 ms' : `${v.toFixed(0)} ms`);
-    console.log(`Toolboxes run, headless Chromium, ${rounds} round(s) per fleet (medians; longest task and frame: the worst round)`);
+async function report(browser, origin) {
+  const results = [];
+  for (const n of counts) results.push(await measureFleet(browser, origin, n));
+  const ms = (v) => (v === 0 ? '< 50 ms' : `${v.toFixed(0)} ms`);
+  console.log(`Toolboxes run, headless Chromium, ${rounds} round(s) per fleet (medians; longest task and frame: the worst round)`);
+  console.log(
+    `${'endpoints'.padEnd(10)}${'Run → last result'.padStart(19)}${'requests alone'.padStart(16)}${'longest task'.padStart(14)}${'longest frame'.padStart(15)}${'filter key (median/worst)'.padStart(27)}  frames < ${frameTargetMs} ms`,
+  );
+  for (const r of results) {
+    const verdict = r.longestTask < frameTargetMs && r.longestFrame < frameTargetMs ? 'met' : 'MISSED';
     console.log(
-      `${'endpoints'.padEnd(10)}${'Run → last result'.padStart(19)}${'requests alone'.padStart(16)}${'longest task'.padStart(14)}${'longest frame'.padStart(15)}${'filter key (median/worst)'.padStart(27)}  frames < ${frameTargetMs} ms`,
+      `${String(r.n).padEnd(10)}${ms(r.run).padStart(19)}${ms(r.alone).padStart(16)}${ms(r.longestTask).padStart(14)}${ms(r.longestFrame).padStart(15)}${`${ms(r.keystroke)} / ${ms(r.worstKeystroke)}`.padStart(27)}  ${verdict}`,
     );
-    for (const r of results) {
-      const verdict = r.longestTask < frameTargetMs && r.longestFrame < frameTargetMs ? 'met' : 'MISSED';
-      console.log(
-        `${String(r.n).padEnd(10)}${ms(r.run).padStart(19)}${ms(r.alone).padStart(16)}${ms(r.longestTask).padStart(14)}${ms(r.longestFrame).padStart(15)}${`${ms(r.keystroke)} / ${ms(r.worstKeystroke)}`.padStart(27)}  ${verdict}`,
-      );
-    }
-    console.log('longest task: the longest main-thread task the browser reports (it reports those of 50 ms and more).');
-    for (const r of results) {
-      if (r.refused || r.stubbed) console.log(`${r.n}: ${r.refused} requests refused by the browser alone; ${r.stubbed} mocked results among the rows drawn at the end`);
-    }
-  } finally {
-    await browser.close();
-    await standIn.close();
+  }
+  console.log('longest task: the longest main-thread task the browser reports (it reports those of 50 ms and more).');
+  for (const r of results) {
+    if (r.refused || r.stubbed) console.log(`${r.n}: ${r.refused} requests refused by the browser alone; ${r.stubbed} mocked results among the rows drawn at the end`);
   }
 }
 
-await main();
+await withConsole(report);
