@@ -7,9 +7,11 @@ import { AlertsView } from '../alerts/alerts-view';
 import { NotificationsView } from '../admin/notifications-view';
 import { HistoryView } from '../history/history-view';
 import { OptionsView } from '../admin/options-view';
+import { OssiaView } from '../support/ossia-view';
+import { PresentationView } from '../support/presentation-view';
+import { SupportView } from '../support/support-view';
 import { ToolboxesView } from '../toolboxes/toolboxes-view';
 import { activeSessionCount, unreadCount } from './badges';
-import { NotAvailable } from './not-available';
 
 export interface Section {
   key: string;
@@ -29,9 +31,9 @@ export interface SectionGroups {
 // The one place where each section's view is plugged in.
 const views = {
   access: AccessView,
-  ossia: NotAvailable,
-  support: NotAvailable,
-  presentation: NotAvailable,
+  ossia: OssiaView,
+  support: SupportView,
+  presentation: PresentationView,
   alerts: AlertsView,
   history: HistoryView,
   toolboxes: ToolboxesView,

@@ -1,5 +1,5 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { openSession, type SessionClient, type SessionRequest } from './grants';
+import { openSession, type OpenedSession, type SessionClient, type SessionRequest } from './grants';
 import type { SessionGrant } from './types';
 
 export interface OpenGrant {
@@ -14,8 +14,13 @@ export interface SessionOpener {
   pendingKey: string;
   /** Banner text of the last request: empty after a success, null while the banner belongs to the list's load. */
   banner: string | null;
-  /** Asks for a session; `key` names what it was asked for (a machine id, a queue entry). */
-  start: (request: SessionRequest, key: string) => void;
+  /**
+   * Asks for a session; `key` names what it was asked for (a machine id, a queue entry).
+   * `onOpened` hears the outcome once its grant is open (never after the view is gone).
+   */
+  start: (request: SessionRequest, key: string, onOpened?: (opened: OpenedSession) => void) => void;
+  /** Opens a grant made without asking the server (joining a running session). */
+  show: (grant: SessionGrant) => void;
   close: () => void;
   /** Hands the banner back to the list's load. */
   releaseBanner: () => void;
@@ -40,22 +45,24 @@ export function useSessionOpener(client?: SessionClient): SessionOpener {
   }, []);
 
   const start = useCallback(
-    (request: SessionRequest, key: string): void => {
+    (request: SessionRequest, key: string, onOpened?: (opened: OpenedSession) => void): void => {
       setPendingKey(key);
       setBanner('');
-      void openSession(request, client).then(({ grant, error }) => {
+      void openSession(request, client).then((opened) => {
         if (!alive.current) return;
         setPendingKey('');
-        setOpen((prev) => ({ grant, seq: (prev?.seq ?? 0) + 1 }));
-        if (error !== '') setBanner(error);
+        setOpen((prev) => ({ grant: opened.grant, seq: (prev?.seq ?? 0) + 1 }));
+        if (opened.error !== '') setBanner(opened.error);
+        onOpened?.(opened);
       });
     },
     [client],
   );
+  const show = useCallback((grant: SessionGrant) => setOpen((prev) => ({ grant, seq: (prev?.seq ?? 0) + 1 })), []);
   const close = useCallback(() => setOpen(null), []);
   const releaseBanner = useCallback(() => setBanner(null), []);
 
-  return { open, pendingKey, banner, start, close, releaseBanner };
+  return { open, pendingKey, banner, start, show, close, releaseBanner };
 }
 
 export interface BannerHandOff {

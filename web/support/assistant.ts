@@ -1,3 +1,4 @@
+import { isRecord } from '../api';
 import type { Agent } from '../demo/types';
 
 /** One message of the conversation with the assistant. */
@@ -36,10 +37,9 @@ function asText(value: unknown): string {
  * its JSON), else R itself as JSON.
  */
 export function answerText(response: unknown): string {
-  if (typeof response === 'object' && response !== null && !Array.isArray(response)) {
-    const members = response as Record<string, unknown>;
+  if (isRecord(response)) {
     for (const name of ANSWER_MEMBERS) {
-      if (members[name]) return asText(members[name]);
+      if (response[name]) return asText(response[name]);
     }
   }
   return JSON.stringify(response) ?? 'null';
@@ -68,4 +68,27 @@ export function stubReply(
 export function tickScope(scope: readonly string[], machineId: string, ticked: boolean): string[] {
   if (!ticked) return scope.filter((id) => id !== machineId);
   return scope.includes(machineId) ? [...scope] : [...scope, machineId];
+}
+
+/** The part of the REST client the assistant needs. */
+export interface AssistantClient {
+  request(path: string, options: RequestInit): Promise<unknown>;
+}
+
+/**
+ * Asks the assistant about the endpoints in scope and gives its answer; any failure is
+ * answered by the stub reply, marked as such. Never rejects.
+ */
+export async function askAssistant(
+  question: string,
+  scope: readonly string[],
+  client: AssistantClient,
+  endpoints: readonly Pick<Agent, 'machine_id' | 'hostname' | 'status'>[],
+): Promise<AssistantMessage> {
+  try {
+    const answer = await client.request(ASSISTANT_PATH, { method: 'POST', body: assistantBody(scope, question) });
+    return { role: 'assistant', text: answerText(answer) };
+  } catch {
+    return { role: 'assistant', text: stubReply(question, scope, endpoints), stub: true };
+  }
 }

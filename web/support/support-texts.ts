@@ -1,7 +1,4 @@
-/** Whole minutes of a span of seconds, halves rounding up. */
-function roundedMinutes(seconds: number): number {
-  return Math.floor(seconds / 60 + 0.5);
-}
+import { roundedMinutes } from '../ui';
 
 /** How long a customer has waited: seconds under a minute, whole minutes from there on. */
 export function waitingText(seconds: number): string {

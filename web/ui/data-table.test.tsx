@@ -82,3 +82,15 @@ describe('uniqueRowKeys', () => {
     expect(uniqueRowKeys(ids, (id) => id)).toEqual(keys);
   });
 });
+
+describe('DataTable row double-click', () => {
+  it('reports double-clicks on a row, which shows the pointer', async () => {
+    const user = userEvent.setup();
+    const onRowDoubleClick = vi.fn();
+    render(<DataTable label="Things" columns={columns} rows={rows} rowKey={(r) => r.id} empty="None" onRowDoubleClick={onRowDoubleClick} />);
+    const row = screen.getByRole('row', { name: /Beta/ });
+    expect(row).toHaveStyle({ cursor: 'pointer' });
+    await user.dblClick(screen.getByText('Beta'));
+    expect(onRowDoubleClick).toHaveBeenCalledExactlyOnceWith(rows[1]);
+  });
+});

@@ -31,6 +31,7 @@ export interface DataTableProps<T> {
   onRowClick?: (row: T) => void;
   /** Extra style classes of a row, such as `dimmed` for a row drawn at half opacity. */
   rowClassName?: (row: T) => string | undefined;
+  onRowDoubleClick?: (row: T) => void;
   /** Draw only the rows in view once the list is long. */
   windowed?: boolean;
   className?: string;
@@ -63,16 +64,18 @@ interface DataRowProps<T> {
   selected: boolean;
   extraClass?: string;
   onRowClick?: (row: T) => void;
+  onRowDoubleClick?: (row: T) => void;
 }
 
-function DataRowInner<T>({ row, columns, selected, extraClass, onRowClick }: DataRowProps<T>): JSX.Element {
+function DataRowInner<T>({ row, columns, selected, extraClass, onRowClick, onRowDoubleClick }: DataRowProps<T>): JSX.Element {
   const classes = [selected ? 'selected' : '', extraClass ?? ''].filter(Boolean).join(' ');
   return (
     <tr
       data-row=""
       className={classes === '' ? undefined : classes}
-      style={onRowClick ? { cursor: 'pointer' } : undefined}
+      style={onRowClick || onRowDoubleClick ? { cursor: 'pointer' } : undefined}
       onClick={onRowClick ? () => onRowClick(row) : undefined}
+      onDoubleClick={onRowDoubleClick ? () => onRowDoubleClick(row) : undefined}
     >
       {columns.map((c) => (
         <td key={c.key} className={c.className}>
@@ -109,7 +112,7 @@ function measureRows(body: HTMLElement): RowGeometry | null {
  * cell wraps anywhere (the style sheet's rule), so no value pushes a row's actions out of view.
  */
 export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
-  const { label, columns, rows, rowKey, empty, loading = false, selectedKey, onRowClick, rowClassName, windowed = false, className = 'grid' } = props;
+  const { label, columns, rows, rowKey, empty, loading = false, selectedKey, onRowClick, onRowDoubleClick, rowClassName, windowed = false, className = 'grid' } = props;
   const body = useRef<HTMLTableSectionElement>(null);
   const win = useRowWindow(windowed ? rows.length : 0, body, measureRows, estimate);
   const keys = useMemo(() => uniqueRowKeys(rows, rowKey), [rows, rowKey]);
@@ -145,6 +148,7 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
               selected={selectedKey !== undefined && key === selectedKey}
               extraClass={rowClassName?.(row)}
               onRowClick={onRowClick}
+              onRowDoubleClick={onRowDoubleClick}
             />
           );
         })}

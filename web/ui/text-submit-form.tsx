@@ -14,6 +14,8 @@ export interface TextSubmitFormProps {
   /** Keep the text in the field after submitting; by default the field empties. */
   keepValue?: boolean;
   className?: string;
+  /** The submit button's style classes; "btn" by default. */
+  submitClassName?: string;
 }
 
 /**
@@ -21,7 +23,7 @@ export interface TextSubmitFormProps {
  * (or while busy), Enter submits, and the trimmed text is handed on.
  */
 export function TextSubmitForm(props: TextSubmitFormProps): JSX.Element {
-  const { label, placeholder, submitLabel, submitTitle, onSubmit, busy = false, keepValue = false, className = 'toolbar' } = props;
+  const { label, placeholder, submitLabel, submitTitle, onSubmit, busy = false, keepValue = false, className = 'toolbar', submitClassName = 'btn' } = props;
   const [value, setValue] = useState('');
   const trimmed = value.trim();
   const blocked = trimmed === '' || busy;
@@ -37,7 +39,7 @@ export function TextSubmitForm(props: TextSubmitFormProps): JSX.Element {
       }}
     >
       <input aria-label={label} placeholder={placeholder} value={value} onChange={(e) => setValue(e.target.value)} />
-      <button type="submit" className="btn" disabled={blocked} title={submitTitle} aria-label={submitTitle}>
+      <button type="submit" className={submitClassName} disabled={blocked} title={submitTitle} aria-label={submitTitle}>
         {submitLabel}
       </button>
     </form>

@@ -1,0 +1,145 @@
+import { render, screen, within } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { supportPortalHost } from '../settings';
+import { InvitationsPanel } from './invitations-panel';
+
+afterEach(() => {
+  vi.restoreAllMocks();
+});
+
+function rows(): string[][] {
+  return within(screen.getByRole('table', { name: 'Invitations' }))
+    .getAllByRole('row')
+    .slice(1)
+    .map((row) => within(row).getAllByRole('cell').slice(0, 5).map((c) => c.textContent ?? ''));
+}
+
+const demoRows = [
+  ['Onboarding — Finance', 'ONB-3905', '9/8/2026', 'w.marlow', '2026-09-15'],
+  ['Vendor access (temp)', 'TMP-2563', '9/9/2026', 'a.tech', '2026-09-11'],
+];
+
+const rowOf = (name: string): HTMLElement => screen.getByRole('row', { name: new RegExp(name) });
+const dialog = (): HTMLElement => screen.getByRole('dialog');
+const field = (name: string): HTMLElement => within(dialog()).getByRole('textbox', { name });
+
+describe('the invitations', () => {
+  it('lists the stored invitations with their local creation date', () => {
+    render(<InvitationsPanel />);
+    expect(rows()).toEqual(demoRows);
+  });
+
+  it('Send copies the join link', async () => {
+    const user = userEvent.setup();
+    render(<InvitationsPanel />);
+    await user.click(within(rowOf('Vendor access')).getByRole('button', { name: 'Send' }));
+    expect(await navigator.clipboard.readText()).toBe(`https://${supportPortalHost}/join?code=TMP-2563`);
+  });
+
+  it('Send without a clipboard does nothing and shows nothing', async () => {
+    const user = userEvent.setup();
+    vi.spyOn(navigator, 'clipboard', 'get').mockReturnValue(undefined as unknown as Clipboard);
+    const { container } = render(<InvitationsPanel />);
+    const before = container.innerHTML;
+    await user.click(within(rowOf('Vendor access')).getByRole('button', { name: 'Send' }));
+    expect(container.innerHTML).toBe(before);
+  });
+
+  it('delete removes only that invitation', async () => {
+    const user = userEvent.setup();
+    render(<InvitationsPanel />);
+    await user.click(screen.getByRole('button', { name: 'Delete Onboarding — Finance' }));
+    expect(rows()).toEqual([demoRows[1]]);
+    await user.click(screen.getByRole('button', { name: 'Delete Vendor access (temp)' }));
+    expect(rows()).toEqual([['No stored invitations.']]);
+  });
+});
+
+describe('the invitation editor', () => {
+  it.each<[string, string]>([
+    ['Cancel', 'cancel'],
+    ['a click on the backdrop', 'backdrop'],
+  ])('%s leaves the list unchanged, after Create and after Edit', async (_case, how) => {
+    const user = userEvent.setup();
+    render(<InvitationsPanel />);
+    const leave = async (): Promise<void> => {
+      if (how === 'cancel') await user.click(within(dialog()).getByRole('button', { name: 'Cancel' }));
+      else await user.click(document.querySelector('.modal-backdrop')!);
+    };
+
+    await user.click(screen.getByRole('button', { name: 'Create' }));
+    expect(within(dialog()).getByRole('heading', { name: 'Create invitation' })).toBeVisible();
+    await user.type(field('name'), ' changed');
+    await leave();
+    await user.click(within(rowOf('Onboarding')).getByRole('button', { name: 'Edit' }));
+    expect(within(dialog()).getByRole('heading', { name: 'Edit invitation' })).toBeVisible();
+    await user.clear(field('name'));
+    await leave();
+
+    expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
+    expect(rows()).toEqual(demoRows);
+  });
+
+  it('Save of an edited invitation keeps its place, code and creation time', async () => {
+    const user = userEvent.setup();
+    render(<InvitationsPanel />);
+    await user.click(within(rowOf('Onboarding')).getByRole('button', { name: 'Edit' }));
+    expect(within(dialog()).getByText('ONB-3905')).toBeVisible();
+    expect(within(dialog()).getByText(`https://${supportPortalHost}/join?code=ONB-3905`)).toBeVisible();
+    await user.clear(field('name'));
+    await user.type(field('name'), 'Onboarding — HR');
+    await user.clear(field('expires'));
+    await user.type(field('expires'), 'end of October');
+    await user.selectOptions(within(dialog()).getByRole('combobox', { name: 'visibility' }), 'creator only');
+    await user.click(within(dialog()).getByRole('button', { name: 'Save' }));
+
+    expect(rows()).toEqual([['Onboarding — HR', 'ONB-3905', '9/8/2026', 'w.marlow', 'end of October'], demoRows[1]]);
+  });
+
+  it('Create, then Save, appends a new invitation with a fresh code; after a removal ids stay unique', async () => {
+    vi.spyOn(crypto, 'getRandomValues').mockImplementation(<T extends ArrayBufferView | null>(cell: T): T => {
+      (cell as unknown as Uint32Array)[0] = 3711; // 1000 + 3711
+      return cell;
+    });
+    const user = userEvent.setup();
+    render(<InvitationsPanel />);
+    await user.click(screen.getByRole('button', { name: 'Create' }));
+    expect(field('name')).toHaveValue('New invitation 3');
+    expect(field('expires')).toHaveValue('2026-09-30');
+    expect(within(dialog()).getByText('INV-4711')).toBeVisible();
+    await user.click(within(dialog()).getByRole('button', { name: 'Save' }));
+    await user.click(screen.getByRole('button', { name: 'Delete Onboarding — Finance' }));
+
+    vi.mocked(crypto.getRandomValues).mockImplementation(<T extends ArrayBufferView | null>(cell: T): T => {
+      (cell as unknown as Uint32Array)[0] = 1; // 1001
+      return cell;
+    });
+    await user.click(screen.getByRole('button', { name: 'Create' }));
+    await user.click(within(dialog()).getByRole('button', { name: 'Save' }));
+
+    const today = new Date().toLocaleDateString();
+    expect(rows()).toEqual([
+      demoRows[1],
+      ['New invitation 3', 'INV-4711', today, 'w.marlow', '2026-09-30'],
+      ['New invitation 3', 'INV-1001', today, 'w.marlow', '2026-09-30'],
+    ]);
+    // Both rows act on their own invitation.
+    await user.click(screen.getAllByRole('button', { name: 'Delete New invitation 3' })[0]);
+    expect(rows().map((r) => r[1])).toEqual(['TMP-2563', 'INV-1001']);
+  });
+
+  it('Email invite is enabled only with a recipient and Copy link copies the connection link', async () => {
+    const user = userEvent.setup();
+    render(<InvitationsPanel />);
+    await user.click(within(rowOf('Vendor access')).getByRole('button', { name: 'Edit' }));
+    const email = within(dialog()).getByRole('button', { name: 'Email invite' });
+    expect(email).toBeDisabled();
+    await user.type(within(dialog()).getByRole('textbox', { name: 'email to' }), '  ');
+    expect(email).toBeDisabled();
+    await user.type(within(dialog()).getByRole('textbox', { name: 'email to' }), 'dana@example.com');
+    expect(email).toBeEnabled();
+    await user.click(within(dialog()).getByRole('button', { name: 'Copy link' }));
+    expect(await navigator.clipboard.readText()).toBe(`https://${supportPortalHost}/join?code=TMP-2563`);
+  });
+});

@@ -1,0 +1,73 @@
+import { useState } from 'react';
+import { demoInvitations, type Invitation } from '../demo';
+import { Icon } from '../icons';
+import { DataTable, copyText, formatLocalDate, type TableColumn } from '../ui';
+import { InvitationEditor } from './invitation-editor';
+import { newInvitation, saveInvitation, type InvitationEdits, type PendingInvitation } from './invitations';
+import { invitationJoinLink } from './join-links';
+
+/** Panel "Invitations": the stored invitations, kept in the view, with Create, Send, Edit and delete. */
+export function InvitationsPanel(): JSX.Element {
+  const [invitations, setInvitations] = useState<readonly Invitation[]>(demoInvitations);
+  const [pending, setPending] = useState<PendingInvitation | null>(null);
+
+  const save = (edits: InvitationEdits): void => {
+    if (pending) setInvitations((list) => saveInvitation(list, pending, edits));
+    setPending(null);
+  };
+  const remove = (id: string): void => setInvitations((list) => list.filter((inv) => inv.id !== id));
+
+  const columns: TableColumn<Invitation>[] = [
+    { key: 'name', header: 'Name', cell: (inv) => inv.name },
+    { key: 'code', header: 'Code', cell: (inv) => inv.code, className: 'mono' },
+    { key: 'created', header: 'Created', cell: (inv) => formatLocalDate(inv.created_at), className: 'mono' },
+    { key: 'creator', header: 'Creator', cell: (inv) => inv.creator },
+    { key: 'expires', header: 'Expires', cell: (inv) => inv.expires },
+    {
+      key: 'actions',
+      header: 'Actions',
+      cell: (inv) => (
+        <>
+          <button
+            type="button"
+            className="btn secondary"
+            title="Copy link + code (send)"
+            onClick={() => copyText(invitationJoinLink(inv.code))}
+          >
+            <Icon name="send" size={14} aria-hidden /> Send
+          </button>
+          <button type="button" className="btn secondary" style={{ marginLeft: '0.35rem' }} onClick={() => setPending(inv)}>
+            Edit
+          </button>
+          <button
+            type="button"
+            className="btn danger"
+            style={{ marginLeft: '0.35rem' }}
+            aria-label={`Delete ${inv.name}`}
+            title="Delete"
+            onClick={() => remove(inv.id)}
+          >
+            <Icon name="trash" size={14} aria-hidden />
+          </button>
+        </>
+      ),
+    },
+  ];
+
+  return (
+    <section className="panel">
+      <h3>Invitations</h3>
+      <div className="toolbar">
+        <button
+          type="button"
+          className="btn"
+          onClick={() => setPending(newInvitation(invitations, new Date().toISOString()))}
+        >
+          <Icon name="plus" size={15} aria-hidden /> Create
+        </button>
+      </div>
+      <DataTable label="Invitations" columns={columns} rows={invitations} rowKey={(inv) => inv.id} empty="No stored invitations." />
+      {pending && <InvitationEditor key={pending.id} invitation={pending} onSave={save} onCancel={() => setPending(null)} />}
+    </section>
+  );
+}

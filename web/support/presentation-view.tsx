@@ -1,0 +1,112 @@
+import { useState } from 'react';
+import { demoAgents } from '../demo';
+import { presentJoinGrant, useSessionOpener } from '../sessions';
+import { ErrorBanner, TextSubmitForm } from '../ui';
+import { LivePresentation, ParticipantsPanel } from './live-panels';
+import { joinedList, presenterEndpoint, presenterList, type Participant } from './participants';
+
+/**
+ * The Present section: configure and start a presentation (brokered as a support session)
+ * or join one by code; while live, its join invitation, presenter controls and participants.
+ */
+export function PresentationView(): JSX.Element {
+  const opener = useSessionOpener();
+  const [title, setTitle] = useState('Ops walkthrough');
+  const [endpoint, setEndpoint] = useState('');
+  const [shareAudio, setShareAudio] = useState(true);
+  const [allowControl, setAllowControl] = useState(false);
+  const [stub, setStub] = useState(false);
+  const [participants, setParticipants] = useState<readonly Participant[]>([]);
+
+  const grant = opener.open?.grant ?? null;
+  const starting = opener.pendingKey !== '';
+
+  const start = (): void => {
+    if (starting || grant) return;
+    const presenter = presenterEndpoint(endpoint, demoAgents);
+    setStub(false);
+    opener.start({ flow: 'present', endpoint: presenter }, presenter, (opened) => {
+      setStub(opened.stub);
+      setParticipants(presenterList(presenter));
+    });
+  };
+  const end = (): void => {
+    opener.close();
+    opener.releaseBanner();
+    setStub(false);
+    setParticipants([]);
+  };
+  const join = (code: string): void => {
+    opener.show(presentJoinGrant(code));
+    setParticipants(joinedList());
+  };
+
+  return (
+    <div>
+      <section className="panel">
+        <h3>Configure &amp; start a presentation</h3>
+        <p className="muted">
+          Broadcast a screen to the fleet. RookVale brokers the presentation as a<code> support</code>-kind session (§1);
+          attendees dial the returned rendezvous handle over the §3 transport (UDP→TCP→WSS) with per-session E2EE.
+        </p>
+        <form
+          onSubmit={(e) => {
+            e.preventDefault();
+            start();
+          }}
+        >
+          <div className="toolbar">
+            <input aria-label="Presentation title" placeholder="Presentation title" value={title} onChange={(e) => setTitle(e.target.value)} />
+            <select className="select" aria-label="Presenter endpoint" value={endpoint} onChange={(e) => setEndpoint(e.target.value)}>
+              <option value="">Presenter endpoint (this console)…</option>
+              {demoAgents.map((a) => (
+                <option key={a.machine_id} value={a.machine_id}>
+                  {a.hostname} — {a.machine_id}
+                </option>
+              ))}
+            </select>
+            <button type="submit" className="btn" disabled={starting || grant !== null}>
+              {starting ? 'Starting…' : 'Start presentation'}
+            </button>
+          </div>
+          <div className="toolbar">
+            <label className="check">
+              <input type="checkbox" checked={shareAudio} onChange={(e) => setShareAudio(e.target.checked)} /> Share presenter audio
+            </label>
+            <label className="check">
+              <input type="checkbox" checked={allowControl} onChange={(e) => setAllowControl(e.target.checked)} /> Allow attendee
+              control requests
+            </label>
+          </div>
+        </form>
+        <ErrorBanner text={opener.banner ?? ''} />
+      </section>
+      {grant ? (
+        <>
+          <LivePresentation
+            title={title}
+            grant={grant}
+            stub={stub}
+            shareAudio={shareAudio}
+            allowControl={allowControl}
+            participantCount={participants.length}
+            onEnd={end}
+          />
+          <ParticipantsPanel participants={participants} onUpdate={setParticipants} />
+        </>
+      ) : (
+        <section className="panel">
+          <h3>Join an existing presentation</h3>
+          <TextSubmitForm
+            label="Join code"
+            placeholder="Enter join code (e.g. ABC-123)"
+            submitLabel="Join presentation"
+            busy={starting}
+            onSubmit={join}
+          />
+          <p className="muted">Joining resolves the code to a rendezvous handle and dials the §3 data path as an attendee.</p>
+        </section>
+      )}
+    </div>
+  );
+}
