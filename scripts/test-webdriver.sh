@@ -18,6 +18,7 @@ shell_files=(
   e2e/shell.e2e.ts
   e2e/smoke.e2e.ts
   e2e/access.e2e.ts
+  e2e/accessibility.e2e.ts
   e2e/frame.e2e.ts
   e2e/notify.e2e.ts
   e2e/options.e2e.ts

@@ -1,0 +1,107 @@
+// An accessibility checker (axe-core) over every section of the rail, in both themes:
+// any "critical" violation fails; the "serious" ones are printed (and left in
+// test-results/) so that they can be weighed, since some come from the theme's colours.
+
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { fileURLToPath } from 'node:url';
+import { describe, expect, it } from 'vitest';
+import { e2eTarget, useConsole, type ConsolePage } from './harness';
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const resultsDir = fileURLToPath(new URL('../test-results', import.meta.url));
+const railTabs = 'nav.rail .rail-item';
+
+interface Violation {
+  id: string;
+  impact: string | null;
+  help: string;
+  /** CSS paths of the first few elements concerned (with the colours, for contrast), and how many there are in all. */
+  targets: string[];
+  count: number;
+}
+
+/** Puts axe-core into the page, once per document (the rail keeps the document). */
+async function injectAxe(page: ConsolePage): Promise<void> {
+  await page.evaluate((source) => {
+    if (!('axe' in window)) (0, eval)(source);
+  }, axeSource);
+}
+
+/** The checker's violations over the whole document as it is now. */
+function runAxe(page: ConsolePage): Promise<Violation[]> {
+  return page.evaluate(async () => {
+    interface AxeResult {
+      violations: {
+        id: string;
+        impact: string | null;
+        help: string;
+        nodes: { target: unknown[]; any: { data?: { fgColor?: string; bgColor?: string; contrastRatio?: number } | null }[] }[];
+      }[];
+    }
+    const axe = (window as unknown as { axe: { run: (ctx: Document, opts: object) => Promise<AxeResult> } }).axe;
+    const result = await axe.run(document, { resultTypes: ['violations'] });
+    return result.violations.map((v) => ({
+      id: v.id,
+      impact: v.impact,
+      help: v.help,
+      targets: v.nodes.slice(0, 5).map((n) => {
+        const target = n.target.map(String).join(' ');
+        const colours = n.any.find((c) => c.data?.contrastRatio)?.data;
+        return colours ? `${target} (${colours.fgColor} on ${colours.bgColor}: ${colours.contrastRatio})` : target;
+      }),
+      count: v.nodes.length,
+    }));
+  });
+}
+
+/** Waits until the section's panel stops changing (its requests answered, its rows drawn). */
+async function settle(page: ConsolePage): Promise<void> {
+  let last = '';
+  let steady = 0;
+  const deadline = Date.now() + 10_000;
+  while (steady < 3 && Date.now() < deadline) {
+    const now = await page.evaluate(() => document.querySelector('.tab-body')?.innerHTML ?? '');
+    steady = now === last ? steady + 1 : 0;
+    last = now;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
+
+describe('accessibility', () => {
+  const h = useConsole();
+
+  it.each(['light', 'dark'])('no section of the rail has a critical violation in the %s theme', async (theme) => {
+    const page = await h.open({ localStorage: { rookvale_theme: theme } });
+    await page.waitFor(railTabs);
+    expect(await page.attribute('html', 'data-theme')).toBe(theme);
+    await injectAxe(page);
+
+    const found: Record<string, Violation[]> = {};
+    for (const section of await page.evaluate(() => Array.from(document.querySelectorAll('nav.rail .rail-item'), (b) => b.getAttribute('title') ?? ''))) {
+      const tab = `${railTabs}[title="${section}"]`;
+      await page.click(tab);
+      await page.waitFor(`${tab}[aria-selected="true"]`);
+      await settle(page);
+      found[section] = await runAxe(page);
+    }
+
+    const report = Object.entries(found).flatMap(([section, violations]) =>
+      violations
+        .filter((v) => v.impact === 'critical' || v.impact === 'serious')
+        .map((v) => `${v.impact} ${section}: ${v.id} (${v.help}) ×${v.count}: ${v.targets.join(' | ')}`),
+    );
+    mkdirSync(resultsDir, { recursive: true });
+    writeFileSync(`${resultsDir}/axe-${e2eTarget}-${theme}.json`, `${JSON.stringify(found, null, 2)}\n`);
+    if (report.length > 0) console.log(`axe, ${e2eTarget}, ${theme} theme:\n${report.join('\n')}`);
+
+    const critical = Object.fromEntries(
+      Object.entries(found).map(([section, violations]) => [section, violations.filter((v) => v.impact === 'critical').map((v) => `${v.id}: ${v.targets.join(' | ')}`)]),
+    );
+    expect(critical).toEqual(Object.fromEntries(Object.keys(found).map((section) => [section, []])));
+
+    // The checker does see a critical fault when there is one: a button without a name.
+    await page.evaluate(() => document.querySelector('.tab-body')!.append(document.createElement('button')));
+    expect((await runAxe(page)).filter((v) => v.impact === 'critical').map((v) => v.id)).toEqual(['button-name']);
+  });
+});
