@@ -42,11 +42,25 @@ function Clear({ rule }: { rule: AlertRule }): JSX.Element {
   );
 }
 
+/** A header that may break at its blanks, so that eight columns fit the smallest window. */
+function wrapping(text: string): JSX.Element {
+  return <span style={{ whiteSpace: 'normal' }}>{text}</span>;
+}
+
 const columns: readonly TableColumn<AlertRule>[] = [
   { key: 'status', header: 'Status', cell: (rule) => <StatusMark enabled={rule.enabled} /> },
   { key: 'rule', header: 'Rule', cell: (rule) => rule.name },
   { key: 'metric', header: 'Metric', cell: (rule) => <span className="mono">{rule.metric}</span> },
-  { key: 'group', header: 'Group', cell: (rule) => <span className="badge role">{rule.group}</span> },
+  {
+    key: 'group',
+    header: 'Group',
+    // Badges keep to one line; this one holds server text, so it may wrap like any cell.
+    cell: (rule) => (
+      <span className="badge role" style={{ whiteSpace: 'normal', overflowWrap: 'anywhere' }}>
+        {rule.group}
+      </span>
+    ),
+  },
   {
     key: 'trigger',
     header: 'Trigger',
@@ -56,11 +70,11 @@ const columns: readonly TableColumn<AlertRule>[] = [
       </span>
     ),
   },
-  { key: 'clear', header: 'Clear (hysteresis)', cell: (rule) => <Clear rule={rule} /> },
+  { key: 'clear', header: wrapping('Clear (hysteresis)'), cell: (rule) => <Clear rule={rule} /> },
   { key: 'triggered', header: 'Triggered', cell: (rule) => <Triggered ruleId={rule.id} /> },
   {
     key: 'sinks',
-    header: 'SIEM sinks',
+    header: wrapping('SIEM sinks'),
     cell: (rule) =>
       rule.webhook_sinks.length === 0 ? (
         <span className="muted">none</span>

@@ -1,0 +1,169 @@
+import { describe, expect, it } from 'vitest';
+import { byText, e2eTarget, useConsole, type ConsolePage, type OpenOptions } from './harness';
+
+const ruleRows = '.tab-body table[aria-label="Alert rules"] tbody tr';
+const count = '.tab-body .toolbar [role="status"]';
+const banner = '.tab-body .error-banner';
+const offlineNote = byText('.tab-body .toolbar .muted', '(offline seed — server unreachable)');
+const dialog = '[role="dialog"]';
+const node = (name: string): ReturnType<typeof byText> => byText('.tab-body .tree-node', name, false);
+const button = (label: string): ReturnType<typeof byText> => byText('.tab-body button', label);
+
+const h = useConsole();
+
+async function openAlerts(options: OpenOptions = {}): Promise<ConsolePage> {
+  const page = await h.open(options);
+  await page.click('.rail-item[title="Alerts"]');
+  await page.waitFor(byText('h2.tab-title', 'Alerts'));
+  await page.waitFor(button('Refresh'));
+  return page;
+}
+
+/** Each rule row: its cells' texts (the status cell as its mark's tooltip) and its opacity. */
+function rules(page: ConsolePage): Promise<string[]> {
+  return page.evaluate(
+    (css) =>
+      Array.from(document.querySelectorAll(css)).map((tr) => {
+        const cells = Array.from(tr.querySelectorAll('td'));
+        const status = cells[0]?.querySelector('.si')?.getAttribute('title') ?? '';
+        const texts = cells.slice(1).map((td) => td.textContent ?? '');
+        return [status, ...texts, getComputedStyle(tr).opacity].join(' | ');
+      }),
+    ruleRows,
+  );
+}
+
+describe('Alerts view', () => {
+  it('lists the server rules, without banner or offline note', async () => {
+    const page = await openAlerts();
+    if (e2eTarget === 'shell') {
+      // The shell answers GET /alert-rules with the console document: an empty list, no failure.
+      await expect.poll(() => page.text(count)).toBe('0 rules in Monitoring Alerts');
+      expect(await rules(page)).toEqual([' | No rules in this group. | 1']);
+    } else {
+      await expect.poll(() => page.text(count)).toBe('4 rules in Monitoring Alerts');
+      expect(await rules(page)).toEqual([
+        'Active | CPU temperature high | hw.cpu_temp_c | AND | > 85 | back to 75 | 0 | secops | 1',
+        'Active | Reboot overdue | os.uptime_h | AND | ≥ 720 | back to 720 ⚠ no hysteresis | 0 | none | 1',
+        'Active | Gateway unreachable | net.tcp_port_up | OR | < 1 | back to 1 ⚠ no hysteresis | 0 | splunk-prodnoc-pager | 1',
+        'Inactive | Swap usage high | mem.swap_pct | OR | ≥ 60 | back to 40 | 0 | none | 0.5',
+      ]);
+    }
+    expect(await page.count(banner)).toBe(0);
+    expect(await page.count(offlineNote)).toBe(0);
+  });
+
+  it.skipIf(e2eTarget === 'shell')('falls back to the demo rules when the server fails, until a good Refresh', async () => {
+    await h.standIn.fail({ method: 'GET', path: '/alert-rules', status: 503, body: { error: 'maintenance' }, times: 1 });
+    const page = await openAlerts();
+    expect(await page.text(banner)).toBe('GET /alert-rules 503: maintenance');
+    expect(await page.count(offlineNote)).toBe(1);
+    expect(await page.text(count)).toBe('3 rules in Monitoring Alerts');
+    await page.click(node('Servers'));
+    expect((await rules(page)).map((r) => r.split(' | ')[1])).toEqual(['Sustained memory pressure', 'CPU saturation']);
+    await page.click(node('Server Event Alerts'));
+    expect(await page.count('.tab-body .tags .tag')).toBe(16);
+    expect(await page.text(count)).toBe('0 rules in Server Event Alerts');
+
+    await page.click(node('Monitoring Alerts'));
+    await page.click(button('Refresh'));
+    await expect.poll(() => page.text(count)).toBe('4 rules in Monitoring Alerts');
+    expect(await page.count(banner)).toBe(0);
+    expect(await page.count(offlineNote)).toBe(0);
+  });
+
+  it('saves a new rule from the editor; it is listed under Monitoring Alerts only', async () => {
+    const page = await openAlerts();
+    const before = e2eTarget === 'shell' ? 0 : 4;
+    await expect.poll(() => page.text(count)).toBe(`${before} rules in Monitoring Alerts`);
+    await page.click(byText('.tab-body button', 'New rule', false));
+    await page.waitFor(byText(`${dialog} h3`, 'Threshold rule builder'));
+    await page.fill(`${dialog} input[type="text"]`, 'Disk nearly full');
+    await page.click(`${dialog} input[type="checkbox"]`); // Create Pair off
+    await page.click(byText(`${dialog} button`, 'Save rule'));
+    await page.waitFor(dialog, { state: 'detached' });
+    await expect.poll(() => page.text(count)).toBe(`${before + 1} rules in Monitoring Alerts`);
+    expect((await rules(page)).at(-1)).toBe(
+      'Active | Disk nearly full | cpu.used_pct | AND | > 95 | back to 95 ⚠ no hysteresis | 0 | custom-webhook | 1',
+    );
+    await page.click(node('Servers'));
+    expect((await rules(page)).map((r) => r.split(' | ')[1])).not.toContain('Disk nearly full');
+
+    if (e2eTarget === 'chromium') {
+      const posted = await h.standIn.requests({ method: 'POST', path: '/alert-rules' });
+      expect(posted).toHaveLength(1);
+      expect(posted[0].json).toEqual({
+        name: 'Disk nearly full',
+        metric: 'cpu.used_pct',
+        comparator: 'gt',
+        group: 'AND',
+        trigger_threshold: 95,
+        clear_threshold: 95,
+        enabled: true,
+        hold_minutes: 5,
+        conditions: [{ category: 'Machine Resources', metric: 'cpu.used_pct', comparator: 'gt', trigger: 95, clear: 70 }],
+        actions: ['Send to Web Site (webhook)'],
+        webhook: { url: 'https://siem.rookvale.example/ingest', format: 'JSON' },
+        webhook_sinks: ['custom-webhook'],
+      });
+      // The rule is the server's now: a reload keeps it.
+      await page.click(node('Monitoring Alerts'));
+      await page.click(button('Refresh'));
+      await expect.poll(() => page.text(count)).toBe('5 rules in Monitoring Alerts');
+    }
+  });
+
+  it.skipIf(e2eTarget === 'shell')('keeps a refused rule locally without a word, until the next load', async () => {
+    await h.standIn.fail({ method: 'POST', path: '/alert-rules', status: 500, body: { error: 'disk full' } });
+    const page = await openAlerts();
+    await expect.poll(() => page.text(count)).toBe('4 rules in Monitoring Alerts');
+    await page.click(byText('.tab-body button', 'New rule', false));
+    await page.click(byText(`${dialog} button`, 'Save rule'));
+    await page.waitFor(dialog, { state: 'detached' });
+    expect(await page.text(count)).toBe('5 rules in Monitoring Alerts');
+    expect(await page.count(banner)).toBe(0);
+    await page.click(button('Refresh'));
+    await expect.poll(() => page.text(count)).toBe('4 rules in Monitoring Alerts');
+  });
+
+  it('"Create group" shows the message "New alert group" and changes nothing', async () => {
+    const page = await openAlerts();
+    await page.click('.tab-body button[title="Create group"]');
+    expect(await page.acceptDialog()).toBe('New alert group');
+    expect(await page.count('.tab-body .tree-node')).toBe(5);
+    expect(await page.attribute(node('Monitoring Alerts'), 'aria-current')).toBe('true');
+  });
+
+  it.skipIf(e2eTarget === 'shell')('keeps rows within the smallest window, however long their texts', async () => {
+    const long = (seed: string): string => seed.repeat(40);
+    await h.standIn.fail({
+      method: 'GET',
+      path: '/alert-rules',
+      body: {
+        rules: [
+          {
+            id: 'ar-long',
+            name: long('name'),
+            metric: long('metric.'),
+            group: long('GROUP'),
+            comparator: long('cmp'),
+            trigger_threshold: 1e300,
+            clear_threshold: 1,
+            enabled: true,
+            webhook_sinks: [long('sink'), long('other')],
+          },
+        ],
+      },
+    });
+    const page = await openAlerts({ viewport: { width: 1024, height: 640 } });
+    await expect.poll(() => page.text(count)).toBe('1 rule in Monitoring Alerts');
+    // Nothing in the table ends beyond the window, nor beyond the table itself.
+    const overflow = await page.evaluate((css) => {
+      const table = document.querySelector(css)!.getBoundingClientRect();
+      const rights = Array.from(document.querySelectorAll(`${css} td *`)).map((e) => e.getBoundingClientRect().right);
+      return { table: table.right, widest: Math.max(...rights), window: window.innerWidth };
+    }, '.tab-body table[aria-label="Alert rules"]');
+    expect(overflow.table).toBeLessThanOrEqual(overflow.window);
+    expect(overflow.widest).toBeLessThanOrEqual(overflow.table);
+  });
+});
