@@ -53,7 +53,7 @@ describe('History view', () => {
     await page.click(byText(`${sessionRows} td`, 'dc-srv-002'));
     expect(await page.text(detailHeading)).toBe('dc-srv-002 — access');
     expect(await page.text('.tab-body .status-warn')).toBe('[1602]');
-    expect(await page.attribute(byText('.tab-body button', 'Queue for Encoding'), 'disabled')).not.toBeNull();
+    expect(await page.attribute(byText('.tab-body button', 'Queue for Encoding', false), 'disabled')).not.toBeNull();
   });
 
   it.skipIf(e2eTarget === 'shell')('filters by kind, text and age', async () => {
