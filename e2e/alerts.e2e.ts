@@ -39,7 +39,7 @@ describe('Alerts view', () => {
     if (e2eTarget === 'shell') {
       // The shell answers GET /alert-rules with the console document: an empty list, no failure.
       await expect.poll(() => page.text(count)).toBe('0 rules in Monitoring Alerts');
-      expect(await rules(page)).toEqual([' | No rules in this group. | 1']);
+      expect(await page.texts(ruleRows)).toEqual(['No rules in this group.']);
     } else {
       await expect.poll(() => page.text(count)).toBe('4 rules in Monitoring Alerts');
       expect(await rules(page)).toEqual([
@@ -82,7 +82,7 @@ describe('Alerts view', () => {
     await page.click(`${dialog} input[type="checkbox"]`); // Create Pair off
     await page.click(byText(`${dialog} button`, 'Save rule'));
     await page.waitFor(dialog, { state: 'detached' });
-    await expect.poll(() => page.text(count)).toBe(`${before + 1} rules in Monitoring Alerts`);
+    await expect.poll(() => page.text(count)).toBe(before === 0 ? '1 rule in Monitoring Alerts' : `${before + 1} rules in Monitoring Alerts`);
     expect((await rules(page)).at(-1)).toBe(
       'Active | Disk nearly full | cpu.used_pct | AND | > 95 | back to 95 ⚠ no hysteresis | 0 | custom-webhook | 1',
     );

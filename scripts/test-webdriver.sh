@@ -25,6 +25,8 @@ shell_files=(
   e2e/theme.e2e.ts
   e2e/toolboxes.e2e.ts
   e2e/admin.e2e.ts
+  e2e/history.e2e.ts
+  e2e/alerts.e2e.ts
 )
 
 if [ ! -f dist/index.html ] || [ -n "$(find web vite.config.ts -newer dist/index.html -print -quit)" ]; then
