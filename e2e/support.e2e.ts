@@ -1,0 +1,161 @@
+import { describe, expect, it } from 'vitest';
+import { byText, e2eTarget, useConsole, type ConsolePage, type Locator } from './harness';
+
+const banner = '.tab-body .error-banner';
+const windowTitle = '.modal-backdrop .modal[aria-label="Remote session"] h3';
+const queueRows = '.tab-body table[aria-label="Waiting customers"] tbody tr';
+const runningRows = '.tab-body table[aria-label="Active support sessions"] tbody tr';
+const invitationRows = '.tab-body table[aria-label="Invitations"] tbody tr';
+const liveHeading = byText('.tab-body .panel h3', '— live', false);
+const bubbles = '.tab-body .chat-list .chat-bubble';
+const roles = '.tab-body .chat-list .chat-role';
+
+const h = useConsole();
+
+async function openSection(title: string, ready: Locator, options: Parameters<typeof h.open>[0] = {}): Promise<ConsolePage> {
+  const page = await h.open(options);
+  await page.click(`.rail-item[title="${title}"]`);
+  await page.waitFor(ready);
+  return page;
+}
+
+/** The texts of each row's cells, top to bottom. */
+function cells(page: ConsolePage, rows: string): Promise<string[][]> {
+  return page.evaluate(
+    (css) => Array.from(document.querySelectorAll(css), (tr) => Array.from(tr.querySelectorAll('td'), (td) => td.textContent ?? '')),
+    rows,
+  );
+}
+
+describe('Support view', () => {
+  it('takes a waiting customer: the support session window opens and the customer moves to the running sessions', async () => {
+    const page = await openSection('Support', queueRows);
+    await page.click(`${queueRows}:first-child button`);
+
+    if (e2eTarget === 'shell') {
+      // The shell answers POST /sessions with the console document: a grant holding only its kind.
+      await expect.poll(() => page.text(windowTitle)).toBe('Remote session — support · —');
+      expect(await page.count(banner)).toBe(0);
+    } else {
+      await expect.poll(() => page.text(windowTitle)).toMatch(/^Remote session — support · sess-\d+$/);
+      const [request] = await h.standIn.requests({ method: 'POST', path: '/sessions' });
+      expect(request.json).toEqual({ machine_id: 'DANA-LT-19', kind: 'support' });
+      expect(await page.count(banner)).toBe(0);
+    }
+    await page.click(byText('.modal button', 'End session'));
+    await page.waitFor(windowTitle, { state: 'detached' });
+    expect(await page.text(byText('.tab-body h3', 'Waiting customers', false))).toBe('Waiting customers (1)');
+    expect((await cells(page, runningRows)).map((r) => r.slice(0, 4))).toEqual([
+      ['Priya Shah', 'PRIYA-WS-02', '10m', 'w.marlow'],
+      ['Dana Reeves', 'DANA-LT-19', '0m', 'w.marlow'],
+    ]);
+  });
+
+  it.skipIf(e2eTarget === 'shell')('opens a stub grant with the failure in the banner when the server refuses', async () => {
+    await h.standIn.fail({ method: 'POST', path: '/sessions', status: 503, body: { error: 'maintenance' } });
+    const page = await openSection('Support', queueRows);
+    await page.click(`${queueRows}:nth-child(2) button`);
+    await expect.poll(() => page.text(windowTitle)).toMatch(/^Remote session — support · stub-support-q2-\d+$/);
+    expect(await page.text(banner)).toBe('POST /sessions 503: maintenance — showing stub handle');
+  });
+
+  it('Send copies the invitation\'s join link', async () => {
+    const page = await openSection('Support', invitationRows);
+    await page.click(byText(`${invitationRows}:nth-child(2) button`, 'Send', false));
+    await expect.poll(() => page.clipboardText()).toMatch(/^https:\/\/[^/?#]+\/join\?code=TMP-2563$/);
+  });
+
+  it('requests a session by code, trimmed, and empties the field', async () => {
+    const page = await openSection('Support', invitationRows);
+    const field = '.tab-body input[placeholder="machine-id or access code"]';
+    await page.fill(field, '  482-113  ');
+    await page.press('Enter', field);
+    if (e2eTarget === 'shell') {
+      await expect.poll(() => page.text(windowTitle)).toBe('Remote session — support · —');
+    } else {
+      await expect.poll(() => page.text(windowTitle)).toMatch(/^Remote session — support · sess-\d+$/);
+      const [request] = await h.standIn.requests({ method: 'POST', path: '/sessions' });
+      expect(request.json).toEqual({ machine_id: '482-113', kind: 'support' });
+    }
+    expect(await page.attribute(field, 'value')).toBe('');
+  });
+
+  it.skipIf(e2eTarget === 'shell')('keeps every row\'s actions in view at the smallest window, however long a name', async () => {
+    const page = await openSection('Support', invitationRows, { viewport: { width: 1024, height: 640 } });
+    await page.click(byText(`${invitationRows}:first-child button`, 'Edit'));
+    await page.fill('.modal input[id$="-name"]', 'Onboarding'.repeat(26));
+    await page.click(byText('.modal button', 'Save'));
+    await page.waitFor('.modal', { state: 'detached' });
+    const seen = await page.evaluate(() => {
+      const buttons = Array.from(document.querySelectorAll<HTMLElement>('.tab-body table tbody tr button'));
+      const outside = buttons.filter((b) => b.getBoundingClientRect().right > window.innerWidth).map((b) => b.textContent);
+      return { buttons: buttons.length, outside, pageWidth: document.documentElement.scrollWidth };
+    });
+    expect(seen.buttons).toBe(2 + 2 + 6);
+    expect(seen.outside).toEqual([]);
+    expect(seen.pageWidth).toBeLessThanOrEqual(1024);
+  });
+});
+
+describe('Present view', () => {
+  it('starts a presentation on the first demo endpoint and shows its join invitation', async () => {
+    const page = await openSection('Present', byText('.tab-body button', 'Start presentation'));
+    await page.click(byText('.tab-body button', 'Start presentation'));
+    await expect.poll(() => page.text(liveHeading)).toBe('Ops walkthrough — live');
+
+    const facts = await page.texts('.tab-body .present-grid dd');
+    if (e2eTarget === 'shell') {
+      expect(facts.slice(0, 5)).toEqual(['ROO-KVL', 'rookvale://present/?code=ROO-KVL', '—', '—', '—']);
+    } else {
+      const [request] = await h.standIn.requests({ method: 'POST', path: '/sessions' });
+      expect(request.json).toEqual({ machine_id: 'm-ws-014', kind: 'support' });
+      const id = facts[2];
+      expect(id).toMatch(/^sess-\d+$/);
+      expect(facts[1]).toBe(`rookvale://present/${id}?code=${facts[0]}`);
+      expect(facts[4]).toMatch(/^•+$/);
+    }
+    expect(await page.count(banner)).toBe(0);
+    expect(await cells(page, '.tab-body table[aria-label="Participants"] tbody tr')).toEqual([
+      ['m-ws-014 (you — presenter)', 'presenter', 'live', 'Mute'],
+    ]);
+
+    await page.click(byText('.tab-body button', 'Copy link'));
+    await expect.poll(() => page.clipboardText()).toBe(facts[1]);
+    await page.click(byText('.tab-body button', 'End presentation'));
+    await page.waitFor(byText('.tab-body h3', 'Join an existing presentation'));
+  });
+});
+
+describe('Ossia view', () => {
+  it('asks the assistant about the endpoints in scope and shows the answer as text', async () => {
+    const page = await openSection('Ossia', '.tab-body .scope-list');
+    await page.click(byText('.tab-body .scope-item', 'dc-srv-002', false));
+    await page.fill('.tab-body .chat-input input', '  any alerts?  ');
+    await page.press('Enter', '.tab-body .chat-input input');
+
+    await expect.poll(() => page.count(bubbles)).toBe(3);
+    expect((await page.texts(bubbles))[1]).toBe('any alerts?');
+    expect(await page.texts('.tab-body .chat-msg.user .tag')).toEqual(['m-srv-002']);
+    const answer = (await page.texts(bubbles))[2];
+    expect((await page.texts(roles))[2]).toBe('Ossia');
+    if (e2eTarget === 'shell') {
+      // The shell answers with the console document, shown as its JSON text and never as markup.
+      expect(answer).toMatch(/^"<!doctype html>/i);
+      expect(await page.count('.tab-body .chat-bubble *')).toBe(0);
+    } else {
+      const [request] = await h.standIn.requests({ method: 'POST', path: '/assistant/query' });
+      expect(request.body).toBe('{"scope":["m-srv-002"],"prompt":"any alerts?"}');
+      expect(answer).toContain('On "any alerts?"');
+    }
+  });
+
+  it.skipIf(e2eTarget === 'shell')('answers with the stub reply when the assistant cannot be reached', async () => {
+    await h.standIn.fail({ method: 'POST', path: '/assistant/query', drop: true });
+    const page = await openSection('Ossia', '.tab-body .scope-list');
+    await page.fill('.tab-body .chat-input input', 'hello');
+    await page.press('Enter', '.tab-body .chat-input input');
+    await expect.poll(() => page.count(bubbles)).toBe(3);
+    expect((await page.texts(roles))[2]).toBe('Ossia (stub)');
+    expect((await page.texts(bubbles))[2]).toMatch(/^No endpoints are in scope yet/);
+  });
+});
