@@ -2,14 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace rookvale::platform {
 
 void fatal(std::string_view product, std::string_view description) {
-  std::string message = "error while running the ";
-  message.append(product).append(": ").append(description).append("\n");
-  std::fwrite(message.data(), 1, message.size(), stderr);
+  std::fprintf(stderr, "error while running the %.*s: %.*s\n", static_cast<int>(product.size()),
+               product.data(), static_cast<int>(description.size()), description.data());
   std::fflush(stderr);
   std::abort();
 }
