@@ -1,11 +1,8 @@
 #include "app.h"
 
-#include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -14,34 +11,14 @@
 
 #include "appearance.h"
 #include "asset_scheme.h"
+#include "build_hooks.h"
 #include "fatal.h"
-#include "gobject_ptr.h"
+#include "glib_ptr.h"
 #include "languages.h"
 
 namespace rookvale::platform {
 
 namespace {
-
-constexpr const char* mounted_handler = "rookvaleMounted";
-constexpr const char* page_message_handler = "rookvaleProbe";
-
-// Reports once, as soon as #root has content (React mounts after the load finishes).
-constexpr const char* mounted_observer = R"js((() => {
-  const root = document.getElementById('root');
-  if (!root) return;
-  const report = () => window.webkit.messageHandlers.rookvaleMounted.postMessage('mounted');
-  if (root.firstChild) { report(); return; }
-  const observer = new MutationObserver(() => {
-    if (root.firstChild) { observer.disconnect(); report(); }
-  });
-  observer.observe(root, { childList: true });
-})();)js";
-
-std::string owned_string(gchar* text) {
-  std::string out = text == nullptr ? std::string{} : std::string{text};
-  g_free(text);
-  return out;
-}
 
 // Workaround for WebKitGTK (seen with 2.50): under the C locale (LANG=C.UTF-8 on most
 // CI images and containers) the page reports navigator.language "C" and collates
@@ -99,26 +76,7 @@ struct Application::State : Page {
   }
 
   void run_async_script(std::string body, Done done) override {
-    auto* pending = new Done(std::move(done));
-    webkit_web_view_call_async_javascript_function(
-        view, body.c_str(), static_cast<gssize>(body.size()), nullptr, nullptr, nullptr, nullptr,
-        [](GObject* source, GAsyncResult* result, gpointer data) {
-          std::unique_ptr<Done> finish(static_cast<Done*>(data));
-          GError* error = nullptr;
-          JSCValue* value =
-              webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
-          if (value == nullptr) {
-            std::string message = error->message;
-            g_error_free(error);
-            (*finish)(false, message);
-            return;
-          }
-          std::string json =
-              jsc_value_is_undefined(value) ? "null" : owned_string(jsc_value_to_json(value, 0));
-          g_object_unref(value);
-          (*finish)(true, json);
-        },
-        pending);
+    platform::run_async_script(view, body, std::move(done));
   }
 
   void quit(int status) override {
@@ -128,13 +86,11 @@ struct Application::State : Page {
 
   void create_context() {
     const std::string identifier{config.identity.identifier};
-    gchar* data_dir = g_build_filename(g_get_user_data_dir(), identifier.c_str(), nullptr);
-    gchar* cache_dir = g_build_filename(g_get_user_cache_dir(), identifier.c_str(), nullptr);
-    GObjectPtr<WebKitWebsiteDataManager> storage{
-        WEBKIT_WEBSITE_DATA_MANAGER(g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory",
-                                                 data_dir, "base-cache-directory", cache_dir, nullptr))};
-    g_free(data_dir);
-    g_free(cache_dir);
+    const GCharPtr data_dir{g_build_filename(g_get_user_data_dir(), identifier.c_str(), nullptr)};
+    const GCharPtr cache_dir{g_build_filename(g_get_user_cache_dir(), identifier.c_str(), nullptr)};
+    const GObjectPtr<WebKitWebsiteDataManager> storage{WEBKIT_WEBSITE_DATA_MANAGER(
+        g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data_dir.get(),
+                     "base-cache-directory", cache_dir.get(), nullptr))};
     context.reset(webkit_web_context_new_with_website_data_manager(storage.get()));
     if (!context) {
       fail("the webview's context could not be created");
@@ -146,69 +102,8 @@ struct Application::State : Page {
       fail("the asset scheme \"" + std::string{config.origin.scheme} + "\" cannot be registered");
     }
     if (options.automation) {
-      allow_automation();
+      allow_automation(context.get(), config.identity, [this] { return view; });
     }
-  }
-
-  // The automation build only: WebKitWebDriver's session gets window "main"'s webview.
-  void allow_automation() {
-    webkit_web_context_set_automation_allowed(context.get(), TRUE);
-    g_signal_connect(context.get(), "automation-started", G_CALLBACK(on_automation_started), this);
-  }
-
-  static void on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSession* session,
-                                    gpointer data) {
-    auto* state = static_cast<State*>(data);
-    const auto& identity = state->config.identity;
-    unsigned version[3] = {0, 0, 0};
-    std::sscanf(std::string{identity.version}.c_str(), "%u.%u.%u", &version[0], &version[1], &version[2]);
-    WebKitApplicationInfo* info = webkit_application_info_new();
-    // The name a WebDriver client asks for as its browserName.
-    webkit_application_info_set_name(info, std::string{identity.package_name}.c_str());
-    webkit_application_info_set_version(info, version[0], version[1], version[2]);
-    webkit_automation_session_set_application_info(session, info);
-    webkit_application_info_unref(info);
-    g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), state);
-  }
-
-  static WebKitWebView* on_create_web_view(WebKitAutomationSession* /*session*/, gpointer data) {
-    return static_cast<State*>(data)->view;
-  }
-
-  GObjectPtr<WebKitUserContentManager> create_content_manager() {
-    if (!options.on_mounted && !options.on_page_message) {
-      return nullptr;
-    }
-    GObjectPtr<WebKitUserContentManager> manager{webkit_user_content_manager_new()};
-    const auto handle = [this, &manager](const char* name, GCallback callback) {
-      const std::string signal = std::string{"script-message-with-reply-received::"} + name;
-      g_signal_connect(manager.get(), signal.c_str(), callback, this);
-      webkit_user_content_manager_register_script_message_handler_with_reply(manager.get(), name, nullptr);
-    };
-    if (options.on_mounted) {
-      handle(mounted_handler, G_CALLBACK(+[](WebKitUserContentManager*, JSCValue*, WebKitScriptMessageReply*,
-                                             gpointer data) -> gboolean {
-               auto* state = static_cast<State*>(data);
-               if (!state->mounted) {
-                 state->mounted = true;
-                 state->options.on_mounted(*state);
-               }
-               return TRUE;
-             }));
-      WebKitUserScript* script =
-          webkit_user_script_new(mounted_observer, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                 WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END, nullptr, nullptr);
-      webkit_user_content_manager_add_script(manager.get(), script);
-      webkit_user_script_unref(script);
-    }
-    if (options.on_page_message) {
-      handle(page_message_handler, G_CALLBACK(+[](WebKitUserContentManager*, JSCValue* value,
-                                                  WebKitScriptMessageReply*, gpointer data) -> gboolean {
-               static_cast<State*>(data)->options.on_page_message(owned_string(jsc_value_to_string(value)));
-               return TRUE;
-             }));
-    }
-    return manager;
   }
 
   void create_window() {
@@ -231,18 +126,18 @@ struct Application::State : Page {
     }
 
     const auto& icon = config.icon;
-    GObjectPtr<GdkPixbuf> pixbuf{gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
-                                                          icon.width, icon.height, icon.width * 4, nullptr,
-                                                          nullptr)};
+    const GObjectPtr<GdkPixbuf> pixbuf{gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
+                                                                icon.width, icon.height, icon.width * 4,
+                                                                nullptr, nullptr)};
     gtk_window_set_default_icon(pixbuf.get());
     gtk_window_set_icon(gtk_window, pixbuf.get());
   }
 
   void create_view() {
-    GObjectPtr<WebKitSettings> settings{webkit_settings_new()};
+    const GObjectPtr<WebKitSettings> settings{webkit_settings_new()};
     webkit_settings_set_enable_javascript(settings.get(), TRUE);
     tune_for_a_local_console(settings.get());
-    auto manager = create_content_manager();
+    const auto manager = page_hooks_content_manager(options, *this);
     // Can only be set at creation.
     const gboolean automated = options.automation ? TRUE : FALSE;
     GtkWidget* widget =
@@ -258,9 +153,7 @@ struct Application::State : Page {
     gtk_container_add(GTK_CONTAINER(window), widget);
     if (options.automation) {
       // Ending the WebDriver session closes the view; the program ends with it.
-      g_signal_connect(view, "close",
-                       G_CALLBACK(+[](WebKitWebView*, gpointer data) { static_cast<State*>(data)->quit(0); }),
-                       this);
+      quit_when_view_closes(view, [this] { quit(0); });
     }
   }
 };
@@ -284,9 +177,9 @@ Application Application::build(const AppConfig& config, BuildOptions options) {
   // No application identifier: nothing is registered with the desktop, and a second
   // copy of the program runs on its own.
   state->app.reset(gtk_application_new(nullptr, G_APPLICATION_NON_UNIQUE));
-  GError* error = nullptr;
-  if (g_application_register(G_APPLICATION(state->app.get()), nullptr, &error) == FALSE) {
-    state->fail(std::string{"the application could not start: "} + error->message);
+  ErrorOut error;
+  if (g_application_register(G_APPLICATION(state->app.get()), nullptr, error.out()) == FALSE) {
+    state->fail("the application could not start: " + error.message());
   }
   g_signal_connect(state->app.get(), "activate", G_CALLBACK(+[](GApplication*, gpointer data) {
                      gtk_window_present(GTK_WINDOW(static_cast<State*>(data)->window));
@@ -301,13 +194,7 @@ Application Application::build(const AppConfig& config, BuildOptions options) {
   gtk_widget_grab_focus(GTK_WIDGET(state->view));
 
   if (state->options.quit_on_sigterm) {
-    g_unix_signal_add(
-        SIGTERM,
-        +[](gpointer data) -> gboolean {
-          static_cast<State*>(data)->quit(0);
-          return G_SOURCE_REMOVE;
-        },
-        state.get());
+    quit_on_sigterm([state = state.get()] { state->quit(0); });
   }
 
   const std::string start = state->origin + "/" + std::string{config.window.start_page};

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+#include "glib_ptr.h"
+
 namespace rookvale::platform {
 
 namespace {
@@ -20,23 +22,19 @@ constexpr std::string_view color_scheme_key = "color-scheme";
 
 struct Follower {
   std::function<void(ColorScheme)> apply;
-  GDBusConnection* bus = nullptr;
+  GObjectPtr<GDBusConnection> bus;
 };
 
 // The setting arrives wrapped in one variant (ReadOne, SettingChanged) or two (Read).
 std::optional<std::uint32_t> unwrap_uint32(GVariant* value) {
-  GVariant* current = g_variant_ref(value);
-  while (g_variant_is_of_type(current, G_VARIANT_TYPE_VARIANT)) {
-    GVariant* inner = g_variant_get_variant(current);
-    g_variant_unref(current);
-    current = inner;
+  GVariantPtr current{g_variant_ref(value)};
+  while (g_variant_is_of_type(current.get(), G_VARIANT_TYPE_VARIANT)) {
+    current.reset(g_variant_get_variant(current.get()));
   }
-  std::optional<std::uint32_t> result;
-  if (g_variant_is_of_type(current, G_VARIANT_TYPE_UINT32)) {
-    result = g_variant_get_uint32(current);
+  if (!g_variant_is_of_type(current.get(), G_VARIANT_TYPE_UINT32)) {
+    return std::nullopt;
   }
-  g_variant_unref(current);
-  return result;
+  return g_variant_get_uint32(current.get());
 }
 
 void report(Follower* follower, GVariant* value) {
@@ -48,50 +46,47 @@ void on_setting_changed(GDBusConnection* /*bus*/, const gchar* /*sender*/, const
                         gpointer data) {
   const gchar* name_space = nullptr;
   const gchar* key = nullptr;
-  GVariant* value = nullptr;
-  g_variant_get(parameters, "(&s&sv)", &name_space, &key, &value);
+  GVariant* boxed = nullptr;
+  g_variant_get(parameters, "(&s&sv)", &name_space, &key, &boxed);
+  const GVariantPtr value{boxed};
   if (std::string_view{name_space} == appearance_namespace && key == color_scheme_key) {
-    report(static_cast<Follower*>(data), value);
+    report(static_cast<Follower*>(data), value.get());
   }
-  g_variant_unref(value);
 }
 
 void read_setting(Follower* follower, const char* method);
 
 void on_read(GObject* source, GAsyncResult* result, gpointer data) {
   auto* follower = static_cast<Follower*>(data);
-  GError* error = nullptr;
-  GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-  if (reply == nullptr) {
+  ErrorOut error;
+  const GVariantPtr reply{g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, error.out())};
+  if (!reply) {
     // Portals older than version 2 have only Read.
-    const bool retry = g_error_matches(error, G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_METHOD) &&
-                       !g_object_get_data(source, "rookvale-tried-read");
-    g_error_free(error);
+    const bool retry = g_error_matches(error.get(), G_DBUS_ERROR, G_DBUS_ERROR_UNKNOWN_METHOD) &&
+                       g_object_get_data(source, "rookvale-tried-read") == nullptr;
     if (retry) {
       g_object_set_data(source, "rookvale-tried-read", GINT_TO_POINTER(1));
       read_setting(follower, "Read");
     }
     return;  // no portal or no setting: stay light
   }
-  GVariant* value = g_variant_get_child_value(reply, 0);
-  report(follower, value);
-  g_variant_unref(value);
-  g_variant_unref(reply);
+  const GVariantPtr value{g_variant_get_child_value(reply.get(), 0)};
+  report(follower, value.get());
 }
 
 void read_setting(Follower* follower, const char* method) {
-  g_dbus_connection_call(follower->bus, portal_name, portal_path, settings_interface, method,
+  g_dbus_connection_call(follower->bus.get(), portal_name, portal_path, settings_interface, method,
                          g_variant_new("(ss)", appearance_namespace, color_scheme_key.data()),
                          G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, on_read, follower);
 }
 
 void on_bus(GObject* /*source*/, GAsyncResult* result, gpointer data) {
   auto* follower = static_cast<Follower*>(data);
-  follower->bus = g_bus_get_finish(result, nullptr);
-  if (follower->bus == nullptr) {
+  follower->bus.reset(g_bus_get_finish(result, nullptr));
+  if (!follower->bus) {
     return;  // no session bus: stay light
   }
-  g_dbus_connection_signal_subscribe(follower->bus, portal_name, settings_interface, "SettingChanged",
+  g_dbus_connection_signal_subscribe(follower->bus.get(), portal_name, settings_interface, "SettingChanged",
                                      portal_path, appearance_namespace, G_DBUS_SIGNAL_FLAGS_NONE,
                                      on_setting_changed, follower, nullptr);
   read_setting(follower, "ReadOne");
@@ -101,7 +96,7 @@ void on_bus(GObject* /*source*/, GAsyncResult* result, gpointer data) {
 
 void follow_desktop_color_scheme(std::function<void(ColorScheme)> apply) {
   // Kept for the life of the process, like the subscription it serves.
-  auto* follower = new Follower{std::move(apply)};
+  auto* follower = new Follower{std::move(apply), nullptr};
   g_bus_get(G_BUS_TYPE_SESSION, nullptr, on_bus, follower);
 }
 

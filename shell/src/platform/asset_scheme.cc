@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "asset_request.h"
-#include "gobject_ptr.h"
+#include "glib_ptr.h"
 #include "url_path.h"
 
 namespace rookvale::platform {
 
 namespace {
+
+using HeadersPtr = GlibPtr<SoupMessageHeaders, soup_message_headers_unref>;
 
 struct SchemeState {
   std::string origin;
@@ -25,24 +27,23 @@ void answer(WebKitURISchemeRequest* request, gpointer data) {
 
   // The body moves into a GBytes that the response's stream owns; no copy.
   auto* body = new std::vector<std::byte>(std::move(response.body));
-  GBytes* bytes = g_bytes_new_with_free_func(
+  const GBytesPtr bytes{g_bytes_new_with_free_func(
       body->data(), body->size(), [](gpointer owned) { delete static_cast<std::vector<std::byte>*>(owned); },
-      body);
-  GObjectPtr<GInputStream> stream{g_memory_input_stream_new_from_bytes(bytes)};
-  const auto length = static_cast<gint64>(g_bytes_get_size(bytes));
-  g_bytes_unref(bytes);
+      body)};
+  const GObjectPtr<GInputStream> stream{g_memory_input_stream_new_from_bytes(bytes.get())};
+  const auto length = static_cast<gint64>(g_bytes_get_size(bytes.get()));
 
-  GObjectPtr<WebKitURISchemeResponse> reply{webkit_uri_scheme_response_new(stream.get(), length)};
+  const GObjectPtr<WebKitURISchemeResponse> reply{webkit_uri_scheme_response_new(stream.get(), length)};
   webkit_uri_scheme_response_set_status(reply.get(), static_cast<guint>(response.status),
                                         response.reason.c_str());
   webkit_uri_scheme_response_set_content_type(reply.get(),
                                               std::string{response.header("Content-Type")}.c_str());
   // Without the headers, fetch() in the page would see no Content-Type at all.
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  HeadersPtr headers{soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE)};
   for (const auto& [name, value] : response.headers) {
-    soup_message_headers_append(headers, name.c_str(), value.c_str());
+    soup_message_headers_append(headers.get(), name.c_str(), value.c_str());
   }
-  webkit_uri_scheme_response_set_http_headers(reply.get(), headers);  // takes ownership
+  webkit_uri_scheme_response_set_http_headers(reply.get(), headers.release());  // takes ownership
   webkit_uri_scheme_request_finish_with_response(request, reply.get());
 }
 
@@ -53,9 +54,10 @@ bool register_asset_scheme(WebKitWebContext* context, const std::string& scheme,
   if (!is_registrable_scheme(scheme)) {
     return false;
   }
-  // Lives as long as the process: the context may ask for pages until the end.
-  auto* state = new SchemeState{origin, &table};
-  webkit_web_context_register_uri_scheme(context, scheme.c_str(), answer, state, nullptr);
+  // Lives as long as the context, which may ask for pages until the end.
+  auto state = std::make_unique<SchemeState>(SchemeState{origin, &table});
+  webkit_web_context_register_uri_scheme(context, scheme.c_str(), answer, state.release(),
+                                         [](gpointer owned) { delete static_cast<SchemeState*>(owned); });
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
