@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Native shell tests: unit tests (CTest), a short fuzz run of the request answering,
-# the install rules and Debian package, and the real shell under Xvfb on a session bus.
+# the install rules and Debian package, the real shell under Xvfb on a session bus, and
+# the package installed with apt and started as a user would.
 # Expects scripts/build.sh to have built build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,3 +30,7 @@ echo "-- install rules and package"
 echo "-- the shell under Xvfb"
 xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
   bash -c 'cd build && ctest -L display --output-on-failure' 2> >(grep -v -E 'pw\.conf|PipeWire|RealtimeKit|xdg-desktop-portal|dbus-daemon' >&2)
+
+echo "-- the package installed with apt, started from /usr/bin and removed"
+xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- bash shell/tests/package-install.sh build \
+  2> >(grep -v -E 'pw\.conf|PipeWire|RealtimeKit|xdg-desktop-portal|dbus-daemon|^$|^Authorization required|X connection to|debconf: delaying' >&2)

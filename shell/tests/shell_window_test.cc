@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "display_test_support.h"
@@ -27,6 +29,26 @@ bool looks_drawn(const Screenshot& shot) {
     colours.insert(static_cast<std::uint32_t>(shot.rgb[i] << 16U | shot.rgb[i + 1] << 8U | shot.rgb[i + 2]));
   }
   return colours.size() >= 16;
+}
+
+// The console frame is mounted once its navigation rail is there: the rail's
+// background (light or dark theme) down the window's left edge, below its items.
+bool shows_the_rail(const Screenshot& shot) {
+  const int x = 10;
+  const int y = shot.height * 7 / 10;
+  if (shot.width <= x || y <= 0) {
+    return false;
+  }
+  const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.width) + x) * 3;
+  const std::uint32_t colour = shot.rgb[at] << 16U | shot.rgb[at + 1] << 8U | shot.rgb[at + 2];
+  return colour == 0x1E2732U || colour == 0x0B0E12U;
+}
+
+// The program under test: the build's release program, or another copy of it (the
+// package test points this at the installed /usr/bin/rookvale-tech).
+std::string program_under_test() {
+  const char* chosen = std::getenv("ROOKVALE_PROGRAM_UNDER_TEST");
+  return chosen != nullptr && *chosen != '\0' ? chosen : ROOKVALE_RELEASE_PROGRAM;
 }
 
 class ShellWindow : public ::testing::Test {
@@ -50,7 +72,7 @@ class ShellWindow : public ::testing::Test {
     for (const auto& [name, value] : env) {
       full[name] = value;
     }
-    return std::make_unique<ChildProcess>(std::vector<std::string>{ROOKVALE_RELEASE_PROGRAM}, full);
+    return std::make_unique<ChildProcess>(std::vector<std::string>{program_under_test()}, full);
   }
 
   // Closes `window` as the desktop's close button would and expects a clean exit.
@@ -63,13 +85,13 @@ class ShellWindow : public ::testing::Test {
     EXPECT_EQ(WEXITSTATUS(*status), 0);
   }
 
-  // The window's pixels once they look drawn, or the last look after a minute.
+  // The window's pixels once they show the mounted console, or the last look after a minute.
   Screenshot wait_until_drawn(Window window) {
     Screenshot shot;
     for (const auto deadline = std::chrono::steady_clock::now() + 60s;
          std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(250ms)) {
       shot = x11.screenshot(window);
-      if (looks_drawn(shot)) {
+      if (looks_drawn(shot) && shows_the_rail(shot)) {
         break;
       }
     }
@@ -85,6 +107,8 @@ TEST_F(ShellWindow, OpensTheConsoleWindowAsConfigured) {
   ASSERT_TRUE(window) << "no window\n" << shell->error_output();
 
   EXPECT_EQ(x11.title(*window), title);
+  EXPECT_EQ(x11.instance_name(*window), "com.rookvale.tech")
+      << "docks would not find com.rookvale.tech.desktop";
 
   const auto g = x11.geometry(*window);
   EXPECT_EQ(g.width, 1440);
@@ -110,6 +134,7 @@ TEST_F(ShellWindow, OpensTheConsoleWindowAsConfigured) {
   const auto shot = wait_until_drawn(*window);
   save_png(shot, (test_output_dir() / "main-window.png").string());
   EXPECT_TRUE(looks_drawn(shot)) << "the webview shows no page; see test-output/main-window.png";
+  EXPECT_TRUE(shows_the_rail(shot)) << "the console is not mounted; see test-output/main-window.png";
 
   close_and_expect_exit_0(*shell, *window);
 }

@@ -124,6 +124,17 @@ std::string X11Session::title(Window window) {
   return {};
 }
 
+std::string X11Session::instance_name(Window window) {
+  XClassHint hint{};
+  if (XGetClassHint(display_, window, &hint) == 0) {
+    return {};
+  }
+  std::string name = hint.res_name == nullptr ? "" : hint.res_name;
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  return name;
+}
+
 Geometry X11Session::geometry(Window window) {
   XWindowAttributes attributes{};
   XGetWindowAttributes(display_, window, &attributes);

@@ -52,6 +52,8 @@ class X11Session {
   std::vector<Window> windows_titled(const std::string& wanted_title);
 
   std::string title(Window window);
+  /// WM_CLASS: the instance name, by which docks match a window to its desktop file.
+  std::string instance_name(Window window);
   Geometry geometry(Window window);
   std::optional<XSizeHints> size_hints(Window window);
   /// The icons in _NET_WM_ICON as (width, height, ARGB pixels).

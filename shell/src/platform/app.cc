@@ -167,7 +167,9 @@ Application Application::build(const AppConfig& config, BuildOptions options) {
   auto state = std::make_unique<State>(config, std::move(options));
   state->origin = std::string{config.origin.scheme} + "://" + std::string{config.origin.host};
 
-  g_set_prgname(std::string{config.identity.package_name}.c_str());
+  // The desktop matches the window to its entry (com.rookvale.tech.desktop) by this name:
+  // the X11 WM_CLASS and the Wayland app id.
+  g_set_prgname(std::string{config.identity.identifier}.c_str());
   g_set_application_name(std::string{config.identity.product_name}.c_str());
   if (gtk_init_check(nullptr, nullptr) == FALSE) {
     const char* display = g_getenv("DISPLAY");

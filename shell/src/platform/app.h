@@ -16,7 +16,8 @@ namespace rookvale::platform {
 struct Identity {
   std::string_view product_name;
   std::string_view version;
-  /// Names the per-user folders of the webview's storage; never registered with the desktop.
+  /// Names the per-user folders of the webview's storage and is the program name the
+  /// desktop knows the window by; never registered as an application with the desktop.
   std::string_view identifier;
   std::string_view package_name;
 };
