@@ -187,7 +187,7 @@ TEST_F(Page, ColorSchemeFollowsChangesOfTheDesktop) {
     const sawDark = await until(true);
     window.webkit.messageHandlers.rookvaleProbe.postMessage('dark');
     const sawLight = await until(false);
-    return {sawDark, sawLight};
+    return [sawDark, sawLight];
   )js";
   const auto outcome =
       probe(script, environment(make_temp_dir("rookvale-home")), [&](const std::string& message) {
@@ -195,7 +195,8 @@ TEST_F(Page, ColorSchemeFollowsChangesOfTheDesktop) {
           portal.signal(SIGUSR1);
         }
       });
-  EXPECT_EQ(outcome.result, R"(result {"sawDark":true,"sawLight":true})");
+  // [saw dark, then saw light again]: an array, as the engine may list an object's keys in any order.
+  EXPECT_EQ(outcome.result, "result [true,true]");
 }
 
 TEST_F(Page, WithoutSessionBusTheWindowIsLight) {
