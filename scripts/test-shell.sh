@@ -17,12 +17,15 @@ echo "-- shell unit tests"
 echo "-- fuzzing the request answering (libFuzzer, 20 s)"
 cmake -S shell -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DROOKVALE_FUZZ=ON >/dev/null
 cmake --build build-fuzz --target asset-request-fuzz -j"$jobs" >/dev/null
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
+# Starts from the committed corpus (shell/fuzz/campaign.sh grows it); what this short
+# run finds goes to a scratch folder.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/found"
 build-fuzz/asset-request-fuzz -max_total_time=20 -print_final_stats=1 \
-  -dict=shell/fuzz/asset_request.dict "$corpus" shell/fuzz/seeds 2>"$corpus/log" ||
-  { cat "$corpus/log"; exit 1; }
-grep -E '^stat::number_of_executed_units' "$corpus/log"
+  -dict=shell/fuzz/asset_request.dict "$scratch/found" shell/fuzz/corpus shell/fuzz/seeds 2>"$scratch/log" ||
+  { cat "$scratch/log"; exit 1; }
+grep -E '^stat::number_of_executed_units|INFO: seed corpus' "$scratch/log"
 
 echo "-- install rules and package"
 (cd build && ctest -L package --output-on-failure)
