@@ -36,4 +36,4 @@ xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
 
 echo "-- the package installed with apt, started from /usr/bin and removed"
 xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- bash shell/tests/package-install.sh build \
-  2> >(grep -v -E 'pw\.conf|PipeWire|RealtimeKit|xdg-desktop-portal|dbus-daemon|^$|^Authorization required|X connection to|debconf: delaying' >&2)
+  2> >(grep -v -E 'pw\.conf|PipeWire|RealtimeKit|xdg-desktop-portal|dbus-daemon|^\s*$|^Authorization required|X connection to|debconf: delaying|invalid max threads' >&2)
