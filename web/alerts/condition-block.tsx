@@ -22,6 +22,27 @@ interface ConditionRowProps {
   onRemove: () => void;
 }
 
+interface ThresholdFieldProps {
+  which: 'trigger' | 'clear';
+  row: ConditionRow;
+  n: number;
+  onChange: (change: ConditionChange) => void;
+}
+
+/** A threshold's number field; what is typed is kept as text. */
+function ThresholdField({ which, row, n, onChange }: ThresholdFieldProps): JSX.Element {
+  return (
+    <input
+      type="number"
+      style={{ width: 80 }}
+      title={`${which} threshold`}
+      aria-label={`${which === 'trigger' ? 'Trigger' : 'Clear'} threshold of condition ${n}`}
+      value={row[which]}
+      onChange={(e) => onChange({ [which]: e.target.value })}
+    />
+  );
+}
+
 function ConditionRowFields({ row, n, createPair, onChange, onRemove }: ConditionRowProps): JSX.Element {
   return (
     <div className="cond-row">
@@ -57,25 +78,11 @@ function ConditionRowFields({ row, n, createPair, onChange, onRemove }: Conditio
           </option>
         ))}
       </select>
-      <input
-        type="number"
-        style={{ width: 80 }}
-        title="trigger threshold"
-        aria-label={`Trigger threshold of condition ${n}`}
-        value={row.trigger}
-        onChange={(e) => onChange({ trigger: e.target.value })}
-      />
+      <ThresholdField which="trigger" row={row} n={n} onChange={onChange} />
       {createPair && (
         <>
           <span className="muted">reset to</span>
-          <input
-            type="number"
-            style={{ width: 80 }}
-            title="clear threshold"
-            aria-label={`Clear threshold of condition ${n}`}
-            value={row.clear}
-            onChange={(e) => onChange({ clear: e.target.value })}
-          />
+          <ThresholdField which="clear" row={row} n={n} onChange={onChange} />
         </>
       )}
       <button

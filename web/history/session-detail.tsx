@@ -1,3 +1,4 @@
+import { Fragment } from 'react';
 import type { ChatLine, SessionRecord } from '../demo';
 import { formatLocalDateTime } from '../ui';
 import { formatDuration, toolStatusClass } from './session-format';
@@ -5,22 +6,25 @@ import { recordingOf, transcriptOf } from './session-list';
 import { RecordingPanel } from './recording-panel';
 
 function Facts({ session }: { session: SessionRecord }): JSX.Element {
+  const facts: [string, string][] = [
+    ['started', formatLocalDateTime(session.started_at)],
+    ['duration', formatDuration(session.duration_s)],
+    ['machine', session.machine_id],
+    ['technician', session.technician],
+    ['outcome', session.outcome],
+  ];
   return (
     <div className="panel">
       <h3>
         {session.hostname} — {session.kind}
       </h3>
       <dl className="kv">
-        <dt>started</dt>
-        <dd>{formatLocalDateTime(session.started_at)}</dd>
-        <dt>duration</dt>
-        <dd>{formatDuration(session.duration_s)}</dd>
-        <dt>machine</dt>
-        <dd>{session.machine_id}</dd>
-        <dt>technician</dt>
-        <dd>{session.technician}</dd>
-        <dt>outcome</dt>
-        <dd>{session.outcome}</dd>
+        {facts.map(([name, value]) => (
+          <Fragment key={name}>
+            <dt>{name}</dt>
+            <dd>{value}</dd>
+          </Fragment>
+        ))}
       </dl>
     </div>
   );
