@@ -1,3 +1,5 @@
+import type { NetInterface, ProcessInfo } from '../demo';
+import { DataTable, type TableColumn } from '../ui';
 import { diskUsedPct } from './disk-use';
 import { Sparkline } from './sparkline';
 import type { TelemetryEntry } from './telemetry';
@@ -5,15 +7,20 @@ import { UsageBar } from './usage-bar';
 
 const heading = { margin: '1rem 0 0.4rem', fontSize: '0.82rem' } as const;
 
-function EmptyRow({ span, text }: { span: number; text: string }): JSX.Element {
-  return (
-    <tr>
-      <td colSpan={span} className="muted">
-        {text}
-      </td>
-    </tr>
-  );
-}
+const noKey = (): string => '';
+
+const netColumns: readonly TableColumn<NetInterface>[] = [
+  { key: 'iface', header: 'Interface', cell: (n) => n.iface, className: 'mono' },
+  { key: 'ip', header: 'IP', cell: (n) => n.ip, className: 'mono' },
+  { key: 'rx', header: 'RX', cell: (n) => `${n.rx_mbps} Mbps` },
+  { key: 'tx', header: 'TX', cell: (n) => `${n.tx_mbps} Mbps` },
+];
+
+const procColumns: readonly TableColumn<ProcessInfo>[] = [
+  { key: 'name', header: 'Process', cell: (p) => p.name, className: 'mono' },
+  { key: 'cpu', header: 'CPU %', cell: (p) => p.cpu },
+  { key: 'mem', header: 'Mem %', cell: (p) => p.mem },
+];
 
 function Disks({ t }: { t: TelemetryEntry }): JSX.Element {
   const disks = t.disks ?? [];
@@ -37,8 +44,6 @@ function Disks({ t }: { t: TelemetryEntry }): JSX.Element {
 
 /** The Overview tab: load charts, disks, hardware facts, network and top processes. */
 export function DetailOverview({ t }: { t: TelemetryEntry }): JSX.Element {
-  const net = t.net ?? [];
-  const procs = t.procs ?? [];
   return (
     <>
       <div className="metric-row">
@@ -70,47 +75,9 @@ export function DetailOverview({ t }: { t: TelemetryEntry }): JSX.Element {
         </div>
       </div>
       <h4 style={heading}>Network interfaces</h4>
-      <table className="grid">
-        <thead>
-          <tr>
-            <th>Interface</th>
-            <th>IP</th>
-            <th>RX</th>
-            <th>TX</th>
-          </tr>
-        </thead>
-        <tbody>
-          {net.length === 0 && <EmptyRow span={4} text="No network telemetry." />}
-          {net.map((n, i) => (
-            <tr key={i}>
-              <td className="mono">{n.iface}</td>
-              <td className="mono">{n.ip}</td>
-              <td>{n.rx_mbps} Mbps</td>
-              <td>{n.tx_mbps} Mbps</td>
-            </tr>
-          ))}
-        </tbody>
-      </table>
+      <DataTable columns={netColumns} rows={t.net ?? []} rowKey={noKey} empty="No network telemetry." />
       <h4 style={heading}>Top processes</h4>
-      <table className="grid">
-        <thead>
-          <tr>
-            <th>Process</th>
-            <th>CPU %</th>
-            <th>Mem %</th>
-          </tr>
-        </thead>
-        <tbody>
-          {procs.length === 0 && <EmptyRow span={3} text="No processes reported." />}
-          {procs.map((p, i) => (
-            <tr key={i}>
-              <td className="mono">{p.name}</td>
-              <td>{p.cpu}</td>
-              <td>{p.mem}</td>
-            </tr>
-          ))}
-        </tbody>
-      </table>
+      <DataTable columns={procColumns} rows={t.procs ?? []} rowKey={noKey} empty="No processes reported." />
     </>
   );
 }

@@ -1,6 +1,13 @@
-import { demoMachineNotes, demoSessions } from '../demo';
+import { demoMachineNotes, demoSessions, type SessionRecord } from '../demo';
 import { Icon } from '../icons';
-import { EmptyRow, formatLocalDateTime, roundedMinutes } from '../ui';
+import { DataTable, formatLocalDateTime, roundedMinutes, type TableColumn } from '../ui';
+
+const historyColumns: readonly TableColumn<SessionRecord>[] = [
+  { key: 'started', header: 'Started', cell: (s) => formatLocalDateTime(s.started_at), className: 'mono' },
+  { key: 'kind', header: 'Type', cell: (s) => <span className="badge role">{s.kind}</span> },
+  { key: 'technician', header: 'Technician', cell: (s) => s.technician },
+  { key: 'duration', header: 'Duration', cell: (s) => `${roundedMinutes(s.duration_s)}m` },
+];
 
 export type DetailTab = 'overview' | 'files' | 'tunnel' | 'history' | 'notes';
 
@@ -72,31 +79,7 @@ export function TunnelTab(): JSX.Element {
 /** Past sessions on this machine, in the table's order. */
 export function HistoryTab({ machineId }: { machineId: string }): JSX.Element {
   const history = demoSessions.filter((s) => s.machine_id === machineId);
-  return (
-    <table className="grid">
-      <thead>
-        <tr>
-          <th>Started</th>
-          <th>Type</th>
-          <th>Technician</th>
-          <th>Duration</th>
-        </tr>
-      </thead>
-      <tbody>
-        {history.length === 0 && <EmptyRow columns={4}>No prior sessions on this machine.</EmptyRow>}
-        {history.map((s) => (
-          <tr key={s.session_id}>
-            <td className="mono">{formatLocalDateTime(s.started_at)}</td>
-            <td>
-              <span className="badge role">{s.kind}</span>
-            </td>
-            <td>{s.technician}</td>
-            <td>{roundedMinutes(s.duration_s)}m</td>
-          </tr>
-        ))}
-      </tbody>
-    </table>
-  );
+  return <DataTable columns={historyColumns} rows={history} rowKey={(s) => s.session_id} empty="No prior sessions on this machine." />;
 }
 
 function storedNote(machineId: string): string {
