@@ -65,6 +65,22 @@ describe('Support view', () => {
     await expect.poll(() => page.clipboardText()).toMatch(/^https:\/\/[^/?#]+\/join\?code=TMP-2563$/);
   });
 
+  it('creates an invitation with a fresh code, whose link the editor copies', async () => {
+    const page = await openSection('Support', invitationRows);
+    await page.click(byText('.tab-body .toolbar button', 'Create', false));
+    const code = await page.text('.modal dl dd:nth-of-type(2)');
+    expect(code).toMatch(/^INV-[1-9]\d{3}$/);
+    await page.click(byText('.modal button', 'Copy link', false));
+    await expect.poll(() => page.clipboardText()).toMatch(new RegExp(`^https://[^/?#]+/join\\?code=${code}$`));
+    await page.click(byText('.modal button', 'Save'));
+    await page.waitFor('.modal', { state: 'detached' });
+    expect((await cells(page, invitationRows)).map((r) => r.slice(0, 2))).toEqual([
+      ['Onboarding — Finance', 'ONB-3905'],
+      ['Vendor access (temp)', 'TMP-2563'],
+      ['New invitation 3', code],
+    ]);
+  });
+
   it('requests a session by code, trimmed, and empties the field', async () => {
     const page = await openSection('Support', invitationRows);
     const field = '.tab-body input[placeholder="machine-id or access code"]';
