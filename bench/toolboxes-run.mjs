@@ -119,8 +119,8 @@ async function requestsAlone({ ids, body }) {
 }
 
 /**
- * Traces the browser until `stop` is called, which resolves with the longest task of a
- * page's main thread by the processor time it took (wall-clock task lengths also count the
+ * Traces the browser until `stop` is called, which resolves with the longest task of the
+ * page's main thread by the processor time it took, and the processor time of all its tasks (wall-clock task lengths also count the
  * time the process waited for a processor, which on a busy machine says more about the
  * machine than about the console). Events are read as they come: a whole trace of a large
  * run does not fit in one string.
@@ -128,12 +128,16 @@ async function requestsAlone({ ids, body }) {
 async function traceLongestTask(browser) {
   const cdp = await browser.newBrowserCDPSession();
   const longest = new Map();
+  const total = new Map();
   const mains = new Set();
   cdp.on('Tracing.dataCollected', ({ value }) => {
     for (const e of value) {
       const thread = `${e.pid}:${e.tid}`;
       if (e.ph === 'M' && e.name === 'thread_name' && e.args?.name === 'CrRendererMain') mains.add(thread);
-      if (e.ph === 'X' && e.name === 'RunTask') longest.set(thread, Math.max(longest.get(thread) ?? 0, (e.tdur ?? e.dur ?? 0) / 1000));
+      if (e.ph !== 'X' || e.name !== 'RunTask') continue;
+      const ms = (e.tdur ?? e.dur ?? 0) / 1000;
+      longest.set(thread, Math.max(longest.get(thread) ?? 0, ms));
+      total.set(thread, (total.get(thread) ?? 0) + ms);
     }
   });
   await cdp.send('Tracing.start', { traceConfig: { includedCategories: ['disabled-by-default-devtools.timeline'] }, transferMode: 'ReportEvents' });
@@ -142,14 +146,15 @@ async function traceLongestTask(browser) {
     await cdp.send('Tracing.end');
     await complete;
     await cdp.detach();
-    return Math.max(0, ...[...mains].map((t) => longest.get(t) ?? 0));
+    const busiest = [...mains].sort((a, b) => (total.get(b) ?? 0) - (total.get(a) ?? 0))[0];
+    return { longest: longest.get(busiest) ?? 0, total: total.get(busiest) ?? 0 };
   };
 }
 
 async function measureFleet(browser, origin, n) {
   await setFleet(origin, n);
   const agents = generateAgents(n);
-  const results = { runs: [], alone: [], tasks: [], cpu: [], frames: [], keystrokes: [], refused: 0, stubbed: 0 };
+  const results = { runs: [], alone: [], tasks: [], cpu: [], busy: [], frames: [], keystrokes: [], refused: 0, stubbed: 0 };
   for (let round = 0; round < rounds; round++) {
     const context = await browser.newContext({ locale: 'en-US', timezoneId: 'UTC', viewport: { width: 1440, height: 900 } });
     const page = await context.newPage();
@@ -182,7 +187,9 @@ async function measureFleet(browser, origin, n) {
       results.keystrokes.push(await page.evaluate(() => window.__keystroke));
     }
     const run = await page.evaluate(() => window.__run);
-    results.cpu.push(await stopTrace());
+    const traced = await stopTrace();
+    results.cpu.push(traced.longest);
+    results.busy.push(traced.total);
     // A request the browser refused would show a mocked result instead of the stand-in's.
     results.stubbed += await page.evaluate(
       () => Array.from(document.querySelectorAll('.tab-body table[aria-label="Endpoints"] tbody tr[data-row] td:nth-child(6)')).filter((td) => td.textContent?.includes('mocked')).length,
@@ -199,6 +206,7 @@ async function measureFleet(browser, origin, n) {
     alone: median(results.alone),
     longestTask: Math.max(...results.tasks),
     longestCpu: Math.max(...results.cpu),
+    busy: median(results.busy),
     longestFrame: Math.max(...results.frames),
     keystroke: median(results.keystrokes),
     worstKeystroke: Math.max(...results.keystrokes),
@@ -213,16 +221,17 @@ async function report(browser, origin) {
   const ms = (v) => (v === 0 ? '< 50 ms' : `${v.toFixed(0)} ms`);
   console.log(`Toolboxes run, headless Chromium, ${rounds} round(s) per fleet (medians; longest task and frame: the worst round)`);
   console.log(
-    `${'endpoints'.padEnd(10)}${'Run → last result'.padStart(19)}${'requests alone'.padStart(16)}${'longest task'.padStart(14)}${'(processor)'.padStart(13)}${'longest frame'.padStart(15)}${'filter key (median/worst)'.padStart(27)}  frames < ${frameTargetMs} ms`,
+    `${'endpoints'.padEnd(10)}${'Run → last result'.padStart(19)}${'requests alone'.padStart(16)}${'longest task'.padStart(14)}${'(processor)'.padStart(13)}${'longest frame'.padStart(15)}${'filter key (median/worst)'.padStart(27)}${'main thread busy'.padStart(18)}  frames < ${frameTargetMs} ms`,
   );
   for (const r of results) {
     const verdict = r.longestTask < frameTargetMs && r.longestFrame < frameTargetMs ? 'met' : r.longestCpu < frameTargetMs ? 'MISSED (processor time met)' : 'MISSED';
     console.log(
-      `${String(r.n).padEnd(10)}${ms(r.run).padStart(19)}${ms(r.alone).padStart(16)}${ms(r.longestTask).padStart(14)}${`${r.longestCpu.toFixed(0)} ms`.padStart(13)}${ms(r.longestFrame).padStart(15)}${`${ms(r.keystroke)} / ${ms(r.worstKeystroke)}`.padStart(27)}  ${verdict}`,
+      `${String(r.n).padEnd(10)}${ms(r.run).padStart(19)}${ms(r.alone).padStart(16)}${ms(r.longestTask).padStart(14)}${`${r.longestCpu.toFixed(0)} ms`.padStart(13)}${ms(r.longestFrame).padStart(15)}${`${ms(r.keystroke)} / ${ms(r.worstKeystroke)}`.padStart(27)}${`${r.busy.toFixed(0)} ms`.padStart(18)}  ${verdict}`,
     );
   }
   console.log('longest task: the longest main-thread task the browser reports (it reports those of 50 ms and more);');
-  console.log('(processor): the longest by the processor time it took, from a trace of the run; load average now:', loadavg().map((l) => l.toFixed(1)).join(' '));
+  console.log('(processor): the longest by the processor time it took, from a trace of the run; main thread busy: the');
+  console.log('processor time of all its tasks during the run. Load average now:', loadavg().map((l) => l.toFixed(1)).join(' '));
   for (const r of results) {
     if (r.refused || r.stubbed) console.log(`${r.n}: ${r.refused} requests refused by the browser alone; ${r.stubbed} mocked results among the rows drawn at the end`);
   }

@@ -1,5 +1,5 @@
-import { describe, expect, it, vi } from 'vitest';
-import { createFrameBatch, type Schedule } from './frame-batch';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { createFrameBatch, framesAtMost, type Schedule } from './frame-batch';
 
 function manualFrames(): { schedule: Schedule; tick: () => void; scheduled: () => number } {
   let queue: (() => void)[] = [];
@@ -54,5 +54,44 @@ describe('createFrameBatch', () => {
     batch.set('b', 2);
     frames.tick();
     expect(flush).not.toHaveBeenCalled();
+  });
+});
+
+describe('framesAtMost', () => {
+  afterEach(() => vi.useRealTimers());
+
+  it('runs the first callback on the next frame, later ones no sooner than the interval after it', () => {
+    vi.useFakeTimers();
+    const frames = manualFrames();
+    const schedule = framesAtMost(100, () => Date.now(), frames.schedule);
+    const calls: number[] = [];
+    const start = Date.now();
+    schedule(() => calls.push(Date.now() - start));
+    frames.tick();
+    expect(calls).toEqual([0]);
+
+    vi.advanceTimersByTime(30);
+    schedule(() => calls.push(Date.now() - start));
+    frames.tick();
+    expect(calls).toEqual([0]);
+    vi.advanceTimersByTime(69);
+    frames.tick();
+    expect(calls).toEqual([0]);
+    vi.advanceTimersByTime(1);
+    frames.tick();
+    expect(calls).toEqual([0, 100]);
+  });
+
+  it('calls off a waiting callback', () => {
+    vi.useFakeTimers();
+    const frames = manualFrames();
+    const schedule = framesAtMost(100, () => Date.now(), frames.schedule);
+    const callback = vi.fn();
+    schedule(() => {});
+    frames.tick();
+    schedule(callback)();
+    vi.advanceTimersByTime(200);
+    frames.tick();
+    expect(callback).not.toHaveBeenCalled();
   });
 });

@@ -7,6 +7,33 @@ export const nextFrame: Schedule = (callback) => {
   return () => cancelAnimationFrame(handle);
 };
 
+/**
+ * On a display frame at least `everyMs` after the previous callback of this schedule, so
+ * that a long stream of changes costs a few renders a second rather than one per frame.
+ */
+export function framesAtMost(everyMs: number, now: () => number = () => performance.now(), frame: Schedule = nextFrame): Schedule {
+  let last = -Infinity;
+  return (callback) => {
+    let cancelFrame: (() => void) | null = null;
+    const onFrame = (): void => {
+      last = now();
+      callback();
+    };
+    const wait = last + everyMs - now();
+    if (wait <= 0) {
+      cancelFrame = frame(onFrame);
+      return () => cancelFrame?.();
+    }
+    const timer = setTimeout(() => {
+      cancelFrame = frame(onFrame);
+    }, wait);
+    return () => {
+      clearTimeout(timer);
+      cancelFrame?.();
+    };
+  };
+}
+
 export interface FrameBatch<K, V> {
   /** Records a change; the latest value for a key wins. */
   set(key: K, value: V): void;

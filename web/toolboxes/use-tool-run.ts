@@ -1,10 +1,16 @@
 import { useCallback, useEffect, useReducer, useRef } from 'react';
-import { createFrameBatch, nextFrame, type Schedule } from './frame-batch';
+import { createFrameBatch, framesAtMost, type Schedule } from './frame-batch';
 import { pumpRequests } from './request-pump';
 import { answerResult, running, stubResult, type RunStatus } from './run-status';
 import { postScript, type ScriptPost } from './script-request';
 import { noRun, toolRunReducer, type ToolRun } from './tool-run';
 import { scriptBody, type Tool } from './toolbox-table';
+
+/**
+ * The shortest time between two batches of statuses: often enough to look live, rare
+ * enough that thousands of answers take little of the page's time from the rest.
+ */
+export const batchEveryMs = 100;
 
 export interface ToolRunControls {
   run: ToolRun;
@@ -19,10 +25,10 @@ interface LiveRun {
 
 /**
  * One tool run at a time: posts the tool to every endpoint, and applies their statuses in
- * batches, at most once per display frame. Leaving the view aborts the requests in flight
+ * batches, on a display frame and at most every `batchEveryMs`. Leaving the view aborts the requests in flight
  * and ignores whatever still arrives.
  */
-export function useToolRun(post: ScriptPost = postScript, schedule: Schedule = nextFrame): ToolRunControls {
+export function useToolRun(post: ScriptPost = postScript, schedule?: Schedule): ToolRunControls {
   const [run, dispatch] = useReducer(toolRunReducer, noRun);
   const live = useRef<LiveRun | null>(null);
   const seq = useRef(0);
@@ -38,7 +44,10 @@ export function useToolRun(post: ScriptPost = postScript, schedule: Schedule = n
       dispatch({ type: 'start', seq: runSeq, ids: targets });
 
       const controller = new AbortController();
-      const batch = createFrameBatch<string, RunStatus>((updates) => dispatch({ type: 'update', seq: runSeq, updates }), schedule);
+      const batch = createFrameBatch<string, RunStatus>(
+        (updates) => dispatch({ type: 'update', seq: runSeq, updates }),
+        schedule ?? framesAtMost(batchEveryMs),
+      );
       const send = (id: string): Promise<void> => {
         batch.set(id, running);
         // Wrapped so that a post throwing at once fails like any other request.
