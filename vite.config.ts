@@ -44,7 +44,7 @@ export default defineConfig({
     minify: 'terser',
     terserOptions: {
       module: true,
-      compress: { passes: 2, ecma: 2020 },
+      compress: { passes: 2, ecma: 2020, pure_getters: true },
       mangle: { toplevel: true },
       format: { ecma: 2020 },
     },
