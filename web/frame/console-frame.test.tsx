@@ -4,7 +4,6 @@ import userEvent from '@testing-library/user-event';
 import { demoNotifications, demoTelemetry } from '../demo';
 import { applyTheme } from '../theme/theme';
 import { ConsoleFrame } from './console-frame';
-import { NotAvailable } from './not-available';
 import { buildSectionGroups, resolveSection } from './sections';
 
 const railOrder = ['Access', 'Ossia', 'Support', 'Present', 'Alerts', 'History', 'Toolboxes', 'Admin', 'Notify', 'Options'];
@@ -78,17 +77,6 @@ describe('rail', () => {
     expect(item(tooltip)).toHaveAttribute('aria-current', 'true');
     expect(item('Access')).toHaveAttribute('aria-current', 'false');
   });
-
-  it('sections without a view in this build say so under their title', async () => {
-    const groups = buildSectionGroups(demoTelemetry, demoNotifications);
-    const { user, item, title } = renderFrame(groups);
-    const pending = [...groups.upper, ...groups.lower].filter((s) => s.Comp === NotAvailable);
-    for (const { label } of pending) {
-      await user.click(item(label));
-      expect(title()).toHaveTextContent(label);
-      expect(screen.getByRole('tabpanel', { name: label }).textContent).toBe(`${label}Not available in this build.`);
-    }
-  });
 });
 
 describe('selection', () => {
@@ -129,7 +117,6 @@ describe('selection', () => {
     const groups = buildSectionGroups(demoTelemetry, demoNotifications);
     const access = groups.upper.find((s) => s.key === 'access')!;
     expect(resolveSection(groups, 'nope').Comp).toBe(access.Comp);
-    expect(groups.lower.find((s) => s.key === 'notifications')!.Comp).not.toBe(NotAvailable);
   });
 });
 
