@@ -19,8 +19,12 @@ export function presentationJoinCode(sessionId: string | undefined): string {
   return `${six.slice(0, 3)}-${six.slice(3)}`;
 }
 
-/** The link attendees open to join a presentation; a grant without session id gives an empty segment. */
+/**
+ * The link attendees open to join a presentation. The session id is one encoded path segment,
+ * so a server id holding "?", "#", "/" or "&" cannot change the link; a grant without one gives
+ * an empty segment.
+ */
 export function presentationJoinLink(grant: Pick<SessionGrant, 'session_id'>): string {
   const sessionId = grant.session_id ?? '';
-  return `rookvale://present/${sessionId}?code=${presentationJoinCode(sessionId)}`;
+  return `rookvale://present/${encodeURIComponent(sessionId)}?code=${presentationJoinCode(sessionId)}`;
 }
