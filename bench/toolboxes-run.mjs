@@ -154,7 +154,7 @@ async function traceLongestTask(browser) {
 async function measureFleet(browser, origin, n) {
   await setFleet(origin, n);
   const agents = generateAgents(n);
-  const results = { runs: [], alone: [], tasks: [], cpu: [], busy: [], frames: [], keystrokes: [], refused: 0, stubbed: 0 };
+  const results = { runs: [], alone: [], tasks: [], cpu: [], busy: [], busyAlone: [], frames: [], keystrokes: [], refused: 0, stubbed: 0 };
   for (let round = 0; round < rounds; round++) {
     const context = await browser.newContext({ locale: 'en-US', timezoneId: 'UTC', viewport: { width: 1440, height: 900 } });
     const page = await context.newPage();
@@ -162,7 +162,10 @@ async function measureFleet(browser, origin, n) {
     await page.click('.rail-item[title="Toolboxes"]');
     await page.waitForFunction((text) => Array.from(document.querySelectorAll('.tab-body .toolbar .muted')).some((e) => e.textContent === text), `0 of ${n} selected`, { timeout: 60_000 });
 
+    // Traced as the run is, so that both carry the same cost of tracing.
+    const stopAloneTrace = await traceLongestTask(browser);
     const alone = await page.evaluate(requestsAlone, { ids: agents.map((a) => a.machine_id), body });
+    results.busyAlone.push((await stopAloneTrace()).total);
     results.alone.push(alone.ms);
     results.refused += alone.failed;
 
@@ -207,6 +210,7 @@ async function measureFleet(browser, origin, n) {
     longestTask: Math.max(...results.tasks),
     longestCpu: Math.max(...results.cpu),
     busy: median(results.busy),
+    busyAlone: median(results.busyAlone),
     longestFrame: Math.max(...results.frames),
     keystroke: median(results.keystrokes),
     worstKeystroke: Math.max(...results.keystrokes),
@@ -221,17 +225,18 @@ async function report(browser, origin) {
   const ms = (v) => (v === 0 ? '< 50 ms' : `${v.toFixed(0)} ms`);
   console.log(`Toolboxes run, headless Chromium, ${rounds} round(s) per fleet (medians; longest task and frame: the worst round)`);
   console.log(
-    `${'endpoints'.padEnd(10)}${'Run → last result'.padStart(19)}${'requests alone'.padStart(16)}${'longest task'.padStart(14)}${'(processor)'.padStart(13)}${'longest frame'.padStart(15)}${'filter key (median/worst)'.padStart(27)}${'main thread busy'.padStart(18)}  frames < ${frameTargetMs} ms`,
+    `${'endpoints'.padEnd(10)}${'Run → last result'.padStart(19)}${'requests alone'.padStart(16)}${'longest task'.padStart(14)}${'(processor)'.padStart(13)}${'longest frame'.padStart(15)}${'filter key (median/worst)'.padStart(27)}${'main thread busy (alone)'.padStart(26)}  frames < ${frameTargetMs} ms`,
   );
   for (const r of results) {
     const verdict = r.longestTask < frameTargetMs && r.longestFrame < frameTargetMs ? 'met' : r.longestCpu < frameTargetMs ? 'MISSED (processor time met)' : 'MISSED';
     console.log(
-      `${String(r.n).padEnd(10)}${ms(r.run).padStart(19)}${ms(r.alone).padStart(16)}${ms(r.longestTask).padStart(14)}${`${r.longestCpu.toFixed(0)} ms`.padStart(13)}${ms(r.longestFrame).padStart(15)}${`${ms(r.keystroke)} / ${ms(r.worstKeystroke)}`.padStart(27)}${`${r.busy.toFixed(0)} ms`.padStart(18)}  ${verdict}`,
+      `${String(r.n).padEnd(10)}${ms(r.run).padStart(19)}${ms(r.alone).padStart(16)}${ms(r.longestTask).padStart(14)}${`${r.longestCpu.toFixed(0)} ms`.padStart(13)}${ms(r.longestFrame).padStart(15)}${`${ms(r.keystroke)} / ${ms(r.worstKeystroke)}`.padStart(27)}${`${r.busy.toFixed(0)} ms (${r.busyAlone.toFixed(0)} ms)`.padStart(26)}  ${verdict}`,
     );
   }
   console.log('longest task: the longest main-thread task the browser reports (it reports those of 50 ms and more);');
   console.log('(processor): the longest by the processor time it took, from a trace of the run; main thread busy: the');
-  console.log('processor time of all its tasks during the run. Load average now:', loadavg().map((l) => l.toFixed(1)).join(' '));
+  console.log('processor time of all its tasks during the run (and while sending the requests alone). Both runs are traced.');
+  console.log('Load average now:', loadavg().map((l) => l.toFixed(1)).join(' '));
   for (const r of results) {
     if (r.refused || r.stubbed) console.log(`${r.n}: ${r.refused} requests refused by the browser alone; ${r.stubbed} mocked results among the rows drawn at the end`);
   }
