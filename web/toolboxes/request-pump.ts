@@ -5,13 +5,14 @@
 export const startSliceMs = 8;
 
 /**
- * Requests in flight at most. The browser refuses requests beyond a couple of thousand
- * outstanding ones (Chromium: "Failed to fetch"), and a request waiting inside the browser
- * runs down the client's time limit; either would give endpoints never reached a stub
- * result. The browser sends only a few at a time to one server anyway, so the cap costs no
- * speed; endpoints beyond it stay queued until a request ends.
+ * Requests in flight at most. A browser sends only a few requests at a time to one server
+ * (six connections over HTTP/1.1) and holds the rest; it refuses outright beyond a couple
+ * of thousand outstanding ones (Chromium: "Failed to fetch"), and a request held inside the
+ * browser runs down the client's time limit all the same. Either would give endpoints never
+ * reached a stub result. This cap keeps every connection busy while an endpoint counts as
+ * running only once its request is close to being sent; the others stay queued.
  */
-export const maxInFlight = 200;
+export const maxInFlight = 32;
 
 export interface PumpOptions {
   maxInFlight?: number;
