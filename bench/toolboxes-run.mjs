@@ -100,8 +100,9 @@ function armKeystroke(expected) {
   });
 }
 
-// In the page: the same requests with the console's cap of 200 in flight (the browser
-// refuses a couple of thousand outstanding ones), answers read, nothing drawn.
+// In the page: the same requests, 200 in flight (more than the console keeps, so that
+// the reference is the stand-in at its quickest; the browser refuses a couple of thousand
+// outstanding ones), answers read, nothing drawn.
 async function requestsAlone({ ids, body }) {
   const t0 = performance.now();
   let next = 0;
