@@ -110,4 +110,26 @@ describe('Toolboxes view', () => {
       ['', '—'],
     ]);
   });
+
+  it.skipIf(e2eTarget === 'shell')('keeps each row\'s check box and run status in the smallest window, however long its texts', async () => {
+    const unbroken = (seed: string): string => seed.repeat(256).slice(0, 256);
+    await h.standIn.setAgents({
+      agents: ['a', 'b'].map((x) => ({ machine_id: unbroken(`m${x}`), hostname: unbroken(`host${x}`), tags: [unbroken('tag')], version: '1', status: unbroken('online') })),
+    });
+    const page = await h.open({ viewport: { width: 1024, height: 640 } });
+    await page.click('.rail-item[title="Toolboxes"]');
+    await page.waitFor(byText(countCss, '0 of 2 selected'));
+    await page.click(selectAll);
+    await page.click(runButton);
+    await page.waitFor(byText(tally, '0 in flight.', false));
+    const outside = await page.evaluate((css) => {
+      const cells = Array.from(document.querySelectorAll<HTMLElement>(`${css} tbody tr[data-row] input, ${css} tbody tr[data-row] td:last-child`));
+      return {
+        seen: cells.length,
+        outside: cells.filter((c) => c.getBoundingClientRect().right > window.innerWidth).length,
+        pageWidth: document.documentElement.scrollWidth,
+      };
+    }, table);
+    expect(outside).toEqual({ seen: 4, outside: 0, pageWidth: 1024 });
+  });
 });

@@ -18,7 +18,15 @@ const userColumns: readonly TableColumn<ConsoleUser>[] = [
     ),
   },
   { key: 'username', header: 'Username', className: 'mono', cell: (u) => u.username },
-  { key: 'role', header: 'Role (RBAC)', cell: (u) => <span className="badge role">{u.role}</span> },
+  {
+    key: 'role',
+    header: 'Role (RBAC)',
+    cell: (u) => (
+      <span className="badge role" title={u.role}>
+        {u.role}
+      </span>
+    ),
+  },
   {
     key: 'mfa',
     header: 'MFA',

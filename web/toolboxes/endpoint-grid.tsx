@@ -48,7 +48,12 @@ function SelectBox({ agent }: { agent: Agent }): JSX.Element {
 /** The endpoint's status as text; only a known status lends its style class. */
 function EndpointStatus({ status }: { status: string }): JSX.Element {
   if (status === '') return <span className="badge idle">unknown</span>;
-  return <span className={`badge ${statusClass(status)}`}>{status}</span>;
+  // A badge stays on one line and clips a long text; the tooltip holds all of it.
+  return (
+    <span className={`badge ${statusClass(status)}`} title={status}>
+      {status}
+    </span>
+  );
 }
 
 function RunStatusCell({ id }: { id: string }): JSX.Element {
