@@ -27,7 +27,7 @@ export function AccessToolbar({ query, onQuery, layout, onLayout, seed, visibleC
         label="View"
         options={layouts.map((l) => ({
           key: l.key,
-          title: l.tooltip,
+          title: l.tooltip ?? l.label,
           label: (
             <>
               <Icon name={l.icon} size={15} /> {l.label}

@@ -23,18 +23,11 @@ export const endpointColumns: readonly EndpointColumn[] = [
   { key: 'machine_id', header: 'Machine ID', mono: true },
 ];
 
-const plainFields: Partial<Record<SortKey, 'hostname' | 'status' | 'machine_id'>> = {
-  hostname: 'hostname',
-  status: 'status',
-  machine_id: 'machine_id',
-};
-
 /** The text an endpoint is sorted by in a column: the column's text, else the named field. */
 export function sortText(agent: Agent, facts: EndpointFacts, key: SortKey): string {
   const column = endpointColumns.find((c) => c.key === key);
-  if (column?.text) return column.text(facts);
-  const field = plainFields[key];
-  const value: unknown = field ? agent[field] : undefined;
+  // The columns without a text getter are hostname, status and machine_id: fields of the endpoint.
+  const value: unknown = column?.text ? column.text(facts) : agent[key as 'hostname' | 'status' | 'machine_id'];
   return typeof value === 'string' ? value : '';
 }
 
@@ -64,9 +57,9 @@ export const savedFilters: readonly { label: string; query: string }[] = [
 
 export type LayoutKey = 'list' | 'grid' | 'remote';
 
-export const layouts: readonly { key: LayoutKey; label: string; tooltip: string; icon: 'list' | 'grid' | 'remotework' }[] =
-  [
-    { key: 'list', label: 'List', tooltip: 'List', icon: 'list' },
-    { key: 'grid', label: 'Grid', tooltip: 'Grid thumbnails', icon: 'grid' },
-    { key: 'remote', label: 'Remote Work', tooltip: 'Remote Work', icon: 'remotework' },
-  ];
+/** The layout switch; the tooltip is the label unless given. */
+export const layouts: readonly { key: LayoutKey; label: string; tooltip?: string; icon: 'list' | 'grid' | 'remotework' }[] = [
+  { key: 'list', label: 'List', icon: 'list' },
+  { key: 'grid', label: 'Grid', tooltip: 'Grid thumbnails', icon: 'grid' },
+  { key: 'remote', label: 'Remote Work', icon: 'remotework' },
+];

@@ -1,5 +1,6 @@
 import type { Agent } from '../demo';
 import { Icon } from '../icons';
+import { FlagMarks, StateIcon } from './status-icons';
 import type { TelemetryEntry } from './telemetry';
 
 export interface DetailSummaryProps {
@@ -19,9 +20,7 @@ export function DetailSummary({ agent, telemetry: t, onConnect, onRunTool }: Det
   const sessions = t.session_count;
   return (
     <div className="detail-band summary">
-      <span className={reachable ? 'si si-online' : 'si si-offline'}>
-        <Icon name={reachable ? 'online' : 'offline'} size={20} />
-      </span>
+      <StateIcon state={reachable ? 'online' : 'offline'} size={20} />
       <div>
         <div className="host">{agent.hostname === '' ? '—' : agent.hostname}</div>
         <div className="muted mono" style={{ fontSize: '0.78rem' }}>
@@ -33,16 +32,7 @@ export function DetailSummary({ agent, telemetry: t, onConnect, onRunTool }: Det
           {sessions}
         </span>
       )}
-      {t.update_needed === true && (
-        <span className="si si-update" title="Update needed">
-          <Icon name="update" size={18} />
-        </span>
-      )}
-      {t.wayland === true && (
-        <span className="si si-wayland" title="Wayland display">
-          <Icon name="wayland" size={18} />
-        </span>
-      )}
+      <FlagMarks updateNeeded={t.update_needed === true} wayland={t.wayland === true} />
       <div className="detail-actions">
         <button type="button" className="btn" onClick={onConnect}>
           <Icon name="connect" size={15} /> Connect

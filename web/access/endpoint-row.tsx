@@ -1,5 +1,6 @@
-import { memo, type KeyboardEvent } from 'react';
+import { memo } from 'react';
 import type { Agent } from '../demo';
+import { activateOnKey } from './activate-key';
 import { endpointColumns } from './columns';
 import type { FleetEntry } from './fleet';
 import { StatusIcons } from './status-icons';
@@ -28,14 +29,8 @@ export const EndpointRow = memo(function EndpointRow({
 }: EndpointRowProps): JSX.Element {
   const { agent } = entry;
   const select = (): void => onSelect(agent.machine_id);
-  const onKeyDown = (e: KeyboardEvent<HTMLTableRowElement>): void => {
-    if (e.target === e.currentTarget && (e.key === 'Enter' || e.key === ' ')) {
-      e.preventDefault();
-      select();
-    }
-  };
   return (
-    <tr className={selected ? 'selected' : undefined} data-row="" tabIndex={0} onClick={select} onKeyDown={onKeyDown}>
+    <tr className={selected ? 'selected' : undefined} data-row="" tabIndex={0} onClick={select} onKeyDown={activateOnKey(select)}>
       {endpointColumns.map((column) =>
         column.key === 'status' ? (
           <td key={column.key}>

@@ -1,5 +1,6 @@
-import { useRef, type KeyboardEvent } from 'react';
+import { useRef } from 'react';
 import type { Agent } from '../demo';
+import { activateOnKey } from './activate-key';
 import { endpointColumns, type SortDirection, type SortKey } from './columns';
 import { EndpointRow } from './endpoint-row';
 import type { FleetEntry } from './fleet';
@@ -34,12 +35,6 @@ export function EndpointTable(props: EndpointTableProps): JSX.Element {
   const { rows, loading, sortKey, direction, onSort, selectedId, connectingId, onSelect, onConnect } = props;
   const body = useRef<HTMLTableSectionElement>(null);
   const win = useRowWindow(rows.length, body, measureRows, estimate);
-  const sortOnKey = (key: SortKey) => (e: KeyboardEvent<HTMLTableCellElement>) => {
-    if (e.key === 'Enter' || e.key === ' ') {
-      e.preventDefault();
-      onSort(key);
-    }
-  };
 
   return (
     <table
@@ -65,7 +60,7 @@ export function EndpointTable(props: EndpointTableProps): JSX.Element {
                 tabIndex={0}
                 aria-sort={sorted ? (direction === 'asc' ? 'ascending' : 'descending') : undefined}
                 onClick={() => onSort(c.key)}
-                onKeyDown={sortOnKey(c.key)}
+                onKeyDown={activateOnKey(() => onSort(c.key))}
               >
                 {c.header}
                 {sorted ? (direction === 'asc' ? ' ▲' : ' ▼') : ''}

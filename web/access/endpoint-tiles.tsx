@@ -1,4 +1,5 @@
-import { memo, useRef, type KeyboardEvent } from 'react';
+import { memo, useRef } from 'react';
+import { activateOnKey } from './activate-key';
 import type { LayoutKey } from './columns';
 import type { FleetEntry } from './fleet';
 import { StatusIcons } from './status-icons';
@@ -41,12 +42,6 @@ interface TileProps {
 const EndpointTile = memo(function EndpointTile({ entry, layout, selected, onSelect }: TileProps): JSX.Element {
   const { agent, facts } = entry;
   const select = (): void => onSelect(agent.machine_id);
-  const onKeyDown = (e: KeyboardEvent<HTMLDivElement>): void => {
-    if (e.key === 'Enter' || e.key === ' ') {
-      e.preventDefault();
-      select();
-    }
-  };
   const hostname = agent.hostname === '' ? '—' : agent.hostname;
   return (
     <div
@@ -56,7 +51,7 @@ const EndpointTile = memo(function EndpointTile({ entry, layout, selected, onSel
       tabIndex={0}
       aria-pressed={selected}
       onClick={select}
-      onKeyDown={onKeyDown}
+      onKeyDown={activateOnKey(select)}
     >
       <div className={agent.status === 'offline' ? 'thumb-shot offline' : 'thumb-shot'}>{shotText(entry, layout)}</div>
       <div className="thumb-meta">

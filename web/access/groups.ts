@@ -18,11 +18,9 @@ export type GroupCounts = Record<GroupKey, number>;
 /** The tree's counts, over every loaded endpoint whatever the search text. */
 export function groupCounts(endpoints: readonly { status: string; sessions: number }[]): GroupCounts {
   const counts: GroupCounts = { all: 0, online: 0, offline: 0, sessions: 0 };
+  const groups = Object.keys(counts) as GroupKey[];
   for (const { status, sessions } of endpoints) {
-    counts.all += 1;
-    if (inGroup(status, sessions, 'online')) counts.online += 1;
-    if (inGroup(status, sessions, 'offline')) counts.offline += 1;
-    if (inGroup(status, sessions, 'sessions')) counts.sessions += 1;
+    for (const group of groups) if (inGroup(status, sessions, group)) counts[group] += 1;
   }
   return counts;
 }

@@ -2,25 +2,30 @@ import type { Agent } from '../demo';
 import { Icon } from '../icons';
 import { endpointFacts, type EndpointFacts } from './telemetry';
 
-function StateIcon({ status }: { status: string }): JSX.Element {
-  if (status === 'online') {
-    return (
-      <span className="si si-online">
-        <Icon name="online" />
-      </span>
-    );
-  }
-  if (status === 'offline') {
-    return (
-      <span className="si si-offline">
-        <Icon name="offline" />
-      </span>
-    );
-  }
+/** A state icon in its `si` span: online, offline or idle. */
+export function StateIcon({ state, size }: { state: 'online' | 'offline' | 'idle'; size?: number }): JSX.Element {
   return (
-    <span className="si si-idle">
-      <Icon name="idle" />
+    <span className={`si si-${state}`}>
+      <Icon name={state} size={size} />
     </span>
+  );
+}
+
+/** The update and Wayland marks, each only when its flag is set. */
+export function FlagMarks({ updateNeeded, wayland }: { updateNeeded: boolean; wayland: boolean }): JSX.Element {
+  return (
+    <>
+      {updateNeeded && (
+        <span className="si si-update" title="Update needed">
+          <Icon name="update" />
+        </span>
+      )}
+      {wayland && (
+        <span className="si si-wayland" title="Wayland display">
+          <Icon name="wayland" />
+        </span>
+      )}
+    </>
   );
 }
 
@@ -36,20 +41,11 @@ export function StatusIcons({ agent, facts }: StatusIconsProps): JSX.Element {
   const status = typeof agent.status === 'string' ? agent.status : '';
   return (
     <span className="status-icons" title={status || 'idle'}>
-      <StateIcon status={status} />
+      <StateIcon state={status === 'online' ? 'online' : status === 'offline' ? 'offline' : 'idle'} />
       <span className={f.sessions === 0 ? 'count-badge zero' : 'count-badge'} title="active sessions">
         {f.sessions}
       </span>
-      {f.updateNeeded && (
-        <span className="si si-update" title="Update needed">
-          <Icon name="update" />
-        </span>
-      )}
-      {f.wayland && (
-        <span className="si si-wayland" title="Wayland display">
-          <Icon name="wayland" />
-        </span>
-      )}
+      <FlagMarks updateNeeded={f.updateNeeded} wayland={f.wayland} />
     </span>
   );
 }

@@ -28,35 +28,24 @@ export interface SectionGroups {
   lower: readonly Section[];
 }
 
-// The one place where each section's view is plugged in.
-const views = {
-  access: AccessView,
-  ossia: OssiaView,
-  support: SupportView,
-  presentation: PresentationView,
-  alerts: AlertsView,
-  history: HistoryView,
-  toolboxes: ToolboxesView,
-  admin: AdminView,
-  notifications: NotificationsView,
-  options: OptionsView,
-} satisfies Record<string, ComponentType>;
-
-/** Builds the rail's two groups; the two badges are computed here, once. */
+/**
+ * Builds the rail's two groups; the two badges are computed here, once. The one place where
+ * each section's view is plugged in.
+ */
 export function buildSectionGroups(
   telemetry: Readonly<Record<string, Pick<MachineTelemetry, 'session_count'>>>,
   notifications: readonly Pick<Notification, 'read'>[],
 ): SectionGroups {
   return {
     upper: [
-      { key: 'access', label: 'Access', icon: 'access', Comp: views.access, badge: activeSessionCount(telemetry) },
-      { key: 'ossia', label: 'Ossia', icon: 'ossia', Comp: views.ossia },
-      { key: 'support', label: 'Support', icon: 'support', Comp: views.support },
-      { key: 'presentation', label: 'Present', icon: 'presentation', Comp: views.presentation },
-      { key: 'alerts', label: 'Alerts', icon: 'alerts', Comp: views.alerts },
-      { key: 'history', label: 'History', icon: 'history', Comp: views.history },
-      { key: 'toolboxes', label: 'Toolboxes', icon: 'toolboxes', Comp: views.toolboxes },
-      { key: 'admin', label: 'Admin', icon: 'admin', Comp: views.admin },
+      { key: 'access', label: 'Access', icon: 'access', Comp: AccessView, badge: activeSessionCount(telemetry) },
+      { key: 'ossia', label: 'Ossia', icon: 'ossia', Comp: OssiaView },
+      { key: 'support', label: 'Support', icon: 'support', Comp: SupportView },
+      { key: 'presentation', label: 'Present', icon: 'presentation', Comp: PresentationView },
+      { key: 'alerts', label: 'Alerts', icon: 'alerts', Comp: AlertsView },
+      { key: 'history', label: 'History', icon: 'history', Comp: HistoryView },
+      { key: 'toolboxes', label: 'Toolboxes', icon: 'toolboxes', Comp: ToolboxesView },
+      { key: 'admin', label: 'Admin', icon: 'admin', Comp: AdminView },
     ],
     lower: [
       {
@@ -64,10 +53,10 @@ export function buildSectionGroups(
         label: 'Notifications',
         labelOverride: 'Notify',
         icon: 'notifications',
-        Comp: views.notifications,
+        Comp: NotificationsView,
         badge: unreadCount(notifications),
       },
-      { key: 'options', label: 'Options', icon: 'options', Comp: views.options },
+      { key: 'options', label: 'Options', icon: 'options', Comp: OptionsView },
     ],
   };
 }
@@ -75,5 +64,5 @@ export function buildSectionGroups(
 /** The section shown for a selected key: upper group first, then lower; an unknown key shows Access. */
 export function resolveSection(groups: SectionGroups, key: string): Pick<Section, 'label' | 'Comp'> {
   const found = groups.upper.find((s) => s.key === key) ?? groups.lower.find((s) => s.key === key);
-  return found ?? { label: 'Access', Comp: views.access };
+  return found ?? { label: 'Access', Comp: AccessView };
 }

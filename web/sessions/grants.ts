@@ -23,8 +23,9 @@ export function grantFromAnswer(answer: SessionAnswer, kind: SessionKind): Sessi
   return { ...fields, kind };
 }
 
-function rendezvousUrl(path: string): string {
-  return `wss://${rendezvousHost}${path}`;
+/** A grant the console builds itself: its rendezvous URL is on the rendezvous host. */
+function ownGrant(session_id: string, path: string, session_token: string, kind: SessionKind = 'support'): SessionGrant {
+  return { session_id, rendezvous_url: `wss://${rendezvousHost}${path}`, session_token, kind };
 }
 
 /** Where a session request comes from; each flow has its own call and its own stub. */
@@ -56,53 +57,24 @@ export function sessionCall(request: SessionRequest): { machineId: string; kind:
 export function stubGrant(request: SessionRequest, ms: number = Date.now()): SessionGrant {
   switch (request.flow) {
     case 'access':
-      return {
-        session_id: `stub-${request.machineId}-${ms}`,
-        rendezvous_url: rendezvousUrl('/session/(stub)'),
-        session_token: '(issued by server on POST /sessions)',
-        kind: 'access',
-      };
-    case 'support-take':
-      return supportStub(request.entryId, ms);
-    case 'support-request':
-      return supportStub(request.input.trim(), ms);
+      return ownGrant(`stub-${request.machineId}-${ms}`, '/session/(stub)', '(issued by server on POST /sessions)', 'access');
     case 'present':
-      return {
-        session_id: `stub-present-${request.endpoint}-${ms}`,
-        rendezvous_url: rendezvousUrl('/present/(stub)'),
-        session_token: '(issued by server on POST /sessions)',
-        kind: 'support',
-      };
+      return ownGrant(`stub-present-${request.endpoint}-${ms}`, '/present/(stub)', '(issued by server on POST /sessions)');
+    default: {
+      const name = request.flow === 'support-take' ? request.entryId : request.input.trim();
+      return ownGrant(`stub-support-${name}-${ms}`, '/session/(stub)', '(issued on POST /sessions)');
+    }
   }
-}
-
-function supportStub(name: string, ms: number): SessionGrant {
-  return {
-    session_id: `stub-support-${name}-${ms}`,
-    rendezvous_url: rendezvousUrl('/session/(stub)'),
-    session_token: '(issued on POST /sessions)',
-    kind: 'support',
-  };
 }
 
 /** The grant for joining a running support session; no server call. */
 export function supportJoinGrant(sessionId: string): SessionGrant {
-  return {
-    session_id: sessionId,
-    rendezvous_url: rendezvousUrl('/session/(join)'),
-    session_token: '(rejoin)',
-    kind: 'support',
-  };
+  return ownGrant(sessionId, '/session/(join)', '(rejoin)');
 }
 
 /** The grant for joining a presentation by its join code (used trimmed); no server call. */
 export function presentJoinGrant(joinCode: string): SessionGrant {
-  return {
-    session_id: `join-${joinCode.trim()}`,
-    rendezvous_url: rendezvousUrl('/present/(join)'),
-    session_token: '(resolved from join code)',
-    kind: 'support',
-  };
+  return ownGrant(`join-${joinCode.trim()}`, '/present/(join)', '(resolved from join code)');
 }
 
 /** The outcome of asking for a session: the grant to open, whether it is a stub, the banner text. */

@@ -20,8 +20,7 @@ export function RemoteSessionWindow({ session, onClose }: RemoteSessionWindowPro
   const { actions } = s;
   // A grant always carries its kind, but a caller outside the type system may omit it.
   const kind: string = session.kind || 'access';
-  const url = typeof session.rendezvous_url === 'string' ? session.rendezvous_url : '—';
-  const endSession = (): void => actions.endSession(onClose);
+    const endSession = (): void => actions.endSession(onClose);
 
   return (
     <Modal
@@ -42,37 +41,13 @@ export function RemoteSessionWindow({ session, onClose }: RemoteSessionWindowPro
         </button>
       </header>
       <div className="session-window">
-        <SessionToolbar
-          mode={s.mode}
-          inputControl={s.inputControl}
-          blanked={s.blanked}
-          recording={s.recording}
-          clipboardMode={s.clipboardMode}
-          monitor={s.monitor}
-          scale={s.scale}
-          full={s.full}
-          actions={actions}
-        />
-        <SessionStage
-          mode={s.mode}
-          view={{ blanked: s.blanked, inputControl: s.inputControl, monitor: s.monitor, scale: s.scale }}
-          grant={session}
-          command={s.command}
-          actions={actions}
-        />
-        <SessionSide
-          sideTab={s.sideTab}
-          chat={s.chat}
-          chatInput={s.chatInput}
-          clipboardText={s.clipboardText}
-          recording={s.recording}
-          frames={s.frames}
-          actions={actions}
-        />
+        <SessionToolbar remote={s} />
+        <SessionStage remote={s} grant={session} />
+        <SessionSide remote={s} />
       </div>
       <dl className="kv">
         <dt>rendezvous_url</dt>
-        <dd>{url}</dd>
+        <dd>{session.rendezvous_url ?? '—'}</dd>
         <dt>session_token</dt>
         <dd>
           <MaskedToken grant={session} />

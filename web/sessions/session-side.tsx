@@ -2,54 +2,37 @@ import { useEffect, useRef } from 'react';
 import { Icon } from '../icons';
 import { TabPanel, TabStrip } from '../ui';
 import { frameLine } from './frame-log';
-import { sideTabs, tunnelPresets, type SideTab } from './session-options';
+import { IconLabel } from './icon-label';
+import { sideTabs, tunnelPresets } from './session-options';
 import type { ChannelFrame } from './types';
-import type { ChatMessage, SessionActions } from './use-remote-session';
+import type { RemoteSession } from './use-remote-session';
 
-export interface SessionSideProps {
-  sideTab: SideTab;
-  chat: readonly ChatMessage[];
-  chatInput: string;
-  clipboardText: string;
-  recording: boolean;
-  frames: readonly ChannelFrame[];
-  actions: SessionActions;
-}
-
-const ICON_SIZE = 15;
-
-const sideTabOptions = sideTabs.map((t) => ({
-  key: t.key,
-  label: (
-    <>
-      <Icon name={t.icon} size={ICON_SIZE} aria-hidden /> {t.label}
-    </>
-  ),
-}));
+const sideTabOptions = sideTabs.map((t) => ({ key: t.key, label: <IconLabel icon={t.icon} label={t.label} /> }));
 
 /** The side panel: chat, tools and tunnels tabs over the frame log. */
-export function SessionSide({ sideTab, chat, chatInput, clipboardText, recording, frames, actions }: SessionSideProps): JSX.Element {
+export function SessionSide({ remote }: { remote: RemoteSession }): JSX.Element {
+  const { sideTab } = remote;
   return (
     <div className="session-side">
       <TabStrip
         label="Session side panel"
         tabs={sideTabOptions}
         value={sideTab}
-        onChange={actions.setSideTab}
+        onChange={remote.actions.setSideTab}
         idPrefix="session-side"
         variant="side-tabs"
       />
       <TabPanel idPrefix="session-side" tab={sideTab} className="side-body">
-        {sideTab === 'chat' && <ChatTab chat={chat} chatInput={chatInput} actions={actions} />}
-        {sideTab === 'tools' && <ToolsTab clipboardText={clipboardText} recording={recording} actions={actions} />}
-        {sideTab === 'files' && <TunnelsTab actions={actions} />}
+        {sideTab === 'chat' && <ChatTab remote={remote} />}
+        {sideTab === 'tools' && <ToolsTab remote={remote} />}
+        {sideTab === 'files' && <TunnelsTab remote={remote} />}
       </TabPanel>
-      <FrameLog frames={frames} />
+      <FrameLog frames={remote.frames} />
     </div>
   );
 }
 
-function ChatTab({ chat, chatInput, actions }: Pick<SessionSideProps, 'chat' | 'chatInput' | 'actions'>): JSX.Element {
+function ChatTab({ remote: { chat, chatInput, actions } }: { remote: RemoteSession }): JSX.Element {
   return (
     <div className="chat-side">
       {chat.map((m, i) => (
@@ -72,18 +55,25 @@ function ChatTab({ chat, chatInput, actions }: Pick<SessionSideProps, 'chat' | '
           onChange={(e) => actions.setChatInput(e.target.value)}
         />
         <button type="submit" className="btn icon-btn" title="Send" aria-label="Send">
-          <Icon name="send" size={ICON_SIZE} aria-hidden />
+          <Icon name="send" size={15} aria-hidden />
         </button>
       </form>
     </div>
   );
 }
 
-function ToolsTab({
-  clipboardText,
-  recording,
-  actions,
-}: Pick<SessionSideProps, 'clipboardText' | 'recording' | 'actions'>): JSX.Element {
+/** A check box on a line of its own. */
+function CheckLine({ label, ...input }: { label: string; checked?: boolean; defaultChecked?: boolean; onChange?: () => void }): JSX.Element {
+  return (
+    <div>
+      <label className="check">
+        <input type="checkbox" {...input} /> {label}
+      </label>
+    </div>
+  );
+}
+
+function ToolsTab({ remote: { clipboardText, recording, actions } }: { remote: RemoteSession }): JSX.Element {
   return (
     <>
       <h4>Clipboard</h4>
@@ -99,47 +89,34 @@ function ToolsTab({
         Send clipboard
       </button>
       <h4>Session settings</h4>
-      <div>
-        <label className="check">
-          <input type="checkbox" checked={recording} onChange={actions.toggleRecording} /> Record session video
-        </label>
-      </div>
-      <div>
-        <label className="check">
-          <input type="checkbox" defaultChecked /> Transmit audio
-        </label>
-      </div>
-      <div>
-        <label className="check">
-          <input type="checkbox" /> Remote printing
-        </label>
-      </div>
+      <CheckLine label="Record session video" checked={recording} onChange={actions.toggleRecording} />
+      <CheckLine label="Transmit audio" defaultChecked />
+      <CheckLine label="Remote printing" />
       <h4>Actions</h4>
-      <div>
-        <button type="button" className="btn secondary" onClick={actions.elevate}>
-          <Icon name="power" size={ICON_SIZE} aria-hidden /> Elevate to Administrator
-        </button>
-      </div>
-      <div>
-        <button type="button" className="btn secondary" onClick={actions.restart}>
-          <Icon name="power" size={ICON_SIZE} aria-hidden /> Restart options…
-        </button>
-      </div>
+      <LineButton icon="power" label="Elevate to Administrator" onClick={actions.elevate} />
+      <LineButton icon="power" label="Restart options…" onClick={actions.restart} />
     </>
   );
 }
 
-function TunnelsTab({ actions }: Pick<SessionSideProps, 'actions'>): JSX.Element {
+/** A secondary button with an icon, on a line of its own. */
+function LineButton({ icon, label, onClick }: { icon: 'power' | 'tunnel'; label: string; onClick: () => void }): JSX.Element {
+  return (
+    <div>
+      <button type="button" className="btn secondary" onClick={onClick}>
+        <IconLabel icon={icon} label={label} />
+      </button>
+    </div>
+  );
+}
+
+function TunnelsTab({ remote: { actions } }: { remote: RemoteSession }): JSX.Element {
   return (
     <>
       <h4>App Tunnels (§3 channel 5)</h4>
       <p className="muted">Create a tunnel to a preconfigured service; the console picks a local port.</p>
       {tunnelPresets.map((t) => (
-        <div key={t.service}>
-          <button type="button" className="btn secondary" onClick={() => actions.openTunnel(t.service, t.port)}>
-            <Icon name="tunnel" size={ICON_SIZE} aria-hidden /> {t.service} → {t.port}
-          </button>
-        </div>
+        <LineButton key={t.service} icon="tunnel" label={`${t.service} → ${t.port}`} onClick={() => actions.openTunnel(t.service, t.port)} />
       ))}
     </>
   );

@@ -1,30 +1,31 @@
-import { useEffect, useRef, type CSSProperties } from 'react';
+import { useEffect, useRef, type ReactNode } from 'react';
 import { TabPanel } from '../ui';
-import { fileActions, modeTabsId, type SessionMode } from './session-options';
+import { fileActions, modeTabsId } from './session-options';
 import { STAGE_HEIGHT, STAGE_WIDTH, drawStage, stageStatusLine, type StageView } from './stage-drawing';
-import type { SessionActions } from './use-remote-session';
+import type { RemoteSession } from './use-remote-session';
 import type { SessionGrant } from './types';
 
-export interface SessionStageProps {
-  mode: SessionMode;
-  view: StageView;
-  /** The grant being shown: the stage is drawn again when it changes. */
-  grant: SessionGrant;
-  command: string;
-  actions: SessionActions;
+/** A stage panel: light grey text under a white heading. */
+function StagePanel({ title, children }: { title: string; children: ReactNode }): JSX.Element {
+  return (
+    <div style={{ color: '#c3cdd8', padding: '1rem' }}>
+      <h3 style={{ color: '#fff', marginTop: 0 }}>{title}</h3>
+      {children}
+    </div>
+  );
 }
 
-const panelStyle: CSSProperties = { color: '#c3cdd8', padding: '1rem' };
-const headingStyle: CSSProperties = { color: '#fff', marginTop: 0 };
-
-/** The stage: the drawn video placeholder, the file transfer panel or the terminal. */
-export function SessionStage({ mode, view, grant, command, actions }: SessionStageProps): JSX.Element {
+/**
+ * The stage: the drawn video placeholder, the file transfer panel or the terminal. The stage is
+ * drawn again when the grant changes.
+ */
+export function SessionStage({ remote, grant }: { remote: RemoteSession; grant: SessionGrant }): JSX.Element {
+  const { mode, actions } = remote;
   return (
     <TabPanel idPrefix={modeTabsId} tab={mode} className="session-stage">
-      {mode === 'desktop' && <StageCanvas view={view} grant={grant} />}
+      {mode === 'desktop' && <StageCanvas view={remote} grant={grant} />}
       {mode === 'file' && (
-        <div style={panelStyle}>
-          <h3 style={headingStyle}>File Transfer (§3 channel 4)</h3>
+        <StagePanel title="File Transfer (§3 channel 4)">
           <p className="muted">Bi-directional browser. Paths are canonicalized + allowlisted server-side (§7).</p>
           <div className="toolbar">
             {fileActions.map((a) => (
@@ -33,11 +34,10 @@ export function SessionStage({ mode, view, grant, command, actions }: SessionSta
               </button>
             ))}
           </div>
-        </div>
+        </StagePanel>
       )}
       {mode === 'diag' && (
-        <div style={panelStyle}>
-          <h3 style={headingStyle}>Diagnostics / Terminal (§3 channel 3)</h3>
+        <StagePanel title="Diagnostics / Terminal (§3 channel 3)">
           <form
             className="toolbar"
             onSubmit={(e) => {
@@ -49,7 +49,7 @@ export function SessionStage({ mode, view, grant, command, actions }: SessionSta
               aria-label="Command"
               placeholder="command…"
               style={{ minWidth: 320 }}
-              value={command}
+              value={remote.command}
               onChange={(e) => actions.setCommand(e.target.value)}
             />
             <button type="submit" className="btn">
@@ -57,7 +57,7 @@ export function SessionStage({ mode, view, grant, command, actions }: SessionSta
             </button>
           </form>
           <p className="muted">stdin frames stream over the terminal channel; stdout/stderr render here once §3 is wired.</p>
-        </div>
+        </StagePanel>
       )}
     </TabPanel>
   );

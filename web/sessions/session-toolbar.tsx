@@ -1,45 +1,14 @@
-import { Icon } from '../icons';
+import { Icon, type IconKey } from '../icons';
 import { TabStrip } from '../ui';
-import {
-  clipboardModes,
-  modeTabsId,
-  monitorOptions,
-  optionKey,
-  scaleOptions,
-  sessionModes,
-  type ClipboardMode,
-  type MonitorKey,
-  type Option,
-  type ScaleOption,
-  type SessionMode,
-} from './session-options';
-import type { SessionActions } from './use-remote-session';
-
-export interface SessionToolbarProps {
-  mode: SessionMode;
-  inputControl: boolean;
-  blanked: boolean;
-  recording: boolean;
-  clipboardMode: ClipboardMode;
-  monitor: MonitorKey;
-  scale: ScaleOption;
-  full: boolean;
-  actions: SessionActions;
-}
+import { clipboardModes, modeTabsId, monitorOptions, optionKey, scaleOptions, sessionModes, type Option } from './session-options';
+import { IconLabel } from './icon-label';
+import type { RemoteSession } from './use-remote-session';
 
 const ICON_SIZE = 15;
 
-const modeTabs = sessionModes.map((m) => ({
-  key: m.key,
-  title: m.label,
-  label: (
-    <>
-      <Icon name={m.icon} size={ICON_SIZE} aria-hidden /> {m.label}
-    </>
-  ),
-}));
+const modeTabs = sessionModes.map((m) => ({ key: m.key, title: m.label, label: <IconLabel icon={m.icon} label={m.label} /> }));
 
-const scaleChoices: readonly Option<ScaleOption>[] = scaleOptions.map((s) => ({ key: s, label: s }));
+const scaleChoices = scaleOptions.map((s) => ({ key: s, label: s }));
 
 /** A select over keyed options that hands back only known keys. */
 function OptionSelect<K extends string>({
@@ -71,79 +40,55 @@ function OptionSelect<K extends string>({
   );
 }
 
+/** A tool bar button; `pressed` is left out for a button that is not a toggle. */
+function ToolButton(props: { icon: IconKey; label: string; title: string; rec?: boolean; pressed?: boolean; onClick: () => void }): JSX.Element {
+  return (
+    <button
+      type="button"
+      className={props.rec ? 'tool-btn rec' : 'tool-btn'}
+      aria-pressed={props.pressed}
+      title={props.title}
+      onClick={props.onClick}
+    >
+      <IconLabel icon={props.icon} label={props.label} />
+    </button>
+  );
+}
+
 /** The session window's tool bar: mode switch, input, display, clipboard and recording controls. */
-export function SessionToolbar({
-  mode,
-  inputControl,
-  blanked,
-  recording,
-  clipboardMode,
-  monitor,
-  scale,
-  full,
-  actions,
-}: SessionToolbarProps): JSX.Element {
+export function SessionToolbar({ remote }: { remote: RemoteSession }): JSX.Element {
+  const { inputControl, actions } = remote;
   return (
     <div className="session-bar" role="toolbar" aria-label="Session controls">
-      <TabStrip label="Session mode" tabs={modeTabs} value={mode} onChange={actions.setMode} idPrefix={modeTabsId} variant="toggle-group" />
+      <TabStrip label="Session mode" tabs={modeTabs} value={remote.mode} onChange={actions.setMode} idPrefix={modeTabsId} variant="toggle-group" />
       <span className="sep" />
-      <button
-        type="button"
-        className="tool-btn"
-        aria-pressed={inputControl}
+      <ToolButton
+        icon={inputControl ? 'mouse' : 'play'}
+        label={inputControl ? 'Control' : 'View only'}
         title="Toggle view-only / control"
+        pressed={inputControl}
         onClick={actions.toggleInputControl}
-      >
-        {inputControl ? (
-          <>
-            <Icon name="mouse" size={ICON_SIZE} aria-hidden /> Control
-          </>
-        ) : (
-          <>
-            <Icon name="play" size={ICON_SIZE} aria-hidden /> View only
-          </>
-        )}
-      </button>
-      <button type="button" className="tool-btn" title="Send Ctrl+Alt+Del" onClick={actions.sendCtrlAltDel}>
-        <Icon name="cad" size={ICON_SIZE} aria-hidden /> Ctrl+Alt+Del
-      </button>
-      <button
-        type="button"
-        className="tool-btn rec"
-        aria-pressed={blanked}
-        title="Blank the remote screen"
-        onClick={actions.toggleBlank}
-      >
-        <Icon name="blank" size={ICON_SIZE} aria-hidden /> Blank
-      </button>
+      />
+      <ToolButton icon="cad" label="Ctrl+Alt+Del" title="Send Ctrl+Alt+Del" onClick={actions.sendCtrlAltDel} />
+      <ToolButton icon="blank" label="Blank" title="Blank the remote screen" rec pressed={remote.blanked} onClick={actions.toggleBlank} />
       <span className="sep" />
       <label className="check" title="Clipboard sync mode">
         <Icon name="clipboard" size={ICON_SIZE} aria-hidden />
         <OptionSelect
           label="Clipboard sync mode"
           options={clipboardModes}
-          value={clipboardMode}
+          value={remote.clipboardMode}
           onChoose={actions.chooseClipboardMode}
         />
       </label>
       <label className="check" title="Monitor / scaling">
         <Icon name="monitors" size={ICON_SIZE} aria-hidden />
-        <OptionSelect label="Monitor" options={monitorOptions} value={monitor} onChoose={actions.chooseMonitor} />
-        <OptionSelect label="Scaling" options={scaleChoices} value={scale} onChoose={actions.chooseScale} />
+        <OptionSelect label="Monitor" options={monitorOptions} value={remote.monitor} onChoose={actions.chooseMonitor} />
+        <OptionSelect label="Scaling" options={scaleChoices} value={remote.scale} onChoose={actions.chooseScale} />
       </label>
       <span className="sep" />
-      <button
-        type="button"
-        className="tool-btn rec"
-        aria-pressed={recording}
-        title="Record session"
-        onClick={actions.toggleRecording}
-      >
-        <Icon name="record" size={ICON_SIZE} aria-hidden /> Rec
-      </button>
-      <button type="button" className="tool-btn" aria-pressed={full} title="Full screen" onClick={actions.toggleFull}>
-        <Icon name="fullscreen" size={ICON_SIZE} aria-hidden /> Full
-      </button>
+      <ToolButton icon="record" label="Rec" title="Record session" rec pressed={remote.recording} onClick={actions.toggleRecording} />
+      <ToolButton icon="fullscreen" label="Full" title="Full screen" pressed={remote.full} onClick={actions.toggleFull} />
     </div>
   );
 }

@@ -11,12 +11,7 @@ export interface ChatMessage {
 
 /** A grant's session id as shown; the em dash when the grant has none. */
 export function sessionIdText(grant: SessionGrant): string {
-  return typeof grant.session_id === 'string' ? grant.session_id : '—';
-}
-
-/** The chat line added when an app tunnel is opened. */
-export function tunnelChatText(service: string, port: number): string {
-  return `App Tunnel opened: ${service} → localhost:${port}.`;
+  return grant.session_id ?? '—';
 }
 
 /** What the session window's actions do; see each action's frames in the hook below. */
@@ -164,7 +159,7 @@ export function useRemoteSession(session: SessionGrant): RemoteSession {
     },
     openTunnel: (service: string, port: number): void => {
       channel.tunnel('open', `tun-${port}`, 'localhost', port, { service });
-      say(tunnelChatText(service, port));
+      say(`App Tunnel opened: ${service} → localhost:${port}.`);
     },
     endSession: (onClose: () => void): void => {
       channel.control('bye');
