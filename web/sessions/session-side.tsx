@@ -18,7 +18,7 @@ export function SessionSide({ remote }: { remote: RemoteSession }): JSX.Element 
         label="Session side panel"
         tabs={sideTabOptions}
         value={sideTab}
-        onChange={remote.actions.setSideTab}
+        onChange={(tab) => remote.actions.set({ sideTab: tab })}
         idPrefix="session-side"
         variant="side-tabs"
       />
@@ -52,7 +52,7 @@ function ChatTab({ remote: { chat, chatInput, actions } }: { remote: RemoteSessi
           aria-label="Message"
           placeholder="Message the customer…"
           value={chatInput}
-          onChange={(e) => actions.setChatInput(e.target.value)}
+          onChange={(e) => actions.set({ chatInput: e.target.value })}
         />
         <button type="submit" className="btn icon-btn" title="Send" aria-label="Send">
           <Icon name="send" size={15} aria-hidden />
@@ -83,7 +83,7 @@ function ToolsTab({ remote: { clipboardText, recording, actions } }: { remote: R
         style={{ width: '100%' }}
         placeholder="Text to send to remote clipboard…"
         value={clipboardText}
-        onChange={(e) => actions.setClipboardText(e.target.value)}
+        onChange={(e) => actions.set({ clipboardText: e.target.value })}
       />
       <button type="button" className="btn secondary" onClick={actions.sendClipboard}>
         Send clipboard
@@ -93,8 +93,8 @@ function ToolsTab({ remote: { clipboardText, recording, actions } }: { remote: R
       <CheckLine label="Transmit audio" defaultChecked />
       <CheckLine label="Remote printing" />
       <h4>Actions</h4>
-      <LineButton icon="power" label="Elevate to Administrator" onClick={actions.elevate} />
-      <LineButton icon="power" label="Restart options…" onClick={actions.restart} />
+      <LineButton icon="power" label="Elevate to Administrator" onClick={() => actions.control('elevate')} />
+      <LineButton icon="power" label="Restart options…" onClick={() => actions.control('restart')} />
     </>
   );
 }

@@ -50,7 +50,7 @@ export function SessionStage({ remote, grant }: { remote: RemoteSession; grant: 
               placeholder="command…"
               style={{ minWidth: 320 }}
               value={remote.command}
-              onChange={(e) => actions.setCommand(e.target.value)}
+              onChange={(e) => actions.set({ command: e.target.value })}
             />
             <button type="submit" className="btn">
               Run

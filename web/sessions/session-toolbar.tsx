@@ -60,7 +60,7 @@ export function SessionToolbar({ remote }: { remote: RemoteSession }): JSX.Eleme
   const { inputControl, actions } = remote;
   return (
     <div className="session-bar" role="toolbar" aria-label="Session controls">
-      <TabStrip label="Session mode" tabs={modeTabs} value={remote.mode} onChange={actions.setMode} idPrefix={modeTabsId} variant="toggle-group" />
+      <TabStrip label="Session mode" tabs={modeTabs} value={remote.mode} onChange={(mode) => actions.set({ mode })} idPrefix={modeTabsId} variant="toggle-group" />
       <span className="sep" />
       <ToolButton
         icon={inputControl ? 'mouse' : 'play'}
@@ -83,12 +83,12 @@ export function SessionToolbar({ remote }: { remote: RemoteSession }): JSX.Eleme
       </label>
       <label className="check" title="Monitor / scaling">
         <Icon name="monitors" size={ICON_SIZE} aria-hidden />
-        <OptionSelect label="Monitor" options={monitorOptions} value={remote.monitor} onChoose={actions.chooseMonitor} />
-        <OptionSelect label="Scaling" options={scaleChoices} value={remote.scale} onChoose={actions.chooseScale} />
+        <OptionSelect label="Monitor" options={monitorOptions} value={remote.monitor} onChoose={(monitor) => actions.chooseDisplay({ monitor })} />
+        <OptionSelect label="Scaling" options={scaleChoices} value={remote.scale} onChoose={(scale) => actions.chooseDisplay({ scale })} />
       </label>
       <span className="sep" />
       <ToolButton icon="record" label="Rec" title="Record session" rec pressed={remote.recording} onClick={actions.toggleRecording} />
-      <ToolButton icon="fullscreen" label="Full" title="Full screen" pressed={remote.full} onClick={actions.toggleFull} />
+      <ToolButton icon="fullscreen" label="Full" title="Full screen" pressed={remote.full} onClick={() => actions.set({ full: !remote.full })} />
     </div>
   );
 }

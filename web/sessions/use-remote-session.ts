@@ -14,36 +14,8 @@ export function sessionIdText(grant: SessionGrant): string {
   return grant.session_id ?? '—';
 }
 
-/** What the session window's actions do; see each action's frames in the hook below. */
-export interface SessionActions {
-  setMode(mode: SessionMode): void;
-  setSideTab(tab: SideTab): void;
-  setChatInput(text: string): void;
-  setClipboardText(text: string): void;
-  setCommand(text: string): void;
-  toggleFull(): void;
-  toggleInputControl(): void;
-  sendCtrlAltDel(): void;
-  toggleBlank(): void;
-  chooseClipboardMode(key: ClipboardMode): void;
-  chooseMonitor(key: MonitorKey): void;
-  chooseScale(entry: ScaleOption): void;
-  toggleRecording(): void;
-  fileAction(op: string, path: string): void;
-  runCommand(): void;
-  sendChat(): void;
-  sendClipboard(): void;
-  elevate(): void;
-  restart(): void;
-  openTunnel(service: string, port: number): void;
-  /** Sends "bye", then calls `onClose`. */
-  endSession(onClose: () => void): void;
-}
-
-/** The session window's state, with its actions. */
-export interface RemoteSession {
-  readonly frames: readonly ChannelFrame[];
-  readonly chat: readonly ChatMessage[];
+/** The window's settings and the contents of its text boxes. */
+export interface SessionView {
   readonly mode: SessionMode;
   readonly inputControl: boolean;
   readonly blanked: boolean;
@@ -56,6 +28,49 @@ export interface RemoteSession {
   readonly chatInput: string;
   readonly clipboardText: string;
   readonly command: string;
+}
+
+const initialView: SessionView = {
+  mode: 'desktop',
+  inputControl: false,
+  blanked: false,
+  recording: false,
+  clipboardMode: 'bidir',
+  monitor: 'all',
+  scale: 'Fit to window',
+  full: false,
+  sideTab: 'chat',
+  chatInput: '',
+  clipboardText: '',
+  command: '',
+};
+
+/** What the session window's actions do; see each action's frames in the hook below. */
+export interface SessionActions {
+  /** Changes what sends nothing: the mode, the side tab, full size, the text boxes. */
+  set(patch: Partial<Pick<SessionView, 'mode' | 'sideTab' | 'full' | 'chatInput' | 'clipboardText' | 'command'>>): void;
+  toggleInputControl(): void;
+  sendCtrlAltDel(): void;
+  toggleBlank(): void;
+  chooseClipboardMode(key: ClipboardMode): void;
+  /** A monitor or a scale chosen. */
+  chooseDisplay(choice: { monitor: MonitorKey } | { scale: ScaleOption }): void;
+  toggleRecording(): void;
+  fileAction(op: string, path: string): void;
+  runCommand(): void;
+  sendChat(): void;
+  sendClipboard(): void;
+  /** "elevate" or "restart". */
+  control(op: 'elevate' | 'restart'): void;
+  openTunnel(service: string, port: number): void;
+  /** Sends "bye", then calls `onClose`. */
+  endSession(onClose: () => void): void;
+}
+
+/** The session window's state, with its actions. */
+export interface RemoteSession extends SessionView {
+  readonly frames: readonly ChannelFrame[];
+  readonly chat: readonly ChatMessage[];
   readonly actions: SessionActions;
 }
 
@@ -71,35 +86,20 @@ export function useRemoteSession(session: SessionGrant): RemoteSession {
     return () => channel.onFrame(null);
   }, [channel]);
 
-  const [mode, setMode] = useState<SessionMode>('desktop');
-  const [inputControl, setInputControl] = useState(false);
-  const [blanked, setBlanked] = useState(false);
-  const [recording, setRecording] = useState(false);
-  const [clipboardMode, setClipboardMode] = useState<ClipboardMode>('bidir');
-  const [monitor, setMonitor] = useState<MonitorKey>('all');
-  const [scale, setScale] = useState<ScaleOption>('Fit to window');
-  const [full, setFull] = useState(false);
-  const [sideTab, setSideTab] = useState<SideTab>('chat');
+  const [view, setView] = useState(initialView);
   const [chat, setChat] = useState<readonly ChatMessage[]>(() => [
     { from: 'system', text: `Connected to ${sessionIdText(session)} (view-only).` },
   ]);
-  const [chatInput, setChatInput] = useState('');
-  const [clipboardText, setClipboardText] = useState('');
-  const [command, setCommand] = useState('');
 
+  const set = (patch: Partial<SessionView>): void => setView((v) => ({ ...v, ...patch }));
   const say = (text: string, from: ChatMessage['from'] = 'system'): void =>
     setChat((list) => [...list, { from, text }]);
 
   const actions: SessionActions = {
-    setMode,
-    setSideTab,
-    setChatInput,
-    setClipboardText,
-    setCommand,
-    toggleFull: (): void => setFull(!full),
+    set,
     toggleInputControl: (): void => {
-      const on = !inputControl;
-      setInputControl(on);
+      const on = !view.inputControl;
+      set({ inputControl: on });
       channel.control('quality', { input_enabled: on });
       say(on ? 'Input control ENABLED.' : 'Reverted to view-only.');
     },
@@ -111,51 +111,45 @@ export function useRemoteSession(session: SessionGrant): RemoteSession {
       channel.key('Delete', false);
     },
     toggleBlank: (): void => {
-      const on = !blanked;
-      setBlanked(on);
+      const on = !view.blanked;
+      set({ blanked: on });
       channel.control('blank', { on });
     },
-    chooseClipboardMode: (key: ClipboardMode): void => {
-      setClipboardMode(key);
-      channel.control('clipboard', { mode: key });
+    chooseClipboardMode: (mode: ClipboardMode): void => {
+      set({ clipboardMode: mode });
+      channel.control('clipboard', { mode });
     },
-    chooseMonitor: (key: MonitorKey): void => {
-      setMonitor(key);
-      channel.control('display', { monitor: key });
-    },
-    chooseScale: (entry: ScaleOption): void => {
-      setScale(entry);
-      channel.control('display', { scale: entry });
+    chooseDisplay: (choice): void => {
+      set(choice);
+      channel.control('display', choice);
     },
     toggleRecording: (): void => {
-      const on = !recording;
-      setRecording(on);
-      channel.control('quality', { record: on });
+      const record = !view.recording;
+      set({ recording: record });
+      channel.control('quality', { record });
     },
     fileAction: (op: string, path: string): void => {
       channel.file(op, path);
     },
     runCommand: (): void => {
-      if (command.trim() === '') return;
-      channel.terminal(`${command}\n`);
-      setCommand('');
+      if (view.command.trim() === '') return;
+      channel.terminal(`${view.command}\n`);
+      set({ command: '' });
     },
     sendChat: (): void => {
-      const text = chatInput.trim();
+      const text = view.chatInput.trim();
       if (text === '') return;
       channel.control('chat', { text });
       say(text, 'tech');
-      setChatInput('');
+      set({ chatInput: '' });
     },
     sendClipboard: (): void => {
-      channel.control('clipboard', { op: 'set', text: clipboardText, mode: clipboardMode });
-      say(`Clipboard sent to remote (${clipboardText.length} chars).`);
+      const text = view.clipboardText;
+      channel.control('clipboard', { op: 'set', text, mode: view.clipboardMode });
+      say(`Clipboard sent to remote (${text.length} chars).`);
     },
-    elevate: (): void => {
-      channel.control('elevate');
-    },
-    restart: (): void => {
-      channel.control('restart');
+    control: (op): void => {
+      channel.control(op);
     },
     openTunnel: (service: string, port: number): void => {
       channel.tunnel('open', `tun-${port}`, 'localhost', port, { service });
@@ -167,21 +161,5 @@ export function useRemoteSession(session: SessionGrant): RemoteSession {
     },
   };
 
-  return {
-    frames,
-    chat,
-    mode,
-    inputControl,
-    blanked,
-    recording,
-    clipboardMode,
-    monitor,
-    scale,
-    full,
-    sideTab,
-    chatInput,
-    clipboardText,
-    command,
-    actions,
-  };
+  return { ...view, frames, chat, actions };
 }
