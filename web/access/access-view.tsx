@@ -18,8 +18,6 @@ async function loadEndpoints(): Promise<Agent[]> {
   return normaliseAgents(await api.listAgents());
 }
 
-const runNoTool = (): void => {};
-
 /** The Access section: the endpoint list with its groups, search, layouts, detail pane and Connect. */
 export function AccessView(): JSX.Element {
   const seed = useOfflineSeed(loadEndpoints, demoAgents, 'GET /agents');
@@ -74,7 +72,7 @@ export function AccessView(): JSX.Element {
         )}
         {selected && (
           <div style={{ marginTop: '1rem' }}>
-            <EndpointDetailPane agent={selected.agent} onConnect={connect} onRunTool={runNoTool} />
+            <EndpointDetailPane agent={selected.agent} onConnect={connect} />
           </div>
         )}
       </div>

@@ -4,7 +4,7 @@ import { activateOnKey } from './activate-key';
 import { endpointColumns, type SortDirection, type SortKey } from './columns';
 import { EndpointRow } from './endpoint-row';
 import type { FleetEntry } from './fleet';
-import { EmptyRow, WindowSpacer, renderAllLimit, useRowWindow, type RowGeometry } from '../ui';
+import { EmptyRow, WindowSpacer, measureRows, renderAllLimit, rowEstimate, useRowWindow } from '../ui';
 
 export interface EndpointTableProps {
   rows: readonly FleetEntry[];
@@ -19,13 +19,6 @@ export interface EndpointTableProps {
 }
 
 const columnCount = endpointColumns.length + 1;
-const estimate: RowGeometry = { rowHeight: 41, perRow: 1 };
-
-function measureRows(body: HTMLElement): RowGeometry | null {
-  const row = body.querySelector('tr[data-row]');
-  return row ? { rowHeight: row.getBoundingClientRect().height, perRow: 1 } : null;
-}
-
 // With only the rows in view drawn, fixed column widths keep the columns from shifting
 // as other rows scroll in.
 const windowedWidths = ['20%', '12%', '13%', '12%', '7%', '7%', '16%', '13%'];
@@ -34,7 +27,7 @@ const windowedWidths = ['20%', '12%', '13%', '12%', '7%', '7%', '16%', '13%'];
 export function EndpointTable(props: EndpointTableProps): JSX.Element {
   const { rows, loading, sortKey, direction, onSort, selectedId, connectingId, onSelect, onConnect } = props;
   const body = useRef<HTMLTableSectionElement>(null);
-  const win = useRowWindow(rows.length, body, measureRows, estimate);
+  const win = useRowWindow(rows.length, body, measureRows, rowEstimate);
 
   return (
     <table

@@ -13,7 +13,7 @@ export function MaskedToken({ grant }: { grant: Pick<SessionGrant, 'session_toke
     return <span title="No session token">—</span>;
   }
   return (
-    <span className="masked-token" title="Session token (hidden)" aria-label="Session token (hidden)" role="img">
+    <span className="masked-token" title="Session token (hidden)" role="img">
       {MASK}
     </span>
   );

@@ -35,7 +35,7 @@ export function RemoteSessionWindow({ session, onClose }: RemoteSessionWindowPro
           Remote session — {kind} · <span className="mono">{sessionIdText(session)}</span>
         </h3>
         <span className="spacer" />
-        {s.recording && <span className="rec-dot" role="img" title="Recording" aria-label="Recording" />}
+        {s.recording && <span className="rec-dot" role="img" title="Recording" />}
         <button type="button" className="btn danger" style={{ marginLeft: '0.6rem' }} onClick={endSession}>
           End session
         </button>

@@ -54,7 +54,7 @@ function ChatTab({ remote: { chat, chatInput, actions } }: { remote: RemoteSessi
           value={chatInput}
           onChange={(e) => actions.set({ chatInput: e.target.value })}
         />
-        <button type="submit" className="btn icon-btn" title="Send" aria-label="Send">
+        <button type="submit" className="btn icon-btn" title="Send">
           <Icon name="send" size={15} aria-hidden />
         </button>
       </form>

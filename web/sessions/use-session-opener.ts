@@ -44,6 +44,7 @@ export function useSessionOpener(client?: SessionClient): SessionOpener {
     };
   }, []);
 
+  const show = useCallback((grant: SessionGrant) => setOpen((prev) => ({ grant, seq: (prev?.seq ?? 0) + 1 })), []);
   const start = useCallback(
     (request: SessionRequest, key: string, onOpened?: (opened: OpenedSession) => void): void => {
       setPendingKey(key);
@@ -51,14 +52,13 @@ export function useSessionOpener(client?: SessionClient): SessionOpener {
       void openSession(request, client).then((opened) => {
         if (!alive.current) return;
         setPendingKey('');
-        setOpen((prev) => ({ grant: opened.grant, seq: (prev?.seq ?? 0) + 1 }));
+        show(opened.grant);
         if (opened.error !== '') setBanner(opened.error);
         onOpened?.(opened);
       });
     },
-    [client],
+    [client, show],
   );
-  const show = useCallback((grant: SessionGrant) => setOpen((prev) => ({ grant, seq: (prev?.seq ?? 0) + 1 })), []);
   const close = useCallback(() => setOpen(null), []);
   const releaseBanner = useCallback(() => setBanner(null), []);
 

@@ -100,9 +100,11 @@ export function uniqueRowKeys<T>(rows: readonly T[], rowKey: (row: T) => string)
   });
 }
 
-const estimate: RowGeometry = { rowHeight: 41, perRow: 1 };
+/** A table row's height before any is measured. */
+export const rowEstimate: RowGeometry = { rowHeight: 41, perRow: 1 };
 
-function measureRows(body: HTMLElement): RowGeometry | null {
+/** The height of a table body's first drawn row. */
+export function measureRows(body: HTMLElement): RowGeometry | null {
   const row = body.querySelector('tr[data-row]');
   return row ? { rowHeight: row.getBoundingClientRect().height, perRow: 1 } : null;
 }
@@ -114,7 +116,7 @@ function measureRows(body: HTMLElement): RowGeometry | null {
 export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
   const { label, columns, rows, rowKey, empty, loading = false, selectedKey, onRowClick, onRowDoubleClick, rowClassName, windowed = false, className = 'grid' } = props;
   const body = useRef<HTMLTableSectionElement>(null);
-  const win = useRowWindow(windowed ? rows.length : 0, body, measureRows, estimate);
+  const win = useRowWindow(windowed ? rows.length : 0, body, measureRows, rowEstimate);
   const keys = useMemo(() => uniqueRowKeys(rows, rowKey), [rows, rowKey]);
   const first = windowed ? win.start : 0;
   const drawn = windowed ? rows.slice(win.start, win.end) : rows;
