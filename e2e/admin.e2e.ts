@@ -70,4 +70,21 @@ describe('Admin view', () => {
     await page.click(tab('Session Settings'));
     expect(await page.evaluate(() => Array.from(document.querySelectorAll<HTMLInputElement>('.tab-body .cond-row input')).map((i) => i.value))).toEqual(['New field']);
   });
+
+  it.skipIf(e2eTarget === 'shell')('keeps the technician table within the smallest window, however long its texts', async () => {
+    const unbroken = (seed: string): string => seed.repeat(256).slice(0, 256);
+    const users = ['a', 'b'].map((x) => ({ id: x, username: unbroken(`user${x}`), display_name: unbroken(`Name${x}`), role: unbroken('role'), mfa_enabled: true }));
+    await h.standIn.fail({ method: 'GET', path: '/users', body: { users } });
+    const page = await h.open({ viewport: { width: 1024, height: 640 } });
+    await page.click('.rail-item[title="Admin"]');
+    await page.click(tab('Technicians'));
+    await expect.poll(() => page.text(count)).toBe('2 accounts');
+    const widths = await page.evaluate((css) => ({
+      rightmost: Math.max(...Array.from(document.querySelectorAll(`${css} td`), (td) => Math.round(td.getBoundingClientRect().right))),
+      window: window.innerWidth,
+      page: document.documentElement.scrollWidth,
+    }), userRows);
+    expect(widths.rightmost).toBeLessThanOrEqual(widths.window);
+    expect(widths.page).toBe(1024);
+  });
 });
