@@ -38,7 +38,10 @@ export function AdminView(): JSX.Element {
       onType={(id, type) => setFields((f) => editField(f, id, { type }))}
       onMove={(index, step) => setFields((f) => moveField(f, index, step))}
       onRemove={(id) => setFields((f) => removeField(f, id))}
-      onAdd={() => setFields((f) => addField(f, Date.now()))}
+      onAdd={() => {
+        const now = Date.now();
+        setFields((f) => addField(f, now));
+      }}
     />
   );
 
