@@ -1,4 +1,4 @@
-import { alertActionTypes, toggleAction, webhookAction, webhookFormats, type RuleDraft } from './rule-draft';
+import { alertActionTypes, setFields, toggleAction, webhookAction, webhookFormats, type RuleDraft } from './rule-draft';
 
 export interface ActionBlockProps {
   draft: RuleDraft;
@@ -27,19 +27,13 @@ export function ActionBlock({ draft, onDraft }: ActionBlockProps): JSX.Element {
             placeholder="https://…"
             aria-label="Webhook URL"
             value={draft.webhookUrl}
-            onChange={(e) => {
-              const url = e.target.value;
-              onDraft((d) => ({ ...d, webhookUrl: url }));
-            }}
+            onChange={(e) => onDraft(setFields({ webhookUrl: e.target.value }))}
           />
           <select
             className="select"
             aria-label="Webhook format"
             value={draft.webhookFormat}
-            onChange={(e) => {
-              const format = e.target.value;
-              onDraft((d) => ({ ...d, webhookFormat: format }));
-            }}
+            onChange={(e) => onDraft(setFields({ webhookFormat: e.target.value }))}
           >
             {webhookFormats.map((f) => (
               <option key={f}>{f}</option>

@@ -1,13 +1,12 @@
-import { useCallback, useState } from 'react';
+import { useState } from 'react';
 import { OfflineNote, SeedRefreshButton, api, normaliseAlertRule, normaliseList, useOfflineSeed } from '../api';
-import { demoAlertGroups, demoAlertRules, type AlertRule } from '../demo';
+import { demoAlertGroups, demoAlertRules, serverEventTypes, type AlertRule } from '../demo';
 import { Icon } from '../icons';
-import { ErrorBanner, countLabel } from '../ui';
-import { EventTypesPanel } from './event-types-panel';
+import { DataTable, ErrorBanner, Tag, countLabel } from '../ui';
 import { GroupTree } from './group-tree';
 import { RuleEditor } from './rule-editor';
+import { ruleColumns } from './rule-columns';
 import { allRulesGroupId, rulesForGroup, selectedGroup } from './rule-groups';
-import { RuleTable } from './rule-table';
 import { useRuleSave } from './use-rule-save';
 
 async function loadRules(): Promise<AlertRule[]> {
@@ -18,9 +17,7 @@ async function loadRules(): Promise<AlertRule[]> {
 export function AlertsView(): JSX.Element {
   const seed = useOfflineSeed(loadRules, demoAlertRules, 'GET /alert-rules');
   const [groupId, setGroupId] = useState(allRulesGroupId);
-  const { edit } = seed;
-  const onSaved = useCallback((rule: AlertRule) => edit((list) => [...list, rule]), [edit]);
-  const rules = useRuleSave(onSaved);
+  const rules = useRuleSave((rule) => seed.edit((list) => [...list, rule]));
 
   const group = selectedGroup(demoAlertGroups, groupId);
   const listed = rulesForGroup(seed.list, group);
@@ -40,7 +37,33 @@ export function AlertsView(): JSX.Element {
           <OfflineNote seed={seed} />
         </div>
         <ErrorBanner text={seed.error} />
-        {group?.kind === 'events' ? <EventTypesPanel /> : <RuleTable rules={listed} loading={seed.loading} />}
+        {group?.kind === 'events' ? (
+          <div className="panel">
+            <h3>Server Event Alerts</h3>
+            <p className="muted">
+              Fire on server-side events rather than machine thresholds. Header actions: event types (spanner), conditions
+              (filter), response actions (running icon), enable/disable, delete.
+            </p>
+            <div className="tags">
+              {serverEventTypes.map((name) => (
+                <span key={name} style={{ display: 'inline-block', marginBottom: '0.3rem' }}>
+                  <Tag>{name}</Tag>
+                </span>
+              ))}
+            </div>
+          </div>
+        ) : (
+          // A disabled rule's row is drawn at half opacity.
+          <DataTable
+            label="Alert rules"
+            columns={ruleColumns}
+            rows={listed}
+            rowKey={(rule) => rule.id}
+            loading={seed.loading}
+            rowClassName={(rule) => (rule.enabled ? undefined : 'dimmed')}
+            empty="No rules in this group."
+          />
+        )}
       </section>
       {rules.editor && (
         <RuleEditor key={rules.editor.id} saving={rules.editor.saving} onCancel={rules.cancel} onSave={rules.save} />

@@ -8,6 +8,7 @@ import {
   metricsOf,
   otherOperator,
   removeCondition,
+  setFields,
   type ConditionChange,
   type ConditionRow,
   type RuleDraft,
@@ -123,10 +124,7 @@ export function ConditionBlock({ draft, onDraft }: ConditionBlockProps): JSX.Ele
             min={0}
             style={{ width: 64, minWidth: 0 }}
             value={draft.holdMinutes}
-            onChange={(e) => {
-              const text = e.target.value;
-              onDraft((d) => ({ ...d, holdMinutes: text }));
-            }}
+            onChange={(e) => onDraft(setFields({ holdMinutes: e.target.value }))}
           />{' '}
           min
         </label>
@@ -134,10 +132,7 @@ export function ConditionBlock({ draft, onDraft }: ConditionBlockProps): JSX.Ele
           <input
             type="checkbox"
             checked={draft.createPair}
-            onChange={(e) => {
-              const on = e.target.checked;
-              onDraft((d) => ({ ...d, createPair: on }));
-            }}
+            onChange={(e) => onDraft(setFields({ createPair: e.target.checked }))}
           />{' '}
           Create Pair (auto reset / hysteresis)
         </label>

@@ -1,20 +1,8 @@
-import { demoAlertGroups, type AlertGroup } from '../demo';
+import { demoAlertGroups } from '../demo';
 import { Icon } from '../icons';
 import { eventsGroupId, groupBadgeLook } from './rule-groups';
 
 const treeGroups = demoAlertGroups.filter((g) => g.kind !== 'events');
-
-function CountBadge({ group }: { group: AlertGroup }): JSX.Element {
-  const look = groupBadgeLook(group);
-  return (
-    <span
-      className={look === 'zero' ? 'count-badge zero' : 'count-badge'}
-      style={look === 'warning' ? { background: 'var(--warn)' } : undefined}
-    >
-      {group.ruleIds.length}
-    </span>
-  );
-}
 
 export interface GroupTreeProps {
   selectedId: string;
@@ -40,19 +28,27 @@ export function GroupTree({ selectedId, onSelect, onCreateGroup }: GroupTreeProp
         </button>
       </div>
       <ul className="tree">
-        {treeGroups.map((g) => (
-          <li key={g.id}>
-            <button
-              type="button"
-              className={g.kind === 'group' ? 'tree-node child' : 'tree-node'}
-              aria-current={g.id === selectedId}
-              onClick={() => onSelect(g.id)}
-            >
-              {g.name}
-              <CountBadge group={g} />
-            </button>
-          </li>
-        ))}
+        {treeGroups.map((g) => {
+          const look = groupBadgeLook(g);
+          return (
+            <li key={g.id}>
+              <button
+                type="button"
+                className={g.kind === 'group' ? 'tree-node child' : 'tree-node'}
+                aria-current={g.id === selectedId}
+                onClick={() => onSelect(g.id)}
+              >
+                {g.name}
+                <span
+                  className={look === 'zero' ? 'count-badge zero' : 'count-badge'}
+                  style={look === 'warning' ? { background: 'var(--warn)' } : undefined}
+                >
+                  {g.ruleIds.length}
+                </span>
+              </button>
+            </li>
+          );
+        })}
       </ul>
       <div className="tree-section-label">Events</div>
       <ul className="tree">

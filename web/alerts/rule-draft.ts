@@ -40,6 +40,9 @@ export interface ConditionRow {
   clear: Threshold;
 }
 
+/** A condition as the record carries it: the row without its editing key. */
+export type SentCondition = Omit<ConditionRow, 'key'>;
+
 export interface RuleDraft {
   name: string;
   operator: Operator;
@@ -92,7 +95,12 @@ export function removeCondition(draft: RuleDraft, key: number): RuleDraft {
   return { ...draft, conditions: draft.conditions.filter((c) => c.key !== key) };
 }
 
-export type ConditionChange = Partial<Omit<ConditionRow, 'key'>>;
+export type ConditionChange = Partial<SentCondition>;
+
+/** An edit that sets fields of the draft to the given values. */
+export function setFields(fields: Partial<RuleDraft>): (draft: RuleDraft) => RuleDraft {
+  return (draft) => ({ ...draft, ...fields });
+}
 
 /** Changes fields of one row; a new category also resets the row's metric to that category's first. */
 export function changeCondition(draft: RuleDraft, key: number, change: ConditionChange): RuleDraft {
@@ -113,14 +121,6 @@ export function otherOperator(operator: Operator): Operator {
   return operator === 'AND' ? 'OR' : 'AND';
 }
 
-export interface SentCondition {
-  category: string;
-  metric: string;
-  comparator: Comparator;
-  trigger: Threshold;
-  clear: Threshold;
-}
-
 /** The rule the editor hands over, which is also the body of the create call; members in wire order. */
 export interface RuleRecord {
   name: string;
@@ -137,37 +137,26 @@ export interface RuleRecord {
   webhook_sinks: string[];
 }
 
-/** A field's text as a number; an emptied field is 0. */
-function asNumber(value: Threshold): number {
-  return typeof value === 'number' ? value : Number(value);
-}
-
 /**
  * The record Save hands over, built from whatever the fields hold. The first condition
  * gives the rule's metric, comparator and thresholds; with no condition there is none
- * to give them, and so no record.
+ * to give them, and so no record. A field's text counts as a number; an emptied field is 0.
  */
 export function buildRuleRecord(draft: RuleDraft): RuleRecord | null {
   const first = draft.conditions[0];
   if (first === undefined) return null;
   const webhookOn = draft.actions.includes(webhookAction);
-  const trigger = asNumber(first.trigger);
+  const trigger = Number(first.trigger);
   return {
     name: draft.name,
     metric: first.metric,
     comparator: first.comparator,
     group: draft.operator,
     trigger_threshold: trigger,
-    clear_threshold: draft.createPair ? asNumber(first.clear) : trigger,
+    clear_threshold: draft.createPair ? Number(first.clear) : trigger,
     enabled: true,
-    hold_minutes: asNumber(draft.holdMinutes),
-    conditions: draft.conditions.map(({ category, metric, comparator, trigger: t, clear }) => ({
-      category,
-      metric,
-      comparator,
-      trigger: t,
-      clear,
-    })),
+    hold_minutes: Number(draft.holdMinutes),
+    conditions: draft.conditions.map(({ key: _key, ...sent }) => sent),
     actions: [...draft.actions],
     ...(webhookOn ? { webhook: { url: draft.webhookUrl, format: draft.webhookFormat } } : {}),
     webhook_sinks: webhookOn ? ['custom-webhook'] : [],

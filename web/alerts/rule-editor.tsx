@@ -3,7 +3,7 @@ import { Modal } from '../theme';
 import { DialogHeader } from '../ui';
 import { ActionBlock } from './action-block';
 import { ConditionBlock } from './condition-block';
-import { buildRuleRecord, initialDraft, type RuleDraft, type RuleRecord } from './rule-draft';
+import { buildRuleRecord, initialDraft, setFields, type RuleDraft, type RuleRecord } from './rule-draft';
 
 export interface RuleEditorProps {
   onCancel: () => void;
@@ -22,17 +22,9 @@ export function RuleEditor({ onCancel, onSave, saving }: RuleEditorProps): JSX.E
   return (
     <Modal wide label={title} onClose={onCancel}>
       <DialogHeader title={title} onCancel={onCancel} />
-      <label className="check" style={{ display: 'flex', flexDirection: 'column', alignItems: 'stretch', gap: 0, marginBottom: '0.5rem' }}>
+      <label className="check" style={{ display: 'flex', flexDirection: 'column', alignItems: 'stretch', gap: '0.25rem', marginBottom: '0.5rem' }}>
         Rule name
-        <input
-          type="text"
-          style={{ width: '100%', marginTop: '0.25rem', boxSizing: 'border-box' }}
-          value={draft.name}
-          onChange={(e) => {
-            const name = e.target.value;
-            setDraft((d) => ({ ...d, name }));
-          }}
-        />
+        <input type="text" value={draft.name} onChange={(e) => setDraft(setFields({ name: e.target.value }))} />
       </label>
       <h4>Trigger and Reset Conditions</h4>
       <ConditionBlock draft={draft} onDraft={setDraft} />

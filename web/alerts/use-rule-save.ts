@@ -1,8 +1,8 @@
-import { useCallback, useEffect, useRef, useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { api } from '../api';
 import type { AlertRule } from '../demo';
 import type { RuleRecord } from './rule-draft';
-import { keptRule, localRuleId, savedRule } from './saved-rule';
+import { localRuleId, savedRule } from './saved-rule';
 
 /** The editor while it is open: `id` tells one opening from the next, `saving` a save under way. */
 export interface EditorState {
@@ -28,10 +28,6 @@ export function useRuleSave(onSaved: (rule: AlertRule) => void): RuleSave {
   // The editor whose save is under way, checked at once so that a quick second click cannot post again.
   const savingFor = useRef<number | null>(null);
   const alive = useRef(true);
-  const saved = useRef(onSaved);
-  useEffect(() => {
-    saved.current = onSaved;
-  });
   useEffect(() => {
     alive.current = true;
     return () => {
@@ -39,32 +35,27 @@ export function useRuleSave(onSaved: (rule: AlertRule) => void): RuleSave {
     };
   }, []);
 
-  const open = useCallback((): void => {
+  const open = (): void => {
     nextId.current += 1;
     setEditor({ id: nextId.current, saving: false });
-  }, []);
-  const cancel = useCallback((): void => setEditor(null), []);
+  };
 
-  const save = useCallback(
-    (rule: RuleRecord): void => {
-      const id = editor?.id;
-      if (id === undefined || savingFor.current === id) return;
-      savingFor.current = id;
-      setEditor({ id, saving: true });
-      api.createAlertRule(rule).then(
-        (answer) => finish(savedRule(answer, rule, localRuleId(Date.now()))),
-        () => finish(keptRule(rule, localRuleId(Date.now()))),
-      );
-      function finish(kept: AlertRule): void {
-        if (savingFor.current === id) savingFor.current = null;
+  const save = (rule: RuleRecord): void => {
+    const id = editor?.id;
+    if (id === undefined || savingFor.current === id) return;
+    savingFor.current = id;
+    setEditor({ id, saving: true });
+    // A refused save keeps the rule as sent, as does an answer that is not a rule record.
+    api
+      .createAlertRule(rule)
+      .catch(() => null)
+      .then((answer) => {
         if (!alive.current) return;
-        saved.current(kept);
+        onSaved(savedRule(answer, rule, localRuleId(Date.now())));
         // Only the editor that saved closes; one opened since stays.
         setEditor((e) => (e?.id === id ? null : e));
-      }
-    },
-    [editor],
-  );
+      });
+  };
 
-  return { editor, open, cancel, save };
+  return { editor, open, cancel: () => setEditor(null), save };
 }
