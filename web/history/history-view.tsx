@@ -1,9 +1,9 @@
 import { useMemo, useState } from 'react';
 import { demoSessions, type SessionKind } from '../demo';
-import { ToggleGroup, countLabel } from '../ui';
+import { DataTable, ToggleGroup, countLabel } from '../ui';
 import { SessionDetail } from './session-detail';
+import { sessionColumns } from './session-columns';
 import { listSessions, sessionKinds, shownSession } from './session-list';
-import { SessionTable } from './session-table';
 
 const allKinds: readonly SessionKind[] = sessionKinds.map((k) => k.key);
 
@@ -47,7 +47,6 @@ export function HistoryView(): JSX.Element {
               className="range"
               min={1}
               max={60}
-              step={1}
               value={days}
               onChange={(e) => setDays(Number(e.target.value))}
             />
@@ -56,7 +55,17 @@ export function HistoryView(): JSX.Element {
             {countLabel(listed.length, 'session')}
           </span>
         </div>
-        <SessionTable sessions={listed} selectedId={selectedId} onSelect={setSelectedId} />
+        <div className="list-scroll">
+          <DataTable
+            label="Sessions"
+            columns={sessionColumns}
+            rows={listed}
+            rowKey={(s) => s.session_id}
+            selectedKey={selectedId}
+            onRowClick={(s) => setSelectedId(s.session_id)}
+            empty="No sessions match the current filters."
+          />
+        </div>
       </div>
       <div>
         <SessionDetail session={shown} />

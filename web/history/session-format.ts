@@ -1,3 +1,5 @@
+import { roundedMinutes } from '../ui';
+
 const msPerDay = 86_400_000;
 
 /**
@@ -8,7 +10,7 @@ const msPerDay = 86_400_000;
 export function formatDuration(seconds: number): string {
   if (!Number.isFinite(seconds)) return '—';
   if (seconds < 60) return `${seconds}s`;
-  if (seconds < 3600) return `${Math.floor((seconds + 30) / 60)}m`;
+  if (seconds < 3600) return `${roundedMinutes(seconds)}m`;
   const tenths = Math.floor((seconds + 180) / 360);
   return `${Math.floor(tenths / 10)}.${tenths % 10}h`;
 }

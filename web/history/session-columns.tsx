@@ -1,9 +1,10 @@
 import type { SessionRecord } from '../demo';
-import { DataTable, formatLocalDateTime, type TableColumn } from '../ui';
+import { formatLocalDateTime, type TableColumn } from '../ui';
 import { formatDuration } from './session-format';
 import { recordingOf } from './session-list';
 
-const columns: readonly TableColumn<SessionRecord>[] = [
+/** The columns of the session list. */
+export const sessionColumns: readonly TableColumn<SessionRecord>[] = [
   {
     key: 'started',
     header: 'Started',
@@ -27,26 +28,3 @@ const columns: readonly TableColumn<SessionRecord>[] = [
       ),
   },
 ];
-
-export interface SessionTableProps {
-  sessions: readonly SessionRecord[];
-  selectedId: string;
-  onSelect: (sessionId: string) => void;
-}
-
-/** The listed sessions; a click on a row selects its session. */
-export function SessionTable({ sessions, selectedId, onSelect }: SessionTableProps): JSX.Element {
-  return (
-    <div className="list-scroll">
-      <DataTable
-        label="Sessions"
-        columns={columns}
-        rows={sessions}
-        rowKey={(s) => s.session_id}
-        selectedKey={selectedId}
-        onRowClick={(s) => onSelect(s.session_id)}
-        empty="No sessions match the current filters."
-      />
-    </div>
-  );
-}
