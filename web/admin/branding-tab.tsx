@@ -1,32 +1,33 @@
 import { Fragment } from 'react';
 
-type BrandingControl = { kind: 'text'; initial: string; width?: number } | { kind: 'upload'; label: string };
+/** A term with an upload button, or with a text input holding `text` at first. */
+type BrandingTerm = { term: string; upload: string } | { term: string; text: string; width?: number };
 
-const brandingTerms: readonly { term: string; control: BrandingControl }[] = [
-  { term: 'Company name', control: { kind: 'text', initial: 'RookVale' } },
-  { term: 'Standard logo', control: { kind: 'upload', label: 'Upload PNG/SVG…' } },
-  { term: 'High-quality logo', control: { kind: 'upload', label: 'Upload…' } },
-  { term: 'Favicon', control: { kind: 'upload', label: 'Upload .ico…' } },
-  { term: 'Support app title', control: { kind: 'text', initial: 'RookVale Support' } },
+const brandingTerms: readonly BrandingTerm[] = [
+  { term: 'Company name', text: 'RookVale' },
+  { term: 'Standard logo', upload: 'Upload PNG/SVG…' },
+  { term: 'High-quality logo', upload: 'Upload…' },
+  { term: 'Favicon', upload: 'Upload .ico…' },
+  { term: 'Support app title', text: 'RookVale Support' },
   // The light theme's accent and rail colours.
-  { term: 'Banner color (HTML)', control: { kind: 'text', initial: '#2f6fdb', width: 120 } },
-  { term: 'Banner color (app)', control: { kind: 'text', initial: '#1e2732', width: 120 } },
+  { term: 'Banner color (HTML)', text: '#2f6fdb', width: 120 },
+  { term: 'Banner color (app)', text: '#1e2732', width: 120 },
 ];
 
-function Control({ term, control }: { term: string; control: BrandingControl }): JSX.Element {
-  if (control.kind === 'upload') {
+function Control({ entry }: { entry: BrandingTerm }): JSX.Element {
+  if ('upload' in entry) {
     return (
       <button type="button" className="btn secondary">
-        {control.label}
+        {entry.upload}
       </button>
     );
   }
   return (
     <input
       type="text"
-      aria-label={term}
-      defaultValue={control.initial}
-      style={{ width: control.width ?? '100%', boxSizing: 'border-box' }}
+      aria-label={entry.term}
+      defaultValue={entry.text}
+      style={{ width: entry.width ?? '100%', boxSizing: 'border-box' }}
     />
   );
 }
@@ -38,12 +39,12 @@ export function BrandingTab(): JSX.Element {
       <h3>Branding / white-label</h3>
       <p className="muted">Applies to HTML pages, the Remote Support app, and the customer applet (CONTRACT §6, §8.1).</p>
       <dl className="kv" style={{ gridTemplateColumns: '180px 1fr', alignItems: 'center' }}>
-        {brandingTerms.map(({ term, control }) => (
-          <Fragment key={term}>
-            <dt>{term}</dt>
+        {brandingTerms.map((entry) => (
+          <Fragment key={entry.term}>
+            <dt>{entry.term}</dt>
             {/* Controls, not values: in the page's own font rather than the values' monospace. */}
             <dd style={{ fontFamily: 'inherit' }}>
-              <Control term={term} control={control} />
+              <Control entry={entry} />
             </dd>
           </Fragment>
         ))}

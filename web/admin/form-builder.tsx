@@ -10,6 +10,11 @@ export interface FormBuilderProps {
   onAdd: () => void;
 }
 
+const moves = [
+  ['Up', '↑', -1],
+  ['Down', '↓', 1],
+] as const;
+
 /** The customer details form builder: one row per field, reordered and removed in place. */
 export function FormBuilder({ fields, onLabel, onType, onMove, onRemove, onAdd }: FormBuilderProps): JSX.Element {
   return (
@@ -39,12 +44,11 @@ export function FormBuilder({ fields, onLabel, onType, onMove, onRemove, onAdd }
               </option>
             ))}
           </select>
-          <button type="button" className="btn secondary icon-btn" title="Up" aria-label="Up" onClick={() => onMove(i, -1)}>
-            ↑
-          </button>
-          <button type="button" className="btn secondary icon-btn" title="Down" aria-label="Down" onClick={() => onMove(i, 1)}>
-            ↓
-          </button>
+          {moves.map(([name, arrow, step]) => (
+            <button key={name} type="button" className="btn secondary icon-btn" title={name} aria-label={name} onClick={() => onMove(i, step)}>
+              {arrow}
+            </button>
+          ))}
           <button type="button" className="btn secondary icon-btn" title="Remove" aria-label="Remove" onClick={() => onRemove(f.id)}>
             <Icon name="trash" size={14} aria-hidden="true" />
           </button>

@@ -19,8 +19,9 @@ export function NotificationsView(): JSX.Element {
   const [notifications, setNotifications] = useState<Notification[]>(() => demoNotifications.map((n) => ({ ...n })));
   const [unreadOnly, setUnreadOnly] = useState(false);
 
-  const unread = notifications.filter((n) => !n.read).length;
-  const shown = unreadOnly ? notifications.filter((n) => !n.read) : notifications;
+  const unreadList = notifications.filter((n) => !n.read);
+  const unread = unreadList.length;
+  const shown = unreadOnly ? unreadList : notifications;
 
   const markAllRead = (): void => setNotifications((list) => list.map((n) => ({ ...n, read: true })));
   const toggleRead = (id: string): void =>

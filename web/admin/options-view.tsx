@@ -1,13 +1,20 @@
 import { useId, useState } from 'react';
 import { Icon } from '../icons';
 import { applyTheme, useTheme } from '../theme/theme';
+import { ToggleGroup } from '../ui';
+import { CheckLines } from './check-lines';
 
 export const scalingChoices = ['75%', '90%', '100%', '110%', '125%', '150%'] as const;
 
 const sessionDefaults = [
-  { label: 'Open new sessions in view-only mode', initial: true },
-  { label: 'Sync clipboard bi-directionally', initial: true },
-  { label: 'Auto-record every session', initial: false },
+  ['Open new sessions in view-only mode', true],
+  ['Sync clipboard bi-directionally', true],
+  ['Auto-record every session', false],
+] as const;
+
+const themeOptions = [
+  { key: 'light', label: <><Icon name="sun" size={15} /> Light</> },
+  { key: 'dark', label: <><Icon name="moon" size={15} /> Dark</> },
 ] as const;
 
 /** Console preferences; only the theme takes effect, the rest is held by the view alone. */
@@ -23,14 +30,7 @@ export function OptionsView(): JSX.Element {
           RookVale defaults to a light UI; use dark mode for low-light environments. The choice is remembered on this
           device.
         </p>
-        <div className="toggle-group" role="group" aria-label="Theme">
-          <button type="button" aria-pressed={theme === 'light'} onClick={() => applyTheme('light')}>
-            <Icon name="sun" size={15} /> Light
-          </button>
-          <button type="button" aria-pressed={theme === 'dark'} onClick={() => applyTheme('dark')}>
-            <Icon name="moon" size={15} /> Dark
-          </button>
-        </div>
+        <ToggleGroup label="Theme" options={themeOptions} value={theme} onChange={applyTheme} />
         <h4 id={scalingId}>Default application scaling</h4>
         <select className="select" aria-labelledby={scalingId} value={scaling} onChange={(e) => setScaling(e.target.value)}>
           {scalingChoices.map((c) => (
@@ -43,13 +43,7 @@ export function OptionsView(): JSX.Element {
       </div>
       <div className="panel">
         <h3>Session defaults</h3>
-        {sessionDefaults.map((d) => (
-          <div key={d.label}>
-            <label className="check">
-              <input type="checkbox" defaultChecked={d.initial} /> {d.label}
-            </label>
-          </div>
-        ))}
+        <CheckLines items={sessionDefaults} />
       </div>
     </>
   );

@@ -1,10 +1,11 @@
 import type { ReactNode } from 'react';
+import { CheckLines } from './check-lines';
 
 const endOfSessionActions = [
-  { label: 'Collect technician comments', checked: true },
-  { label: 'Open a webpage for the customer', checked: false },
-  { label: 'Require queue authentication password', checked: true },
-];
+  ['Collect technician comments', true],
+  ['Open a webpage for the customer', false],
+  ['Require queue authentication password', true],
+] as const;
 
 /**
  * The end-of-session actions and the form builder (`children`). The boxes and the
@@ -15,13 +16,7 @@ export function SessionSettingsTab({ children }: { children: ReactNode }): JSX.E
     <>
       <section className="panel">
         <h3>End-of-session actions</h3>
-        {endOfSessionActions.map((a) => (
-          <div key={a.label}>
-            <label className="check">
-              <input type="checkbox" defaultChecked={a.checked} /> {a.label}
-            </label>
-          </div>
-        ))}
+        <CheckLines items={endOfSessionActions} />
         <h4>Disclaimer text</h4>
         <textarea
           aria-label="Disclaimer text"

@@ -1,6 +1,6 @@
 import { createContext, useContext, useMemo } from 'react';
 import type { Agent } from '../demo';
-import { DataTable, Tag, statusClass, type TableColumn } from '../ui';
+import { DataTable, StatusBadge, Tag, type TableColumn } from '../ui';
 import { runStateClass, type RunStatus } from './run-status';
 import { isAddressable } from './selection';
 
@@ -16,14 +16,8 @@ interface GridState {
 // The cells that change during a run (ticks and run statuses) read them from here. The
 // rows themselves are the endpoint records and the columns never change, so the table
 // draws a row again only for a new record, while only these few cells follow the run.
-const GridContext = createContext<GridState>({
-  selection: new Set(),
-  statuses: new Map(),
-  allChecked: false,
-  noneSelectable: true,
-  onToggleAll: () => {},
-  onToggle: () => {},
-});
+// The grid always provides it; the cells are drawn nowhere else.
+const GridContext = createContext({} as GridState);
 
 function SelectAllBox(): JSX.Element {
   const { allChecked, noneSelectable, onToggleAll } = useContext(GridContext);
@@ -42,17 +36,6 @@ function SelectBox({ agent }: { agent: Agent }): JSX.Element {
       disabled={!selectable}
       onChange={(e) => onToggle(id, e.target.checked)}
     />
-  );
-}
-
-/** The endpoint's status as text; only a known status lends its style class. */
-function EndpointStatus({ status }: { status: string }): JSX.Element {
-  if (status === '') return <span className="badge idle">unknown</span>;
-  // A badge stays on one line and clips a long text; the tooltip holds all of it.
-  return (
-    <span className={`badge ${statusClass(status)}`} title={status}>
-      {status}
-    </span>
   );
 }
 
@@ -76,7 +59,7 @@ const endpointColumns: readonly TableColumn<Agent>[] = [
   { key: 'select', header: <SelectAllBox />, width: '3rem', cell: (a) => <SelectBox agent={a} /> },
   { key: 'machine', header: 'Machine', width: '20%', cell: (a) => a.hostname },
   { key: 'id', header: 'Machine ID', width: '18%', className: 'mono', cell: (a) => a.machine_id },
-  { key: 'status', header: 'Status', width: '11%', cell: (a) => <EndpointStatus status={a.status} /> },
+  { key: 'status', header: 'Status', width: '11%', cell: (a) => (a.status ? <StatusBadge status={a.status} /> : <span className="badge idle">unknown</span>) },
   { key: 'tags', header: 'Tags', width: '20%', className: 'tags', cell: (a) => a.tags.map((t, i) => <Tag key={i}>{t}</Tag>) },
   { key: 'run', header: 'Run status', cell: (a) => <RunStatusCell id={a.machine_id} /> },
 ];

@@ -14,23 +14,20 @@ export const nextFrame: Schedule = (callback) => {
 export function framesAtMost(everyMs: number, now: () => number = () => performance.now(), frame: Schedule = nextFrame): Schedule {
   let last = -Infinity;
   return (callback) => {
-    let cancelFrame: (() => void) | null = null;
-    const onFrame = (): void => {
-      last = now();
-      callback();
+    let cancel = (): void => {};
+    const toFrame = (): void => {
+      cancel = frame(() => {
+        last = now();
+        callback();
+      });
     };
     const wait = last + everyMs - now();
-    if (wait <= 0) {
-      cancelFrame = frame(onFrame);
-      return () => cancelFrame?.();
+    if (wait <= 0) toFrame();
+    else {
+      const timer = setTimeout(toFrame, wait);
+      cancel = () => clearTimeout(timer);
     }
-    const timer = setTimeout(() => {
-      cancelFrame = frame(onFrame);
-    }, wait);
-    return () => {
-      clearTimeout(timer);
-      cancelFrame?.();
-    };
+    return () => cancel();
   };
 }
 

@@ -1,3 +1,6 @@
+import { isRecord, numberField, textField } from '../api';
+import { countLabel } from '../ui';
+
 export type RunState = 'queued' | 'running' | 'ok' | 'failed';
 
 /** The run state of one endpoint; code and summary only once it has ended. */
@@ -14,15 +17,10 @@ export function hasEnded(status: RunStatus): boolean {
   return status.state === 'ok' || status.state === 'failed';
 }
 
-/** The last character's code (by code point), 0 for an empty id. */
-function lastCharacterCode(machineId: string): number {
-  const chars = Array.from(machineId);
-  return chars.length === 0 ? 0 : (chars[chars.length - 1].codePointAt(0) ?? 0);
-}
-
 /** The deterministic result an endpoint gets when its script request fails. */
 export function stubResult(machineId: string, toolName: string): RunStatus {
-  const c = lastCharacterCode(machineId);
+  // The code of the last character, whole code point; 0 for an empty id.
+  const c = Array.from(machineId).at(-1)?.codePointAt(0) ?? 0;
   if (c % 5 === 0) return { state: 'failed', code: 1602, summary: `${toolName}: reboot required to finish.` };
   if (c % 7 === 0) return { state: 'failed', code: 2, summary: `${toolName}: endpoint disconnected mid-run.` };
   return { state: 'ok', code: 0, summary: `${toolName}: completed (mocked — §4 engine not wired).` };
@@ -30,9 +28,9 @@ export function stubResult(machineId: string, toolName: string): RunStatus {
 
 /** The result read from a script answer; anything that is not a record counts as an empty one. */
 export function answerResult(answer: unknown): RunStatus {
-  const r = typeof answer === 'object' && answer !== null && !Array.isArray(answer) ? (answer as Record<string, unknown>) : {};
-  const code = typeof r.return_status === 'number' && Number.isFinite(r.return_status) ? r.return_status : 0;
-  const summary = typeof r.summary === 'string' && r.summary !== '' ? r.summary : 'completed';
+  const r = isRecord(answer) ? answer : {};
+  const code = numberField(r, 'return_status');
+  const summary = textField(r, 'summary') || 'completed';
   return { state: code === 0 ? 'ok' : 'failed', code, summary };
 }
 
@@ -48,14 +46,12 @@ export function runStateClass(state: string): string {
   return Object.hasOwn(stateClasses, state) ? stateClasses[state as RunState] : 'role';
 }
 
-const plural = (n: number): string => (n === 1 ? '' : 's');
-
 /** The run button's text. */
 export function runButtonLabel(running: boolean, selected: number): string {
-  return running ? 'Running…' : `Run on ${selected} selected endpoint${plural(selected)}`;
+  return running ? 'Running…' : `Run on ${countLabel(selected, 'selected endpoint')}`;
 }
 
 /** "Dispatched to 4 endpoints — " as the tally line begins. */
 export function dispatchedText(n: number): string {
-  return `Dispatched to ${n} endpoint${plural(n)} — `;
+  return `Dispatched to ${countLabel(n, 'endpoint')} — `;
 }

@@ -15,7 +15,11 @@ export function statusClass(status: string): string {
   return Object.hasOwn(statusClasses, status) ? statusClasses[status] : 'role';
 }
 
-/** A status as text in its badge. */
+/** A status as text in its badge; the tooltip holds all of a text that a table cell clips. */
 export function StatusBadge({ status }: { status: string }): JSX.Element {
-  return <span className={`badge ${statusClass(status)}`}>{status}</span>;
+  return (
+    <span className={`badge ${statusClass(status)}`} title={status}>
+      {status}
+    </span>
+  );
 }
