@@ -5,7 +5,7 @@ import { ErrorBanner, TabPanel, TabStrip } from '../ui';
 import { AdminOverview } from './admin-overview';
 import { BrandingTab } from './branding-tab';
 import { FormBuilder } from './form-builder';
-import { addField, editField, initialFormFields, moveField, removeField } from './form-fields';
+import { initialFormFields } from './form-fields';
 import { GroupsTab } from './groups-tab';
 import { SessionSettingsTab } from './session-settings-tab';
 import { TechniciansTab } from './technicians-tab';
@@ -31,20 +31,6 @@ export function AdminView(): JSX.Element {
   const [tab, setTab] = useState<AdminTab>('overview');
   const [fields, setFields] = useState(initialFormFields);
 
-  const formBuilder = (
-    <FormBuilder
-      fields={fields}
-      onLabel={(id, label) => setFields((f) => editField(f, id, { label }))}
-      onType={(id, type) => setFields((f) => editField(f, id, { type }))}
-      onMove={(index, step) => setFields((f) => moveField(f, index, step))}
-      onRemove={(id) => setFields((f) => removeField(f, id))}
-      onAdd={() => {
-        const now = Date.now();
-        setFields((f) => addField(f, now));
-      }}
-    />
-  );
-
   return (
     <>
       <TabStrip label="Administration" tabs={adminTabs} value={tab} onChange={setTab} idPrefix="admin" />
@@ -53,7 +39,11 @@ export function AdminView(): JSX.Element {
         {tab === 'overview' && <AdminOverview />}
         {tab === 'techs' && <TechniciansTab seed={seed} />}
         {tab === 'groups' && <GroupsTab />}
-        {tab === 'session' && <SessionSettingsTab>{formBuilder}</SessionSettingsTab>}
+        {tab === 'session' && (
+          <SessionSettingsTab>
+            <FormBuilder fields={fields} onChange={setFields} />
+          </SessionSettingsTab>
+        )}
         {tab === 'branding' && <BrandingTab />}
       </TabPanel>
     </>

@@ -1,13 +1,12 @@
 import { Icon } from '../icons';
-import { formFieldTypes, isFormFieldType, type FormField } from './form-fields';
+import { addField, editField, formFieldTypes, isFormFieldType, moveField, removeField, type FormField } from './form-fields';
+
+type Fields = readonly FormField[];
 
 export interface FormBuilderProps {
-  fields: readonly FormField[];
-  onLabel: (id: string, label: string) => void;
-  onType: (id: string, type: FormField['type']) => void;
-  onMove: (index: number, step: -1 | 1) => void;
-  onRemove: (id: string) => void;
-  onAdd: () => void;
+  fields: Fields;
+  /** Applies a change to the latest list of fields. */
+  onChange: (change: (fields: Fields) => Fields) => void;
 }
 
 const moves = [
@@ -16,7 +15,7 @@ const moves = [
 ] as const;
 
 /** The customer details form builder: one row per field, reordered and removed in place. */
-export function FormBuilder({ fields, onLabel, onType, onMove, onRemove, onAdd }: FormBuilderProps): JSX.Element {
+export function FormBuilder({ fields, onChange }: FormBuilderProps): JSX.Element {
   return (
     <section className="panel">
       <h3>Customer Details form builder</h3>
@@ -28,14 +27,15 @@ export function FormBuilder({ fields, onLabel, onType, onMove, onRemove, onAdd }
             aria-label={`Label of field ${i + 1}`}
             style={{ minWidth: 220 }}
             value={f.label}
-            onChange={(e) => onLabel(f.id, e.target.value)}
+            onChange={(e) => onChange((list) => editField(list, f.id, { label: e.target.value }))}
           />
           <select
             className="select"
             aria-label={`Type of field ${i + 1}`}
             value={f.type}
             onChange={(e) => {
-              if (isFormFieldType(e.target.value)) onType(f.id, e.target.value);
+              const type = e.target.value;
+              if (isFormFieldType(type)) onChange((list) => editField(list, f.id, { type }));
             }}
           >
             {formFieldTypes.map((t) => (
@@ -45,16 +45,19 @@ export function FormBuilder({ fields, onLabel, onType, onMove, onRemove, onAdd }
             ))}
           </select>
           {moves.map(([name, arrow, step]) => (
-            <button key={name} type="button" className="btn secondary icon-btn" title={name} aria-label={name} onClick={() => onMove(i, step)}>
+            <button key={name} type="button" className="btn secondary icon-btn" title={name} aria-label={name} onClick={() => onChange((list) => moveField(list, i, step))}>
               {arrow}
             </button>
           ))}
-          <button type="button" className="btn secondary icon-btn" title="Remove" aria-label="Remove" onClick={() => onRemove(f.id)}>
+          <button type="button" className="btn secondary icon-btn" title="Remove" aria-label="Remove" onClick={() => onChange((list) => removeField(list, f.id))}>
             <Icon name="trash" size={14} aria-hidden="true" />
           </button>
         </div>
       ))}
-      <button type="button" className="btn secondary" onClick={onAdd}>
+      <button type="button" className="btn secondary" onClick={() => {
+          const now = Date.now();
+          onChange((list) => addField(list, now));
+        }}>
         <Icon name="plus" size={15} aria-hidden="true" /> Add field
       </button>
     </section>

@@ -42,7 +42,6 @@ export function pumpRequests(
   const { maxInFlight: cap = maxInFlight, sliceMs = startSliceMs, now = () => performance.now(), later = nextTurn } = options;
   let next = 0;
   let inFlight = 0;
-  let ended = 0;
   let stopped = false;
   let cancelLater: (() => void) | null = null;
 
@@ -50,9 +49,7 @@ export function pumpRequests(
     if (!stopped && cancelLater === null && next < ids.length && inFlight < cap) cancelLater = later(pump);
   };
   const finish = (): void => {
-    inFlight--;
-    ended++;
-    if (ended === ids.length) onDone();
+    if (--inFlight === 0 && next === ids.length) onDone();
     else resume();
   };
   function pump(): void {
