@@ -24,8 +24,8 @@ export function shownName(user: Pick<ConsoleUser, 'display_name' | 'username'>):
 export function initials(name: string): string {
   return name
     .split(/[\s._]+/u)
-    .filter(Boolean)
+    .filter((piece) => piece !== '')
     .slice(0, 2)
-    .map((piece) => Array.from(piece)[0].toUpperCase())
+    .map((piece) => (String.fromCodePoint(piece.codePointAt(0) ?? 0)).toUpperCase())
     .join('');
 }
