@@ -26,10 +26,6 @@ export function assistantBody(scope: readonly string[], prompt: string): string 
 
 const ANSWER_MEMBERS = ['answer', 'reply', 'text'] as const;
 
-function asText(value: unknown): string {
-  return typeof value === 'string' ? value : (JSON.stringify(value) ?? 'null');
-}
-
 /**
  * The text shown for the assistant's answer R (parsed JSON, the raw text of a body that is
  * not JSON, or null for an empty body): its first non-empty member of "answer", "reply" and
@@ -37,12 +33,9 @@ function asText(value: unknown): string {
  * its JSON), else R itself as JSON.
  */
 export function answerText(response: unknown): string {
-  if (isRecord(response)) {
-    for (const name of ANSWER_MEMBERS) {
-      if (response[name]) return asText(response[name]);
-    }
-  }
-  return JSON.stringify(response) ?? 'null';
+  const member = isRecord(response) ? ANSWER_MEMBERS.map((name) => response[name]).find(Boolean) : undefined;
+  if (typeof member === 'string') return member;
+  return JSON.stringify(member ?? response) ?? 'null';
 }
 
 /** The reply made locally when the assistant cannot be reached. */
@@ -54,8 +47,7 @@ export function stubReply(
   if (scope.length === 0) {
     return 'No endpoints are in scope yet — select one or more machines on the left, then ask again. (Assistant endpoint not wired; this is a stub reply.)';
   }
-  const inScope = new Set(scope);
-  const matched = endpoints.filter((e) => inScope.has(e.machine_id));
+  const matched = endpoints.filter((e) => scope.includes(e.machine_id));
   const names = matched.map((e) => e.hostname).join(', ');
   const online = matched.filter((e) => e.status === 'online').length;
   return (
@@ -66,8 +58,7 @@ export function stubReply(
 
 /** The scope after ticking (added at the end) or unticking (removed) one machine id. */
 export function tickScope(scope: readonly string[], machineId: string, ticked: boolean): string[] {
-  if (!ticked) return scope.filter((id) => id !== machineId);
-  return scope.includes(machineId) ? [...scope] : [...scope, machineId];
+  return ticked ? [...new Set([...scope, machineId])] : scope.filter((id) => id !== machineId);
 }
 
 /** The part of the REST client the assistant needs. */

@@ -16,12 +16,11 @@ const fullWidth = { width: '100%', boxSizing: 'border-box' } as const;
 
 /**
  * The dialog that creates or edits an invitation. Only the name and the expiry text are
- * saved; visibility and the e-mail recipient stay in the dialog.
+ * saved; visibility (left to the drop-down itself) and the e-mail recipient stay in the dialog.
  */
 export function InvitationEditor({ invitation, onSave, onCancel }: InvitationEditorProps): JSX.Element {
   const [name, setName] = useState(invitation.name);
   const [expires, setExpires] = useState(invitation.expires);
-  const [visibility, setVisibility] = useState<string>(VISIBILITIES[0]);
   const [email, setEmail] = useState('');
   const id = useId();
   const link = invitationJoinLink(invitation.code);
@@ -51,7 +50,7 @@ export function InvitationEditor({ invitation, onSave, onCancel }: InvitationEdi
           <label htmlFor={`${id}-visibility`}>visibility</label>
         </dt>
         <dd>
-          <select id={`${id}-visibility`} className="select" value={visibility} onChange={(e) => setVisibility(e.target.value)}>
+          <select id={`${id}-visibility`} className="select">
             {VISIBILITIES.map((v) => (
               <option key={v}>{v}</option>
             ))}

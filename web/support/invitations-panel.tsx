@@ -3,19 +3,13 @@ import { demoInvitations, type Invitation } from '../demo';
 import { Icon } from '../icons';
 import { DataTable, copyText, formatLocalDate, type TableColumn } from '../ui';
 import { InvitationEditor } from './invitation-editor';
-import { newInvitation, saveInvitation, type InvitationEdits, type PendingInvitation } from './invitations';
+import { newInvitation, saveInvitation, type PendingInvitation } from './invitations';
 import { invitationJoinLink } from './join-links';
 
 /** Panel "Invitations": the stored invitations, kept in the view, with Create, Send, Edit and delete. */
 export function InvitationsPanel(): JSX.Element {
   const [invitations, setInvitations] = useState<readonly Invitation[]>(demoInvitations);
   const [pending, setPending] = useState<PendingInvitation | null>(null);
-
-  const save = (edits: InvitationEdits): void => {
-    if (pending) setInvitations((list) => saveInvitation(list, pending, edits));
-    setPending(null);
-  };
-  const remove = (id: string): void => setInvitations((list) => list.filter((inv) => inv.id !== id));
 
   const columns: TableColumn<Invitation>[] = [
     { key: 'name', header: 'Name', cell: (inv) => inv.name },
@@ -45,7 +39,7 @@ export function InvitationsPanel(): JSX.Element {
             style={{ marginLeft: '0.35rem' }}
             aria-label={`Delete ${inv.name}`}
             title="Delete"
-            onClick={() => remove(inv.id)}
+            onClick={() => setInvitations((list) => list.filter((i) => i.id !== inv.id))}
           >
             <Icon name="trash" size={14} aria-hidden />
           </button>
@@ -67,7 +61,17 @@ export function InvitationsPanel(): JSX.Element {
         </button>
       </div>
       <DataTable label="Invitations" columns={columns} rows={invitations} rowKey={(inv) => inv.id} empty="No stored invitations." />
-      {pending && <InvitationEditor key={pending.id} invitation={pending} onSave={save} onCancel={() => setPending(null)} />}
+      {pending && (
+        <InvitationEditor
+          key={pending.id}
+          invitation={pending}
+          onSave={(edits) => {
+            setInvitations((list) => saveInvitation(list, pending, edits));
+            setPending(null);
+          }}
+          onCancel={() => setPending(null)}
+        />
+      )}
     </section>
   );
 }

@@ -1,5 +1,5 @@
 import { MaskedToken, type SessionGrant } from '../sessions';
-import { DataTable, TextSubmitForm, copyText, type TableColumn } from '../ui';
+import { DataTable, StatusBadge, TextSubmitForm, copyText, type TableColumn } from '../ui';
 import { presentationJoinCode, presentationJoinLink } from './join-links';
 import { addAttendee, removeParticipant, toggleMuted, type Participant } from './participants';
 
@@ -9,83 +9,31 @@ export interface LivePresentationProps {
   stub: boolean;
   shareAudio: boolean;
   allowControl: boolean;
-  participantCount: number;
+  participants: readonly Participant[];
+  /** Receives a participant change as a function of the current list. */
+  onParticipants: (change: (list: readonly Participant[]) => Participant[]) => void;
   onEnd: () => void;
 }
 
-/** Panel "<title> — live": the join invitation of the grant and the presenter controls. */
+/**
+ * The panels of a live presentation: "<title> — live" with the join invitation of the grant
+ * and the presenter controls, and "Participants": attendees joined by code, muted and
+ * removed locally.
+ */
 export function LivePresentation(props: LivePresentationProps): JSX.Element {
-  const { title, grant, stub, shareAudio, allowControl, participantCount, onEnd } = props;
+  const { title, grant, stub, shareAudio, allowControl, participants, onParticipants, onEnd } = props;
   const link = presentationJoinLink(grant);
-  return (
-    <section className="panel">
-      <h3>
-        {title} — live {stub && <span className="muted">(stub handle — server unreachable)</span>}
-      </h3>
-      <div className="present-grid">
-        <div>
-          <h4 className="muted">Join invitation</h4>
-          <dl className="kv">
-            <dt>join code</dt>
-            <dd>{presentationJoinCode(grant.session_id)}</dd>
-            <dt>join link</dt>
-            <dd>{link}</dd>
-            <dt>session_id</dt>
-            <dd>{grant.session_id ?? '—'}</dd>
-            <dt>rendezvous_url</dt>
-            <dd>{grant.rendezvous_url ?? '—'}</dd>
-            <dt>session_token</dt>
-            <dd>
-              <MaskedToken grant={grant} />
-            </dd>
-          </dl>
-          <div className="toolbar" style={{ marginTop: '0.75rem' }}>
-            <button type="button" className="btn secondary" onClick={() => copyText(link)}>
-              Copy link
-            </button>
-            <button type="button" className="btn secondary" onClick={onEnd}>
-              End presentation
-            </button>
-          </div>
-        </div>
-        <div>
-          <h4 className="muted">Presenter controls</h4>
-          <dl className="kv">
-            <dt>audio</dt>
-            <dd>{shareAudio ? 'shared' : 'muted'}</dd>
-            <dt>attendee control</dt>
-            <dd>{allowControl ? 'requests allowed' : 'view-only'}</dd>
-            <dt>participants</dt>
-            <dd>{participantCount}</dd>
-          </dl>
-        </div>
-      </div>
-    </section>
-  );
-}
-
-export interface ParticipantsPanelProps {
-  participants: readonly Participant[];
-  /** Receives the change as a function of the current list. */
-  onUpdate: (change: (list: readonly Participant[]) => Participant[]) => void;
-}
-
-/** Panel "Participants": attendees joined by code, muted and removed locally. */
-export function ParticipantsPanel({ participants, onUpdate }: ParticipantsPanelProps): JSX.Element {
   const columns: TableColumn<Participant>[] = [
     { key: 'name', header: 'Participant', cell: (p) => p.name },
-    { key: 'role', header: 'Role', cell: (p) => <span className="badge role">{p.role}</span> },
-    {
-      key: 'audio',
-      header: 'Audio',
-      cell: (p) => (p.muted ? <span className="badge offline">muted</span> : <span className="badge online">live</span>),
-    },
+    // A role is no known status, so its badge takes the neutral "role" class.
+    { key: 'role', header: 'Role', cell: (p) => <StatusBadge status={p.role} /> },
+    { key: 'audio', header: 'Audio', cell: (p) => <span className={`badge ${p.muted ? 'offline' : 'online'}`}>{p.muted ? 'muted' : 'live'}</span> },
     {
       key: 'actions',
       header: 'Actions',
       cell: (p) => (
         <>
-          <button type="button" className="btn secondary" onClick={() => onUpdate((list) => toggleMuted(list, p.id))}>
+          <button type="button" className="btn secondary" onClick={() => onParticipants((list) => toggleMuted(list, p.id))}>
             {p.muted ? 'Unmute' : 'Mute'}
           </button>
           {p.role !== 'presenter' && (
@@ -93,7 +41,7 @@ export function ParticipantsPanel({ participants, onUpdate }: ParticipantsPanelP
               type="button"
               className="btn secondary"
               style={{ marginLeft: '0.4rem' }}
-              onClick={() => onUpdate((list) => removeParticipant(list, p.id))}
+              onClick={() => onParticipants((list) => removeParticipant(list, p.id))}
             >
               Remove
             </button>
@@ -103,16 +51,61 @@ export function ParticipantsPanel({ participants, onUpdate }: ParticipantsPanelP
     },
   ];
   return (
-    <section className="panel">
-      <h3>Participants</h3>
-      <TextSubmitForm
-        label="Attendee join code"
-        placeholder="Join another attendee by code…"
-        submitLabel="Join"
-        submitClassName="btn secondary"
-        onSubmit={() => onUpdate(addAttendee)}
-      />
-      <DataTable label="Participants" columns={columns} rows={participants} rowKey={(p) => p.id} empty="No participants yet." />
-    </section>
+    <>
+      <section className="panel">
+        <h3>
+          {title} — live {stub && <span className="muted">(stub handle — server unreachable)</span>}
+        </h3>
+        <div className="present-grid">
+          <div>
+            <h4 className="muted">Join invitation</h4>
+            <dl className="kv">
+              <dt>join code</dt>
+              <dd>{presentationJoinCode(grant.session_id)}</dd>
+              <dt>join link</dt>
+              <dd>{link}</dd>
+              <dt>session_id</dt>
+              <dd>{grant.session_id ?? '—'}</dd>
+              <dt>rendezvous_url</dt>
+              <dd>{grant.rendezvous_url ?? '—'}</dd>
+              <dt>session_token</dt>
+              <dd>
+                <MaskedToken grant={grant} />
+              </dd>
+            </dl>
+            <div className="toolbar" style={{ marginTop: '0.75rem' }}>
+              <button type="button" className="btn secondary" onClick={() => copyText(link)}>
+                Copy link
+              </button>
+              <button type="button" className="btn secondary" onClick={onEnd}>
+                End presentation
+              </button>
+            </div>
+          </div>
+          <div>
+            <h4 className="muted">Presenter controls</h4>
+            <dl className="kv">
+              <dt>audio</dt>
+              <dd>{shareAudio ? 'shared' : 'muted'}</dd>
+              <dt>attendee control</dt>
+              <dd>{allowControl ? 'requests allowed' : 'view-only'}</dd>
+              <dt>participants</dt>
+              <dd>{participants.length}</dd>
+            </dl>
+          </div>
+        </div>
+      </section>
+      <section className="panel">
+        <h3>Participants</h3>
+        <TextSubmitForm
+          label="Attendee join code"
+          placeholder="Join another attendee by code…"
+          submitLabel="Join"
+          submitClassName="btn secondary"
+          onSubmit={() => onParticipants(addAttendee)}
+        />
+        <DataTable label="Participants" columns={columns} rows={participants} rowKey={(p) => p.id} empty="No participants yet." />
+      </section>
+    </>
   );
 }

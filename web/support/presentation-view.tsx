@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { demoAgents } from '../demo';
 import { presentJoinGrant, useSessionOpener } from '../sessions';
 import { ErrorBanner, TextSubmitForm } from '../ui';
-import { LivePresentation, ParticipantsPanel } from './live-panels';
+import { LivePresentation } from './live-panels';
 import { joinedList, presenterEndpoint, presenterList, type Participant } from './participants';
 
 /**
@@ -24,7 +24,6 @@ export function PresentationView(): JSX.Element {
   const start = (): void => {
     if (starting || grant) return;
     const presenter = presenterEndpoint(endpoint, demoAgents);
-    setStub(false);
     opener.start({ flow: 'present', endpoint: presenter }, presenter, (opened) => {
       setStub(opened.stub);
       setParticipants(presenterList(presenter));
@@ -82,18 +81,16 @@ export function PresentationView(): JSX.Element {
         <ErrorBanner text={opener.banner ?? ''} />
       </section>
       {grant ? (
-        <>
-          <LivePresentation
-            title={title}
-            grant={grant}
-            stub={stub}
-            shareAudio={shareAudio}
-            allowControl={allowControl}
-            participantCount={participants.length}
-            onEnd={end}
-          />
-          <ParticipantsPanel participants={participants} onUpdate={setParticipants} />
-        </>
+        <LivePresentation
+          title={title}
+          grant={grant}
+          stub={stub}
+          shareAudio={shareAudio}
+          allowControl={allowControl}
+          participants={participants}
+          onParticipants={setParticipants}
+          onEnd={end}
+        />
       ) : (
         <section className="panel">
           <h3>Join an existing presentation</h3>

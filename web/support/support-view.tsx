@@ -1,21 +1,92 @@
+import { useState } from 'react';
+import { demoActiveSupport, demoQueue, type ActiveSupportSession, type QueueEntry } from '../demo';
+import { Icon } from '../icons';
 import { RemoteSessionWindow, supportJoinGrant, useSessionOpener } from '../sessions';
-import { ErrorBanner, TextSubmitForm } from '../ui';
+import { DataTable, ErrorBanner, TextSubmitForm, type TableColumn } from '../ui';
 import { InvitationsPanel } from './invitations-panel';
-import { ActiveSessions, WaitingCustomers } from './queue-panels';
-import { useSupportQueue } from './use-support-queue';
+import { runningSessionFor } from './support-queue';
+import { durationText, waitingText } from './support-texts';
 
 /** The Support section: the waiting customers, the running sessions, invitations and Connect by code. */
 export function SupportView(): JSX.Element {
   const opener = useSessionOpener();
-  const { queue, running, taking, take, terminate } = useSupportQueue(opener);
+  const [queue, setQueue] = useState<readonly QueueEntry[]>(demoQueue);
+  const [running, setRunning] = useState<readonly ActiveSupportSession[]>(demoActiveSupport);
+  // Entries whose take is under way or done. React renders a click's update before the
+  // next click, so the second click of a double-click finds its entry here and is ignored.
+  const [taking, setTaking] = useState<ReadonlySet<string>>(new Set());
 
-  const request = (input: string): void => opener.start({ flow: 'support-request', input }, input);
+  // A taken customer moves to the running sessions once its session opens (the server's grant or a stub).
+  const take = (entry: QueueEntry): void => {
+    if (taking.has(entry.id)) return;
+    setTaking(new Set(taking).add(entry.id));
+    opener.start({ flow: 'support-take', machine: entry.machine, entryId: entry.id }, entry.id, () => {
+      setQueue((q) => q.filter((e) => e.id !== entry.id));
+      setRunning((r) => [...r, runningSessionFor(entry)]);
+    });
+  };
+
+  const waitingColumns: TableColumn<QueueEntry>[] = [
+    { key: 'name', header: 'Customer', cell: (e) => e.name },
+    { key: 'issue', header: 'Issue', cell: (e) => e.issue },
+    { key: 'machine', header: 'Machine', cell: (e) => e.machine, className: 'mono' },
+    { key: 'os', header: 'OS', cell: (e) => e.os },
+    { key: 'waiting', header: 'Waiting', cell: (e) => waitingText(e.waiting_s) },
+    {
+      key: 'action',
+      header: 'Action',
+      cell: (e) => (
+        <button type="button" className="btn" disabled={taking.has(e.id)} onClick={() => take(e)}>
+          <Icon name="connect" size={15} aria-hidden /> Start
+        </button>
+      ),
+    },
+  ];
+  const runningColumns: TableColumn<ActiveSupportSession>[] = [
+    { key: 'customer', header: 'Customer', cell: (s) => s.customer },
+    { key: 'machine', header: 'Machine', cell: (s) => s.machine, className: 'mono' },
+    { key: 'duration', header: 'Duration', cell: (s) => durationText(s.duration_s) },
+    { key: 'technician', header: 'Technician', cell: (s) => s.technician },
+    {
+      key: 'actions',
+      header: 'Actions',
+      cell: (s) => (
+        <>
+          <button type="button" className="btn secondary" onClick={() => opener.show(supportJoinGrant(s.id))}>
+            Join
+          </button>
+          <button
+            type="button"
+            className="btn danger"
+            style={{ marginLeft: '0.4rem' }}
+            onClick={() => setRunning((r) => r.filter((x) => x.id !== s.id))}
+          >
+            Terminate
+          </button>
+        </>
+      ),
+    },
+  ];
 
   return (
     <div>
       <ErrorBanner text={opener.banner ?? ''} />
-      <WaitingCustomers queue={queue} taking={taking} onTake={take} />
-      <ActiveSessions running={running} onJoin={(s) => opener.show(supportJoinGrant(s.id))} onTerminate={terminate} />
+      <section className="panel">
+        <h3>Waiting customers ({queue.length})</h3>
+        <p className="muted">Double-click a customer (or Start) to open a support session. A details bar shows the machine.</p>
+        <DataTable
+          label="Waiting customers"
+          columns={waitingColumns}
+          rows={queue}
+          rowKey={(e) => e.id}
+          empty="Queue empty."
+          onRowDoubleClick={take}
+        />
+      </section>
+      <section className="panel">
+        <h3>Active support sessions ({running.length})</h3>
+        <DataTable label="Active support sessions" columns={runningColumns} rows={running} rowKey={(s) => s.id} empty="No active sessions." />
+      </section>
       <InvitationsPanel />
       <section className="panel">
         <h3>Connect by code (attended)</h3>
@@ -26,7 +97,7 @@ export function SupportView(): JSX.Element {
           label="Machine id or access code"
           placeholder="machine-id or access code"
           submitLabel="Request session"
-          onSubmit={request}
+          onSubmit={(input) => opener.start({ flow: 'support-request', input }, input)}
         />
       </section>
       {opener.open && <RemoteSessionWindow key={opener.open.seq} session={opener.open.grant} onClose={opener.close} />}
