@@ -1,25 +1,19 @@
 import type { RecordingInfo } from '../demo';
 import { Icon, type IconKey } from '../icons';
 
-interface RecordingAction {
-  label: string;
-  icon: IconKey;
-  danger?: boolean;
-}
-
-// Placeholders: none of these does anything yet.
-const actions: readonly RecordingAction[] = [
-  { label: 'View', icon: 'play' },
-  { label: 'Send to Server', icon: 'send' },
-  { label: 'Queue for Encoding', icon: 'update' },
-  { label: 'Copy Link', icon: 'clipboard' },
-  { label: 'Password', icon: 'admin' },
-  { label: 'Delete', icon: 'trash', danger: true },
+// Placeholders, label and icon: none of these does anything yet.
+const actions: readonly [string, IconKey][] = [
+  ['View', 'play'],
+  ['Send to Server', 'send'],
+  ['Queue for Encoding', 'update'],
+  ['Copy Link', 'clipboard'],
+  ['Password', 'admin'],
+  ['Delete', 'trash'],
 ];
 
 function recordingLine(r: RecordingInfo): string {
   const format = r.encoded ? 'encoded (WebM)' : 'internal format';
-  const password = r.password === true ? 'password-protected' : 'no password';
+  const password = r.password ? 'password-protected' : 'no password';
   return `${r.size_mb ?? '—'} MB · ${format} · ${password}`;
 }
 
@@ -37,14 +31,14 @@ export function RecordingPanel({ recording }: { recording: RecordingInfo }): JSX
         <>
           <p className="muted">{recordingLine(recording)}</p>
           <div className="toolbar">
-            {actions.map((a) => (
+            {actions.map(([label, icon]) => (
               <button
-                key={a.label}
+                key={label}
                 type="button"
-                className={a.danger ? 'btn danger' : 'btn secondary'}
-                disabled={a.label === 'Queue for Encoding' && recording.encoded === true}
+                className={label === 'Delete' ? 'btn danger' : 'btn secondary'}
+                disabled={label === 'Queue for Encoding' && recording.encoded}
               >
-                <Icon name={a.icon} size={15} aria-hidden="true" /> {a.label}
+                <Icon name={icon} size={15} aria-hidden="true" /> {label}
               </button>
             ))}
           </div>

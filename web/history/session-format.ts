@@ -11,8 +11,9 @@ export function formatDuration(seconds: number): string {
   if (!Number.isFinite(seconds)) return '—';
   if (seconds < 60) return `${seconds}s`;
   if (seconds < 3600) return `${roundedMinutes(seconds)}m`;
+  // Rounded to whole tenths in integers, so printing one decimal cannot round again.
   const tenths = Math.floor((seconds + 180) / 360);
-  return `${Math.floor(tenths / 10)}.${tenths % 10}h`;
+  return `${(tenths / 10).toFixed(1)}h`;
 }
 
 /** The style class of a tool run's return status: 0 ok, 1602 and 3010 warnings, anything else an error. */
