@@ -1,3 +1,4 @@
+import type { ReactNode } from 'react';
 import type { NetInterface, ProcessInfo } from '../demo';
 import { DataTable, type TableColumn } from '../ui';
 import { diskUsedPct } from './disk-use';
@@ -42,37 +43,42 @@ function Disks({ t }: { t: TelemetryEntry }): JSX.Element {
   );
 }
 
+/** A `metric-card`: its label over its content. */
+function MetricCard({ label, children }: { label: ReactNode; children: ReactNode }): JSX.Element {
+  return (
+    <div className="metric-card">
+      <div className="label">{label}</div>
+      {children}
+    </div>
+  );
+}
+
 /** The Overview tab: load charts, disks, hardware facts, network and top processes. */
 export function DetailOverview({ t }: { t: TelemetryEntry }): JSX.Element {
   return (
     <>
       <div className="metric-row">
-        <div className="metric-card">
-          <div className="label">CPU usage</div>
+        <MetricCard label="CPU usage">
           <div className="value">{t.cpu_pct ?? 0}%</div>
           <Sparkline series={t.cpu_series ?? [0]} color="var(--accent)" />
-        </div>
-        <div className="metric-card">
-          <div className="label">Memory ({t.mem_total_gb || '?'} GB)</div>
+        </MetricCard>
+        <MetricCard label={<>Memory ({t.mem_total_gb || '?'} GB)</>}>
           <div className="value">{t.mem_pct ?? 0}%</div>
           <Sparkline series={t.mem_series ?? [0]} color="var(--ok)" />
-        </div>
+        </MetricCard>
       </div>
       <h4 style={heading}>Disks</h4>
       <Disks t={t} />
       <div className="metric-row" style={{ marginTop: '1rem' }}>
-        <div className="metric-card">
-          <div className="label">GPU</div>
+        <MetricCard label="GPU">
           <div>{t.gpu || '—'}</div>
-        </div>
-        <div className="metric-card">
-          <div className="label">Wi-Fi</div>
+        </MetricCard>
+        <MetricCard label="Wi-Fi">
           <div>{t.wifi || '—'}</div>
-        </div>
-        <div className="metric-card">
-          <div className="label">Uptime</div>
+        </MetricCard>
+        <MetricCard label="Uptime">
           <div>{t.uptime_h ? `${t.uptime_h} h` : '—'}</div>
-        </div>
+        </MetricCard>
       </div>
       <h4 style={heading}>Network interfaces</h4>
       <DataTable columns={netColumns} rows={t.net ?? []} rowKey={noKey} empty="No network telemetry." />

@@ -65,12 +65,11 @@ export function TunnelTab(): JSX.Element {
         {'{HOSTNAME}'} (§3 channel 5).
       </p>
       <div className="toolbar">
-        <button type="button" className="btn secondary">
-          <Icon name="tunnel" size={15} /> Create RDP tunnel
-        </button>
-        <button type="button" className="btn secondary">
-          <Icon name="tunnel" size={15} /> Create SSH tunnel
-        </button>
+        {['RDP', 'SSH'].map((service) => (
+          <button key={service} type="button" className="btn secondary">
+            <Icon name="tunnel" size={15} /> Create {service} tunnel
+          </button>
+        ))}
       </div>
     </>
   );

@@ -38,7 +38,7 @@ export interface StatusIconsProps {
 /** The state icon, the active-session count and the update and Wayland marks of one endpoint. */
 export function StatusIcons({ agent, facts }: StatusIconsProps): JSX.Element {
   const f = facts ?? endpointFacts(agent.machine_id);
-  const status = typeof agent.status === 'string' ? agent.status : '';
+  const { status } = agent;
   return (
     <span className="status-icons" title={status || 'idle'}>
       <StateIcon state={status === 'online' ? 'online' : status === 'offline' ? 'offline' : 'idle'} />

@@ -10,7 +10,7 @@ const MASK = '••••••••••••';
 export function MaskedToken({ grant }: { grant: Pick<SessionGrant, 'session_token'> }): JSX.Element {
   const token: unknown = grant.session_token;
   if (typeof token !== 'string' || token === '') {
-    return <span title="No session token">—</span>;
+    return <span>—</span>;
   }
   return (
     <span className="masked-token" title="Session token (hidden)" role="img">
