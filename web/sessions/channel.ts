@@ -76,22 +76,26 @@ export class SessionChannel {
 }
 
 function fieldText(value: unknown): string {
-  return typeof value === 'string' || typeof value === 'number' || typeof value === 'boolean' ? String(value) : '';
+  if (typeof value === 'string') return value;
+  if (typeof value === 'number' || typeof value === 'boolean') return String(value);
+  return '';
 }
-
-/** Per labelled channel: its name and the payload field that follows it ('' for none). */
-const labelParts: Readonly<Record<number, readonly [string, string]>> = {
-  [ChannelId.INPUT]: ['input', 'kind'],
-  [ChannelId.TERMINAL]: ['terminal', ''],
-  [ChannelId.FILE]: ['file', 'op'],
-  [ChannelId.TUNNEL]: ['tunnel', 'op'],
-  [ChannelId.CONTROL]: ['control', 'op'],
-};
 
 /** The frame's short label, from its channel and its payload. */
 export function frameLabel(frame: ChannelFrame): string {
-  const parts = Object.hasOwn(labelParts, frame.channel) ? labelParts[frame.channel] : undefined;
-  if (!parts) return `ch${frame.channel}`;
-  const [name, field] = parts;
-  return `${name} · ${field === '' ? 'stdin' : fieldText(frame.payload?.[field])}`;
+  const payload: FramePayload = frame.payload ?? {};
+  switch (frame.channel) {
+    case ChannelId.INPUT:
+      return `input · ${fieldText(payload.kind)}`;
+    case ChannelId.TERMINAL:
+      return 'terminal · stdin';
+    case ChannelId.FILE:
+      return `file · ${fieldText(payload.op)}`;
+    case ChannelId.TUNNEL:
+      return `tunnel · ${fieldText(payload.op)}`;
+    case ChannelId.CONTROL:
+      return `control · ${fieldText(payload.op)}`;
+    default:
+      return `ch${frame.channel}`;
+  }
 }
