@@ -21,7 +21,6 @@ export function GroupTree({ selectedId, onSelect, onCreateGroup }: GroupTreeProp
           className="btn secondary icon-btn"
           style={{ marginLeft: 'auto' }}
           title="Create group"
-          aria-label="Create group"
           onClick={onCreateGroup}
         >
           <Icon name="plus" size={14} style={{ color: 'var(--ok)' }} aria-hidden="true" />

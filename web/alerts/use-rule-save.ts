@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from 'react';
+import { useRef, useState } from 'react';
 import { api } from '../api';
 import type { AlertRule } from '../demo';
 import type { RuleRecord } from './rule-draft';
@@ -20,20 +20,14 @@ export interface RuleSave {
 /**
  * The rule editor's opening and its save: the rule goes to the server and the rule to keep
  * (the stored answer, or the rule as sent under a local id) is handed to `onSaved`; then the
- * editor that saved closes. An answer arriving after the view is gone changes nothing.
+ * editor that saved closes. `onSaved` only sets state, so an answer arriving after the view
+ * is gone changes nothing.
  */
 export function useRuleSave(onSaved: (rule: AlertRule) => void): RuleSave {
   const [editor, setEditor] = useState<EditorState | null>(null);
   const nextId = useRef(0);
   // The editor whose save is under way, checked at once so that a quick second click cannot post again.
   const savingFor = useRef<number | null>(null);
-  const alive = useRef(true);
-  useEffect(() => {
-    alive.current = true;
-    return () => {
-      alive.current = false;
-    };
-  }, []);
 
   const open = (): void => {
     nextId.current += 1;
@@ -50,7 +44,6 @@ export function useRuleSave(onSaved: (rule: AlertRule) => void): RuleSave {
       .createAlertRule(rule)
       .catch(() => null)
       .then((answer) => {
-        if (!alive.current) return;
         onSaved(savedRule(answer, rule, localRuleId(Date.now())));
         // Only the editor that saved closes; one opened since stays.
         setEditor((e) => (e?.id === id ? null : e));
