@@ -18,7 +18,7 @@ export const initialFormFields: readonly FormField[] = Object.freeze([
 /** Swaps the field at `index` with its neighbour `step` (−1 or +1) away; past either end, nothing changes. */
 export function moveField(fields: readonly FormField[], index: number, step: -1 | 1): readonly FormField[] {
   const target = index + step;
-  if (index < 0 || index >= fields.length || target < 0 || target >= fields.length) return fields;
+  if (!(index in fields && target in fields)) return fields;
   const next = [...fields];
   [next[index], next[target]] = [next[target], next[index]];
   return next;

@@ -46,7 +46,7 @@ function RunStatusCell({ id }: { id: string }): JSX.Element {
     <>
       <span className={`badge ${runStateClass(status.state)}`}>{status.state}</span>
       {status.code !== undefined && ` [${status.code}]`}
-      {status.summary !== undefined && status.summary !== '' && (
+      {status.summary && (
         <div className="muted" style={{ fontSize: '0.75rem' }}>
           {status.summary}
         </div>

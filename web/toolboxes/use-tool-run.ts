@@ -18,11 +18,6 @@ export interface ToolRunControls {
   start: (ids: readonly string[], tool: Tool) => void;
 }
 
-interface LiveRun {
-  ended: boolean;
-  stop: () => void;
-}
-
 /**
  * One tool run at a time: posts the tool to every endpoint, and applies their statuses in
  * batches, on a display frame and at most every `batchEveryMs`. Leaving the view aborts the requests in flight
@@ -30,15 +25,16 @@ interface LiveRun {
  */
 export function useToolRun(post: ScriptPost = postScript, schedule?: Schedule): ToolRunControls {
   const [run, dispatch] = useReducer(toolRunReducer, noRun);
-  const live = useRef<LiveRun | null>(null);
+  // The run under way or the last one: whether its requests are still going, and how to stop it.
+  const live = useRef({ going: false, stop: () => {} });
   const seq = useRef(0);
 
-  useEffect(() => () => live.current?.stop(), []);
+  useEffect(() => () => live.current.stop(), []);
 
   const start = useCallback(
     (ids: readonly string[], tool: Tool): void => {
       const targets = [...new Set(ids)];
-      if (targets.length === 0 || (live.current !== null && !live.current.ended)) return;
+      if (targets.length === 0 || live.current.going) return;
       const runSeq = ++seq.current;
       const body = scriptBody(tool);
       dispatch({ type: 'start', seq: runSeq, ids: targets });
@@ -56,9 +52,9 @@ export function useToolRun(post: ScriptPost = postScript, schedule?: Schedule): 
           () => batch.set(id, stubResult(id, tool.name)),
         );
       };
-      const current: LiveRun = { ended: false, stop: () => {} };
+      const current = { going: true, stop: () => {} };
       const stopPump = pumpRequests(targets, send, () => {
-        current.ended = true;
+        current.going = false;
       });
       current.stop = () => {
         stopPump();
