@@ -2,13 +2,13 @@ import { createContext, useContext, useMemo } from 'react';
 import type { Agent } from '../demo';
 import { DataTable, StatusBadge, Tag, type TableColumn } from '../ui';
 import { runStateClass, type RunStatus } from './run-status';
-import { isAddressable } from './selection';
+import { allSelected, isAddressable } from './selection';
 
 interface GridState {
   selection: ReadonlySet<string>;
   statuses: ReadonlyMap<string, RunStatus>;
-  allChecked: boolean;
-  noneSelectable: boolean;
+  /** The selectable ids of the rows the filter keeps: what the header check box covers. */
+  shownIds: readonly string[];
   onToggleAll: () => void;
   onToggle: (id: string, on: boolean) => void;
 }
@@ -20,8 +20,16 @@ interface GridState {
 const GridContext = createContext({} as GridState);
 
 function SelectAllBox(): JSX.Element {
-  const { allChecked, noneSelectable, onToggleAll } = useContext(GridContext);
-  return <input type="checkbox" aria-label="Select all" checked={allChecked} disabled={noneSelectable} onChange={onToggleAll} />;
+  const { shownIds, selection, onToggleAll } = useContext(GridContext);
+  return (
+    <input
+      type="checkbox"
+      aria-label="Select all"
+      checked={allSelected(shownIds, selection)}
+      disabled={shownIds.length === 0}
+      onChange={onToggleAll}
+    />
+  );
 }
 
 function SelectBox({ agent }: { agent: Agent }): JSX.Element {
@@ -75,10 +83,10 @@ export interface EndpointGridProps extends GridState {
 
 /** The endpoint table; only the rows in view are drawn, and a row draws again only when its record changed. */
 export function EndpointGrid({ rows, loading, empty, ...state }: EndpointGridProps): JSX.Element {
-  const { selection, statuses, allChecked, noneSelectable, onToggleAll, onToggle } = state;
+  const { selection, statuses, shownIds, onToggleAll, onToggle } = state;
   const value = useMemo(
-    () => ({ selection, statuses, allChecked, noneSelectable, onToggleAll, onToggle }),
-    [selection, statuses, allChecked, noneSelectable, onToggleAll, onToggle],
+    () => ({ selection, statuses, shownIds, onToggleAll, onToggle }),
+    [selection, statuses, shownIds, onToggleAll, onToggle],
   );
   return (
     <GridContext.Provider value={value}>

@@ -5,7 +5,7 @@ import { ErrorBanner } from '../ui';
 import { EndpointGrid } from './endpoint-grid';
 import { RunTallyLine } from './run-tally';
 import { runButtonLabel } from './run-status';
-import { allSelected, filterEndpoints, filterKey, selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
+import { filterEndpoints, filterKey, selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
 import { ToolPanel } from './tool-panel';
 import { currentTool, currentToolbox, demoToolboxes } from './toolbox-table';
 import { useToolRun } from './use-tool-run';
@@ -37,7 +37,6 @@ export function ToolboxesView(): JSX.Element {
   const shownIds = useMemo(() => (shown === endpoints ? listed : selectableIds(shown)), [shown, endpoints, listed]);
   const targets = useMemo(() => selectedAmong(listed, selection), [listed, selection]);
 
-  const allChecked = useMemo(() => allSelected(shownIds, selection), [shownIds, selection]);
   const onToggle = useCallback((id: string, on: boolean) => setSelection((s) => toggleOne(s, id, on)), []);
   const onToggleAll = useCallback(() => setSelection((s) => toggleAll(listed, shownIds, s)), [listed, shownIds]);
 
@@ -84,8 +83,7 @@ export function ToolboxesView(): JSX.Element {
           empty={endpoints.length === 0 ? 'No endpoints available.' : 'No endpoints match the filter.'}
           selection={selection}
           statuses={run.statuses}
-          allChecked={allChecked}
-          noneSelectable={shownIds.length === 0}
+          shownIds={shownIds}
           onToggleAll={onToggleAll}
           onToggle={onToggle}
         />
