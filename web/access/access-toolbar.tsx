@@ -1,6 +1,6 @@
 import { OfflineNote, SeedRefreshButton, type OfflineSeed } from '../api';
 import { Icon } from '../icons';
-import { ToggleGroup, countLabel } from '../ui';
+import { SearchField, ToggleGroup, countLabel } from '../ui';
 import { layouts, type LayoutKey } from './columns';
 
 export interface AccessToolbarProps {
@@ -16,13 +16,7 @@ export interface AccessToolbarProps {
 export function AccessToolbar({ query, onQuery, layout, onLayout, seed, visibleCount }: AccessToolbarProps): JSX.Element {
   return (
     <div className="toolbar">
-      <input
-        type="search"
-        aria-label="Filter endpoints"
-        placeholder="Filter by hostname, IP, machine id, tag…"
-        value={query}
-        onChange={(e) => onQuery(e.target.value)}
-      />
+      <SearchField label="Filter endpoints" placeholder="Filter by hostname, IP, machine id, tag…" value={query} onChange={onQuery} />
       <ToggleGroup
         label="View"
         options={layouts.map((l) => ({

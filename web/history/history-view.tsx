@@ -1,6 +1,6 @@
 import { useMemo, useState } from 'react';
 import { demoSessions, type SessionKind } from '../demo';
-import { DataTable, ToggleGroup, countLabel } from '../ui';
+import { DataTable, SearchField, ToggleGroup, countLabel } from '../ui';
 import { SessionDetail } from './session-detail';
 import { sessionColumns } from './session-columns';
 import { listSessions, sessionKinds, shownSession } from './session-list';
@@ -29,13 +29,7 @@ export function HistoryView(): JSX.Element {
       <div>
         <div className="toolbar">
           <ToggleGroup label="Session type filter" options={sessionKinds} value={kinds} onChange={toggleKind} />
-          <input
-            type="search"
-            aria-label="Search sessions"
-            placeholder="Search host, technician, tool…"
-            value={search}
-            onChange={(e) => setSearch(e.target.value)}
-          />
+          <SearchField label="Search sessions" placeholder="Search host, technician, tool…" value={search} onChange={setSearch} />
         </div>
         <div className="toolbar">
           <label className="check" style={{ flex: 1 }}>

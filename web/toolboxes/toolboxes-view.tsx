@@ -1,7 +1,7 @@
 import { useCallback, useMemo, useState } from 'react';
 import { OfflineNote, SeedRefreshButton, api, normaliseAgents, useOfflineSeed } from '../api';
 import { demoAgents, type Agent } from '../demo';
-import { ErrorBanner } from '../ui';
+import { ErrorBanner, SearchField } from '../ui';
 import { EndpointGrid } from './endpoint-grid';
 import { RunTallyLine } from './run-tally';
 import { runButtonLabel } from './run-status';
@@ -64,13 +64,7 @@ export function ToolboxesView(): JSX.Element {
             {k} of {endpoints.length} selected
           </span>
           <OfflineNote seed={seed} />
-          <input
-            type="search"
-            aria-label="Filter endpoints"
-            placeholder="Filter…"
-            value={query}
-            onChange={(e) => setQuery(e.target.value)}
-          />
+          <SearchField label="Filter endpoints" placeholder="Filter…" value={query} onChange={setQuery} />
           <span className="spacer" style={{ flex: 1 }} />
           <button type="button" className="btn" disabled={run.running || k === 0} onClick={runTool}>
             {runButtonLabel(run.running, k)}

@@ -5,6 +5,7 @@ export { ErrorBanner } from './error-banner';
 export { countLabel, formatLocalDate, formatLocalDateTime, roundedMinutes } from './format';
 export { handleTabListKey, rovingTarget, type Orientation } from './roving-focus';
 export { TabPanel, TabStrip, type TabOption, type TabPanelProps, type TabStripProps } from './tab-strip';
+export { SearchField, type SearchFieldProps } from './search-field';
 export { StatusBadge, Tag, statusClass } from './tag';
 export { TextSubmitForm, type TextSubmitFormProps } from './text-submit-form';
 export { ToggleGroup, type ToggleGroupProps, type ToggleOption } from './toggle-group';
