@@ -5,6 +5,7 @@ import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+import { chromiumArgs, chromiumPath } from '../e2e/chromium-launch.mjs';
 import { createStandIn } from '../server/app.mjs';
 
 const distDir = fileURLToPath(new URL('../dist', import.meta.url));
@@ -38,18 +39,9 @@ export async function withConsole(measure) {
   const port = await standIn.listen(0);
   // playwright-core starts the browser on a fresh temporary profile of its own.
   const browser = await chromium.launch({
-    executablePath: process.env.E2E_CHROMIUM ?? '/usr/bin/chromium',
+    executablePath: chromiumPath,
     headless: true,
-    args: [
-      '--headless',
-      '--no-sandbox',
-      '--disable-gpu',
-      '--disable-quic',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
-    ],
+    args: [...chromiumArgs],
   });
   try {
     return await measure(browser, `http://127.0.0.1:${port}`);

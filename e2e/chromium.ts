@@ -5,18 +5,8 @@ import { chromium, type Browser, type BrowserContext, type ElementHandle, type P
 import type { ActionOptions, ConsoleDriver, ConsolePage, Locator, OpenOptions, StandInControl, WaitOptions } from './driver';
 import { describeLocator, presetStorageScript, queryExpression, refuseStorageScript } from './page-scripts';
 import { startStandIn } from './stand-in';
+import { chromiumArgs, chromiumPath } from './chromium-launch.mjs';
 
-const chromiumPath = process.env.E2E_CHROMIUM ?? '/usr/bin/chromium';
-const chromiumArgs = [
-  '--headless',
-  '--no-sandbox',
-  '--disable-gpu',
-  '--disable-quic',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-];
 const defaultTimeout = 10_000;
 
 const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms));
@@ -30,7 +20,7 @@ export async function startChromium(distDir: string): Promise<ConsoleDriver> {
   const standIn = await startStandIn(distDir);
   let browser: Browser;
   try {
-    browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args: chromiumArgs });
+    browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args: [...chromiumArgs] });
   } catch (err) {
     await standIn.close();
     throw err;
