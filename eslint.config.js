@@ -37,7 +37,8 @@ function featureZone(feature) {
           patterns: [
             {
               regex: `^(\\.\\./)+(${forbidden.join('|')})(/|$)`,
-              message: 'A feature imports only the shared folders (api, demo, theme, icons, sessions, ui); only frame composes features.',
+              message:
+                'A feature imports only the shared folders (api, demo, theme, icons, sessions, ui); only frame composes features.',
             },
           ],
         },

@@ -16,7 +16,30 @@ const rounds = Number(option('rounds', '3'));
 const counts = option('counts', '1000,10000').split(',').map(Number);
 
 // Typed one key at a time; digits narrow the list step by step and Backspace widens it again.
-const keys = ['1', '2', '3', 'Backspace', 'Backspace', 'Backspace', '7', '0', 'Backspace', 'Backspace', 'e', 'n', 'g', '-', 'w', 's', 'Backspace', 'Backspace', 'Backspace', 'Backspace', 'Backspace', 'Backspace'];
+const keys = [
+  '1',
+  '2',
+  '3',
+  'Backspace',
+  'Backspace',
+  'Backspace',
+  '7',
+  '0',
+  'Backspace',
+  'Backspace',
+  'e',
+  'n',
+  'g',
+  '-',
+  'w',
+  's',
+  'Backspace',
+  'Backspace',
+  'Backspace',
+  'Backspace',
+  'Backspace',
+  'Backspace',
+];
 
 /** How many generated endpoints a query keeps, as the console's search does (no telemetry IPs). */
 function expectedCount(agents, query) {
@@ -60,7 +83,11 @@ async function measureFleet(browser, origin, n) {
   const keystrokes = [];
   const commits = [];
   for (let round = 0; round < rounds; round++) {
-    const context = await browser.newContext({ locale: 'en-US', timezoneId: 'UTC', viewport: { width: 1440, height: 900 } });
+    const context = await browser.newContext({
+      locale: 'en-US',
+      timezoneId: 'UTC',
+      viewport: { width: 1440, height: 900 },
+    });
     const page = await context.newPage();
     await page.goto(origin);
     await page.waitForFunction(
@@ -68,7 +95,11 @@ async function measureFleet(browser, origin, n) {
       countText(n),
       { timeout: 60_000 },
     );
-    firstRenders.push(await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(performance.now()))))));
+    firstRenders.push(
+      await page.evaluate(
+        () => new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(performance.now())))),
+      ),
+    );
 
     const box = page.locator('.tab-body input[type="search"]');
     await box.focus();
@@ -106,7 +137,9 @@ async function report(browser, origin) {
   const results = [];
   for (const n of counts) results.push(await measureFleet(browser, origin, n));
   const fmt = (ms) => `${ms.toFixed(1)} ms`.padStart(10);
-  console.log(`Access view, headless Chromium, ${rounds} round(s) per fleet; target: median keystroke under ${targetMs} ms`);
+  console.log(
+    `Access view, headless Chromium, ${rounds} round(s) per fleet; target: median keystroke under ${targetMs} ms`,
+  );
   console.log(
     `${'endpoints'.padEnd(10)}${'first render'.padStart(14)}${'in document'.padStart(13)}${'keystroke (median)'.padStart(20)}${'worst'.padStart(10)}${'samples'.padStart(9)}  target`,
   );

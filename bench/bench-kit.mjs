@@ -23,7 +23,11 @@ export function median(xs) {
 
 /** Sets the stand-in's endpoint list to `n` generated endpoints. */
 export async function setFleet(origin, n) {
-  await fetch(`${origin}/__stand-in/agents`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify({ count: n }) });
+  await fetch(`${origin}/__stand-in/agents`, {
+    method: 'POST',
+    headers: { 'Content-Type': 'application/json' },
+    body: JSON.stringify({ count: n }),
+  });
 }
 
 /**

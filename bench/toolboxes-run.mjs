@@ -22,17 +22,22 @@ const frameTargetMs = 100;
 const rounds = Number(option('rounds', '2'));
 const counts = option('counts', '2000,10000').split(',').map(Number);
 
-const body = { script: 'ServerUtilsGetDiskUsage; cleanmgr /verylowdisk', entities: [], phase_hints: ['PRE:disk_usage', 'POST:log_file'] };
+const body = {
+  script: 'ServerUtilsGetDiskUsage; cleanmgr /verylowdisk',
+  entities: [],
+  phase_hints: ['PRE:disk_usage', 'POST:log_file'],
+};
 const keys = ['9', '9', 'Backspace', 'Backspace'];
 const table = '.tab-body table[aria-label="Endpoints"]';
 
 /** The first machine id the console's filter keeps for a query (hostname, id, status, tags). */
 function firstMatch(agents, query) {
   const q = query.trim().toLowerCase();
-  const found = agents.find((a) => q === '' || [a.hostname, a.machine_id, a.status, ...a.tags].join(' ').toLowerCase().includes(q));
+  const found = agents.find(
+    (a) => q === '' || [a.hostname, a.machine_id, a.status, ...a.tags].join(' ').toLowerCase().includes(q),
+  );
   return found?.machine_id ?? '';
 }
-
 
 // In the page, before Run is pressed: times the run from the press to the frame after the
 // last result, and records every long task and the frame gaps meanwhile.
@@ -62,7 +67,13 @@ function armRun() {
           done = true;
           observer.disconnect();
           const during = longTasks.filter((e) => e.startTime >= t0 && e.startTime <= t1);
-          resolve({ runMs: t1 - t0, longestTask: Math.max(0, ...during.map((e) => e.duration)), longTasks: during.length, longestFrame, debug: during.map((e) => [Math.round(e.startTime - t0), Math.round(e.duration)]) });
+          resolve({
+            runMs: t1 - t0,
+            longestTask: Math.max(0, ...during.map((e) => e.duration)),
+            longTasks: during.length,
+            longestFrame,
+            debug: during.map((e) => [Math.round(e.startTime - t0), Math.round(e.duration)]),
+          });
         }),
       );
     });
@@ -84,7 +95,8 @@ function armRun() {
 function armKeystroke(expected) {
   window.__keystroke = new Promise((resolve) => {
     let t0 = 0;
-    const first = () => document.querySelector('.tab-body table[aria-label="Endpoints"] tbody tr[data-row] td:nth-child(3)')?.textContent;
+    const first = () =>
+      document.querySelector('.tab-body table[aria-label="Endpoints"] tbody tr[data-row] td:nth-child(3)')?.textContent;
     const check = () => {
       if (first() !== expected) return requestAnimationFrame(check);
       requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - t0)));
@@ -110,7 +122,11 @@ async function requestsAlone({ ids, body }) {
   const worker = async () => {
     while (next < ids.length) {
       const id = ids[next++];
-      await fetch(`/api/v1/agents/${encodeURIComponent(id)}/scripts`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(body) })
+      await fetch(`/api/v1/agents/${encodeURIComponent(id)}/scripts`, {
+        method: 'POST',
+        headers: { 'Content-Type': 'application/json' },
+        body: JSON.stringify(body),
+      })
         .then((r) => r.json())
         .catch(() => failed++);
     }
@@ -141,7 +157,10 @@ async function traceLongestTask(browser) {
       total.set(thread, (total.get(thread) ?? 0) + ms);
     }
   });
-  await cdp.send('Tracing.start', { traceConfig: { includedCategories: ['disabled-by-default-devtools.timeline'] }, transferMode: 'ReportEvents' });
+  await cdp.send('Tracing.start', {
+    traceConfig: { includedCategories: ['disabled-by-default-devtools.timeline'] },
+    transferMode: 'ReportEvents',
+  });
   return async () => {
     const complete = new Promise((resolve) => cdp.once('Tracing.tracingComplete', resolve));
     await cdp.send('Tracing.end');
@@ -155,13 +174,32 @@ async function traceLongestTask(browser) {
 async function measureFleet(browser, origin, n) {
   await setFleet(origin, n);
   const agents = generateAgents(n);
-  const results = { runs: [], alone: [], tasks: [], cpu: [], busy: [], busyAlone: [], frames: [], keystrokes: [], refused: 0, stubbed: 0 };
+  const results = {
+    runs: [],
+    alone: [],
+    tasks: [],
+    cpu: [],
+    busy: [],
+    busyAlone: [],
+    frames: [],
+    keystrokes: [],
+    refused: 0,
+    stubbed: 0,
+  };
   for (let round = 0; round < rounds; round++) {
-    const context = await browser.newContext({ locale: 'en-US', timezoneId: 'UTC', viewport: { width: 1440, height: 900 } });
+    const context = await browser.newContext({
+      locale: 'en-US',
+      timezoneId: 'UTC',
+      viewport: { width: 1440, height: 900 },
+    });
     const page = await context.newPage();
     await page.goto(origin);
     await page.click('.rail-item[title="Toolboxes"]');
-    await page.waitForFunction((text) => Array.from(document.querySelectorAll('.tab-body .toolbar .muted')).some((e) => e.textContent === text), `0 of ${n} selected`, { timeout: 60_000 });
+    await page.waitForFunction(
+      (text) => Array.from(document.querySelectorAll('.tab-body .toolbar .muted')).some((e) => e.textContent === text),
+      `0 of ${n} selected`,
+      { timeout: 60_000 },
+    );
 
     // Traced as the run is, so that both carry the same cost of tracing.
     const stopAloneTrace = await traceLongestTask(browser);
@@ -196,7 +234,10 @@ async function measureFleet(browser, origin, n) {
     results.busy.push(traced.total);
     // A request the browser refused would show a mocked result instead of the stand-in's.
     results.stubbed += await page.evaluate(
-      () => Array.from(document.querySelectorAll('.tab-body table[aria-label="Endpoints"] tbody tr[data-row] td:nth-child(6)')).filter((td) => td.textContent?.includes('mocked')).length,
+      () =>
+        Array.from(
+          document.querySelectorAll('.tab-body table[aria-label="Endpoints"] tbody tr[data-row] td:nth-child(6)'),
+        ).filter((td) => td.textContent?.includes('mocked')).length,
     );
     if (process.env.BENCH_DEBUG) console.log(n, JSON.stringify(run.debug));
     results.runs.push(run.runMs);
@@ -224,22 +265,39 @@ async function report(browser, origin) {
   const results = [];
   for (const n of counts) results.push(await measureFleet(browser, origin, n));
   const ms = (v) => (v === 0 ? '< 50 ms' : `${v.toFixed(0)} ms`);
-  console.log(`Toolboxes run, headless Chromium, ${rounds} round(s) per fleet (medians; longest task and frame: the worst round)`);
+  console.log(
+    `Toolboxes run, headless Chromium, ${rounds} round(s) per fleet (medians; longest task and frame: the worst round)`,
+  );
   console.log(
     `${'endpoints'.padEnd(10)}${'Run → last result'.padStart(19)}${'requests alone'.padStart(16)}${'longest task'.padStart(14)}${'(processor)'.padStart(13)}${'longest frame'.padStart(15)}${'filter key (median/worst)'.padStart(27)}${'main thread busy (alone)'.padStart(26)}  frames < ${frameTargetMs} ms`,
   );
   for (const r of results) {
-    const verdict = r.longestTask < frameTargetMs && r.longestFrame < frameTargetMs ? 'met' : r.longestCpu < frameTargetMs ? 'MISSED (processor time met)' : 'MISSED';
+    const verdict =
+      r.longestTask < frameTargetMs && r.longestFrame < frameTargetMs
+        ? 'met'
+        : r.longestCpu < frameTargetMs
+          ? 'MISSED (processor time met)'
+          : 'MISSED';
     console.log(
       `${String(r.n).padEnd(10)}${ms(r.run).padStart(19)}${ms(r.alone).padStart(16)}${ms(r.longestTask).padStart(14)}${`${r.longestCpu.toFixed(0)} ms`.padStart(13)}${ms(r.longestFrame).padStart(15)}${`${ms(r.keystroke)} / ${ms(r.worstKeystroke)}`.padStart(27)}${`${r.busy.toFixed(0)} ms (${r.busyAlone.toFixed(0)} ms)`.padStart(26)}  ${verdict}`,
     );
   }
   console.log('longest task: the longest main-thread task the browser reports (it reports those of 50 ms and more);');
   console.log('(processor): the longest by the processor time it took, from a trace of the run; main thread busy: the');
-  console.log('processor time of all its tasks during the run (and while sending the requests alone). Both runs are traced.');
-  console.log('Load average now:', loadavg().map((l) => l.toFixed(1)).join(' '));
+  console.log(
+    'processor time of all its tasks during the run (and while sending the requests alone). Both runs are traced.',
+  );
+  console.log(
+    'Load average now:',
+    loadavg()
+      .map((l) => l.toFixed(1))
+      .join(' '),
+  );
   for (const r of results) {
-    if (r.refused || r.stubbed) console.log(`${r.n}: ${r.refused} requests refused by the browser alone; ${r.stubbed} mocked results among the rows drawn at the end`);
+    if (r.refused || r.stubbed)
+      console.log(
+        `${r.n}: ${r.refused} requests refused by the browser alone; ${r.stubbed} mocked results among the rows drawn at the end`,
+      );
   }
 }
 

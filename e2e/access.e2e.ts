@@ -91,24 +91,32 @@ describe('Access view', () => {
     expect(await page.count(seedNote)).toBe(0);
   });
 
-  it.skipIf(e2eTarget === 'shell')('shows a hostname holding markup as text, in the row, the tile and the pane', async () => {
-    const markup = '<img src=x onerror="document.title=\'pwned\'"><b>bold</b>';
-    await h.standIn.setAgents({ agents: [agent('m-markup', markup)] });
-    const page = await openAccess();
-    await expect.poll(() => page.texts(hostCells)).toEqual([markup]);
-    await page.click(`${rows} td:first-child`);
-    expect(await page.text('.tab-body .detail-pane .host')).toBe(markup);
-    await page.click('.tab-body .toggle-group button[title="Grid thumbnails"]');
-    expect(await page.text('.tab-body .thumb-tile .name')).toBe(markup);
-    expect(await page.count('.tab-body img, .tab-body b')).toBe(0);
-    expect(await page.title()).toBe('RookVale Technician Console');
-  });
+  it.skipIf(e2eTarget === 'shell')(
+    'shows a hostname holding markup as text, in the row, the tile and the pane',
+    async () => {
+      const markup = '<img src=x onerror="document.title=\'pwned\'"><b>bold</b>';
+      await h.standIn.setAgents({ agents: [agent('m-markup', markup)] });
+      const page = await openAccess();
+      await expect.poll(() => page.texts(hostCells)).toEqual([markup]);
+      await page.click(`${rows} td:first-child`);
+      expect(await page.text('.tab-body .detail-pane .host')).toBe(markup);
+      await page.click('.tab-body .toggle-group button[title="Grid thumbnails"]');
+      expect(await page.text('.tab-body .thumb-tile .name')).toBe(markup);
+      expect(await page.count('.tab-body img, .tab-body b')).toBe(0);
+      expect(await page.title()).toBe('RookVale Technician Console');
+    },
+  );
 
   it.skipIf(e2eTarget === 'shell')('keeps showing malformed endpoint records', async () => {
     await h.standIn.fail({
       method: 'GET',
       path: '/agents',
-      body: [null, { machine_id: 'm-a', hostname: 'alpha', tags: null, status: 5 }, { hostname: 'beta', tags: ['x', null] }, 'junk'],
+      body: [
+        null,
+        { machine_id: 'm-a', hostname: 'alpha', tags: null, status: 5 },
+        { hostname: 'beta', tags: ['x', null] },
+        'junk',
+      ],
     });
     const page = await openAccess();
     await expect.poll(() => page.text(countText)).toBe('2 endpoints');
@@ -117,18 +125,21 @@ describe('Access view', () => {
     expect(await page.count(banner)).toBe(0);
   });
 
-  it.skipIf(e2eTarget === 'shell')('opens a stub session with the banner when the server refuses POST /sessions', async () => {
-    await h.standIn.fail({ method: 'POST', path: '/sessions', status: 503, body: { error: 'maintenance' } });
-    const page = await openAccess();
-    await expect.poll(() => page.text(countText)).toBe('12 endpoints');
-    await connectOn(page, 'hr-ws-101');
-    expect(await page.text(dialogTitle)).toMatch(/^Remote session — access · stub-m-ws-101-\d+$/);
-    expect(await page.text(banner)).toBe('POST /sessions 503: maintenance — showing stub handle');
-    const sent = await h.standIn.requests({ method: 'POST', path: '/sessions' });
-    expect(sent.map((r) => r.json)).toEqual([{ machine_id: 'm-ws-101', kind: 'access' }]);
-    // Connect does not select the row.
-    expect(await page.count('.tab-body .detail-pane')).toBe(0);
-  });
+  it.skipIf(e2eTarget === 'shell')(
+    'opens a stub session with the banner when the server refuses POST /sessions',
+    async () => {
+      await h.standIn.fail({ method: 'POST', path: '/sessions', status: 503, body: { error: 'maintenance' } });
+      const page = await openAccess();
+      await expect.poll(() => page.text(countText)).toBe('12 endpoints');
+      await connectOn(page, 'hr-ws-101');
+      expect(await page.text(dialogTitle)).toMatch(/^Remote session — access · stub-m-ws-101-\d+$/);
+      expect(await page.text(banner)).toBe('POST /sessions 503: maintenance — showing stub handle');
+      const sent = await h.standIn.requests({ method: 'POST', path: '/sessions' });
+      expect(sent.map((r) => r.json)).toEqual([{ machine_id: 'm-ws-101', kind: 'access' }]);
+      // Connect does not select the row.
+      expect(await page.count('.tab-body .detail-pane')).toBe(0);
+    },
+  );
 
   it.skipIf(e2eTarget === 'shell')('opens the server grant without its token ever reaching the page', async () => {
     const page = await openAccess();
@@ -143,44 +154,54 @@ describe('Access view', () => {
     expect(sent.map((r) => r.json)).toEqual([{ machine_id: 'm-srv-011', kind: 'access' }]);
   });
 
-  it.skipIf(e2eTarget === 'shell')('narrows by search, group and saved filter; the pane outlives the filter', async () => {
-    const page = await openAccess();
-    await expect.poll(() => page.text(countText)).toBe('12 endpoints');
-    await page.click(byText(hostCells, 'file-srv-010'));
-    await page.fill(searchBox, 'LINUX');
-    await expect.poll(() => page.texts(hostCells)).toEqual(['backup-srv-030', 'db-srv-011', 'store-pos-021', 'vdi-pool-305']);
-    await page.click(byText('.tab-body .tree-node', 'Servers', false));
-    expect(await page.evaluate(() => (document.querySelector('.tab-body input[type="search"]') as HTMLInputElement).value)).toBe('server');
-    await expect.poll(() => page.texts(hostCells)).toEqual(['backup-srv-030', 'db-srv-011', 'file-srv-010']);
-    await page.click(byText('.tab-body .tree-node', 'Offline', false));
-    await page.waitFor(byText('.tab-body td.muted', 'No matching endpoints.'));
-    expect(await page.text('.tab-body .detail-pane .host')).toBe('file-srv-010');
-    expect(await page.texts(badges)).toEqual(['12', '10', '2', '0']);
-  });
+  it.skipIf(e2eTarget === 'shell')(
+    'narrows by search, group and saved filter; the pane outlives the filter',
+    async () => {
+      const page = await openAccess();
+      await expect.poll(() => page.text(countText)).toBe('12 endpoints');
+      await page.click(byText(hostCells, 'file-srv-010'));
+      await page.fill(searchBox, 'LINUX');
+      await expect
+        .poll(() => page.texts(hostCells))
+        .toEqual(['backup-srv-030', 'db-srv-011', 'store-pos-021', 'vdi-pool-305']);
+      await page.click(byText('.tab-body .tree-node', 'Servers', false));
+      expect(
+        await page.evaluate(() => (document.querySelector('.tab-body input[type="search"]') as HTMLInputElement).value),
+      ).toBe('server');
+      await expect.poll(() => page.texts(hostCells)).toEqual(['backup-srv-030', 'db-srv-011', 'file-srv-010']);
+      await page.click(byText('.tab-body .tree-node', 'Offline', false));
+      await page.waitFor(byText('.tab-body td.muted', 'No matching endpoints.'));
+      expect(await page.text('.tab-body .detail-pane .host')).toBe('file-srv-010');
+      expect(await page.texts(badges)).toEqual(['12', '10', '2', '0']);
+    },
+  );
 
-  it.skipIf(e2eTarget === 'shell')('sorts 10,000 endpoints both ways and draws the rows wherever the list is scrolled', async () => {
-    await h.standIn.setAgents({ count: 10_000 });
-    const answer = await fetch(`${h.standIn.origin}/api/v1/agents`);
-    const fleet = ((await answer.json()) as { agents: Agent[] }).agents;
-    const page = await openAccess();
-    await expect.poll(() => page.text(countText), { timeout: 20_000 }).toBe('10000 endpoints');
-    const collator = new Intl.Collator('en-US', { numeric: true });
-    const names = fleet.map((a) => a.hostname).sort(collator.compare);
+  it.skipIf(e2eTarget === 'shell')(
+    'sorts 10,000 endpoints both ways and draws the rows wherever the list is scrolled',
+    async () => {
+      await h.standIn.setAgents({ count: 10_000 });
+      const answer = await fetch(`${h.standIn.origin}/api/v1/agents`);
+      const fleet = ((await answer.json()) as { agents: Agent[] }).agents;
+      const page = await openAccess();
+      await expect.poll(() => page.text(countText), { timeout: 20_000 }).toBe('10000 endpoints');
+      const collator = new Intl.Collator('en-US', { numeric: true });
+      const names = fleet.map((a) => a.hostname).sort(collator.compare);
 
-    expect((await page.texts(hostCells))[0]).toBe(names[0]);
-    await page.evaluate(() => {
-      const body = document.querySelector('.tab-body') as HTMLElement;
-      body.scrollTop = body.scrollHeight;
-    });
-    await expect.poll(async () => (await page.texts(hostCells)).at(-1)).toBe(names.at(-1));
+      expect((await page.texts(hostCells))[0]).toBe(names[0]);
+      await page.evaluate(() => {
+        const body = document.querySelector('.tab-body') as HTMLElement;
+        body.scrollTop = body.scrollHeight;
+      });
+      await expect.poll(async () => (await page.texts(hostCells)).at(-1)).toBe(names.at(-1));
 
-    await page.click(byText('.tab-body th', 'Machine ▲'));
-    await page.evaluate(() => ((document.querySelector('.tab-body') as HTMLElement).scrollTop = 0));
-    await expect.poll(async () => (await page.texts(hostCells))[0]).toBe(names.at(-1));
+      await page.click(byText('.tab-body th', 'Machine ▲'));
+      await page.evaluate(() => ((document.querySelector('.tab-body') as HTMLElement).scrollTop = 0));
+      await expect.poll(async () => (await page.texts(hostCells))[0]).toBe(names.at(-1));
 
-    const query = 'eng-ws-1';
-    const expected = fleet.filter((a) => `${a.hostname} ${a.machine_id} ${a.tags.join(' ')} `.includes(query)).length;
-    await page.fill(searchBox, query);
-    await expect.poll(() => page.text(countText)).toBe(`${expected} endpoints`);
-  });
+      const query = 'eng-ws-1';
+      const expected = fleet.filter((a) => `${a.hostname} ${a.machine_id} ${a.tags.join(' ')} `.includes(query)).length;
+      await page.fill(searchBox, query);
+      await expect.poll(() => page.text(countText)).toBe(`${expected} endpoints`);
+    },
+  );
 });

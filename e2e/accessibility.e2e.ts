@@ -36,7 +36,10 @@ function runAxe(page: ConsolePage): Promise<Violation[]> {
         id: string;
         impact: string | null;
         help: string;
-        nodes: { target: unknown[]; any: { data?: { fgColor?: string; bgColor?: string; contrastRatio?: number } | null }[] }[];
+        nodes: {
+          target: unknown[];
+          any: { data?: { fgColor?: string; bgColor?: string; contrastRatio?: number } | null }[];
+        }[];
       }[];
     }
     const axe = (window as unknown as { axe: { run: (ctx: Document, opts: object) => Promise<AxeResult> } }).axe;
@@ -78,7 +81,9 @@ describe('accessibility', () => {
     await injectAxe(page);
 
     const found: Record<string, Violation[]> = {};
-    for (const section of await page.evaluate(() => Array.from(document.querySelectorAll('nav.rail .rail-item'), (b) => b.getAttribute('title') ?? ''))) {
+    for (const section of await page.evaluate(() =>
+      Array.from(document.querySelectorAll('nav.rail .rail-item'), (b) => b.getAttribute('title') ?? ''),
+    )) {
       const tab = `${railTabs}[title="${section}"]`;
       await page.click(tab);
       await page.waitFor(`${tab}[aria-selected="true"]`);
@@ -96,7 +101,10 @@ describe('accessibility', () => {
     if (report.length > 0) console.log(`axe, ${e2eTarget}, ${theme} theme:\n${report.join('\n')}`);
 
     const critical = Object.fromEntries(
-      Object.entries(found).map(([section, violations]) => [section, violations.filter((v) => v.impact === 'critical').map((v) => `${v.id}: ${v.targets.join(' | ')}`)]),
+      Object.entries(found).map(([section, violations]) => [
+        section,
+        violations.filter((v) => v.impact === 'critical').map((v) => `${v.id}: ${v.targets.join(' | ')}`),
+      ]),
     );
     expect(critical).toEqual(Object.fromEntries(Object.keys(found).map((section) => [section, []])));
 

@@ -15,12 +15,16 @@ async function openAdmin(): Promise<ConsolePage> {
 
 /** Each user row: avatar, name, user name, role and MFA texts. */
 function users(page: ConsolePage): Promise<string[][]> {
-  return page.evaluate((css) =>
-    Array.from(document.querySelectorAll(`${css}`)).map((tr) => [
-      tr.querySelector('.avatar')?.textContent ?? '',
-      ...Array.from(tr.querySelectorAll('td')).map((td, i) => (i === 0 ? td.lastChild?.textContent ?? '' : td.textContent ?? '')),
-    ]),
-  userRows);
+  return page.evaluate(
+    (css) =>
+      Array.from(document.querySelectorAll(`${css}`)).map((tr) => [
+        tr.querySelector('.avatar')?.textContent ?? '',
+        ...Array.from(tr.querySelectorAll('td')).map((td, i) =>
+          i === 0 ? (td.lastChild?.textContent ?? '') : (td.textContent ?? ''),
+        ),
+      ]),
+    userRows,
+  );
 }
 
 const h = useConsole();
@@ -46,19 +50,24 @@ describe('Admin view', () => {
     ]);
   });
 
-  it.skipIf(e2eTarget === 'shell')('reports a failed load above the Overview, shows the demo users until a good Refresh', async () => {
-    await h.standIn.fail({ method: 'GET', path: '/users', status: 503, body: { error: 'maintenance' }, times: 1 });
-    const page = await openAdmin();
-    expect(await page.text(banner)).toBe('GET /users 503: maintenance');
-    expect(await page.text('.tab-body .metric-card:last-child .value')).toContain('443✓ 80✓ 3478✗');
-    await page.click(tab('Technicians'));
-    expect(await page.text(count)).toBe('3 accounts');
-    expect(await page.isVisible(byText('.tab-body .toolbar .muted', '(offline seed — server unreachable)'))).toBe(true);
-    expect((await users(page)).map((u) => u[4])).toEqual(['MFA enabled', 'MFA enabled', 'MFA required']);
-    await page.click(byText('.tab-body .toolbar button', 'Refresh'));
-    await expect.poll(() => page.text(count)).toBe('5 accounts');
-    expect(await page.count(banner)).toBe(0);
-  });
+  it.skipIf(e2eTarget === 'shell')(
+    'reports a failed load above the Overview, shows the demo users until a good Refresh',
+    async () => {
+      await h.standIn.fail({ method: 'GET', path: '/users', status: 503, body: { error: 'maintenance' }, times: 1 });
+      const page = await openAdmin();
+      expect(await page.text(banner)).toBe('GET /users 503: maintenance');
+      expect(await page.text('.tab-body .metric-card:last-child .value')).toContain('443✓ 80✓ 3478✗');
+      await page.click(tab('Technicians'));
+      expect(await page.text(count)).toBe('3 accounts');
+      expect(await page.isVisible(byText('.tab-body .toolbar .muted', '(offline seed — server unreachable)'))).toBe(
+        true,
+      );
+      expect((await users(page)).map((u) => u[4])).toEqual(['MFA enabled', 'MFA enabled', 'MFA required']);
+      await page.click(byText('.tab-body .toolbar button', 'Refresh'));
+      await expect.poll(() => page.text(count)).toBe('5 accounts');
+      expect(await page.count(banner)).toBe(0);
+    },
+  );
 
   it('keeps the form fields across sub-tabs; removing all leaves Add field', async () => {
     const page = await openAdmin();
@@ -68,23 +77,41 @@ describe('Admin view', () => {
     await page.click(byText('.tab-body button', 'Add field', false));
     await page.click(tab('Branding'));
     await page.click(tab('Session Settings'));
-    expect(await page.evaluate(() => Array.from(document.querySelectorAll<HTMLInputElement>('.tab-body .cond-row input')).map((i) => i.value))).toEqual(['New field']);
+    expect(
+      await page.evaluate(() =>
+        Array.from(document.querySelectorAll<HTMLInputElement>('.tab-body .cond-row input')).map((i) => i.value),
+      ),
+    ).toEqual(['New field']);
   });
 
-  it.skipIf(e2eTarget === 'shell')('keeps the technician table within the smallest window, however long its texts', async () => {
-    const unbroken = (seed: string): string => seed.repeat(256).slice(0, 256);
-    const users = ['a', 'b'].map((x) => ({ id: x, username: unbroken(`user${x}`), display_name: unbroken(`Name${x}`), role: unbroken('role'), mfa_enabled: true }));
-    await h.standIn.fail({ method: 'GET', path: '/users', body: { users } });
-    const page = await h.open({ viewport: { width: 1024, height: 640 } });
-    await page.click('.rail-item[title="Admin"]');
-    await page.click(tab('Technicians'));
-    await expect.poll(() => page.text(count)).toBe('2 accounts');
-    const widths = await page.evaluate((css) => ({
-      rightmost: Math.max(...Array.from(document.querySelectorAll(`${css} td`), (td) => Math.round(td.getBoundingClientRect().right))),
-      window: window.innerWidth,
-      page: document.documentElement.scrollWidth,
-    }), userRows);
-    expect(widths.rightmost).toBeLessThanOrEqual(widths.window);
-    expect(widths.page).toBe(1024);
-  });
+  it.skipIf(e2eTarget === 'shell')(
+    'keeps the technician table within the smallest window, however long its texts',
+    async () => {
+      const unbroken = (seed: string): string => seed.repeat(256).slice(0, 256);
+      const users = ['a', 'b'].map((x) => ({
+        id: x,
+        username: unbroken(`user${x}`),
+        display_name: unbroken(`Name${x}`),
+        role: unbroken('role'),
+        mfa_enabled: true,
+      }));
+      await h.standIn.fail({ method: 'GET', path: '/users', body: { users } });
+      const page = await h.open({ viewport: { width: 1024, height: 640 } });
+      await page.click('.rail-item[title="Admin"]');
+      await page.click(tab('Technicians'));
+      await expect.poll(() => page.text(count)).toBe('2 accounts');
+      const widths = await page.evaluate(
+        (css) => ({
+          rightmost: Math.max(
+            ...Array.from(document.querySelectorAll(`${css} td`), (td) => Math.round(td.getBoundingClientRect().right)),
+          ),
+          window: window.innerWidth,
+          page: document.documentElement.scrollWidth,
+        }),
+        userRows,
+      );
+      expect(widths.rightmost).toBeLessThanOrEqual(widths.window);
+      expect(widths.page).toBe(1024);
+    },
+  );
 });

@@ -53,24 +53,36 @@ describe('Alerts view', () => {
     expect(await page.count(offlineNote)).toBe(0);
   });
 
-  it.skipIf(e2eTarget === 'shell')('falls back to the demo rules when the server fails, until a good Refresh', async () => {
-    await h.standIn.fail({ method: 'GET', path: '/alert-rules', status: 503, body: { error: 'maintenance' }, times: 1 });
-    const page = await openAlerts();
-    expect(await page.text(banner)).toBe('GET /alert-rules 503: maintenance');
-    expect(await page.count(offlineNote)).toBe(1);
-    expect(await page.text(count)).toBe('3 rules in Monitoring Alerts');
-    await page.click(node('Servers'));
-    expect((await rules(page)).map((r) => r.split(' | ')[1])).toEqual(['Sustained memory pressure', 'CPU saturation']);
-    await page.click(node('Server Event Alerts'));
-    expect(await page.count('.tab-body .tags .tag')).toBe(16);
-    expect(await page.text(count)).toBe('0 rules in Server Event Alerts');
+  it.skipIf(e2eTarget === 'shell')(
+    'falls back to the demo rules when the server fails, until a good Refresh',
+    async () => {
+      await h.standIn.fail({
+        method: 'GET',
+        path: '/alert-rules',
+        status: 503,
+        body: { error: 'maintenance' },
+        times: 1,
+      });
+      const page = await openAlerts();
+      expect(await page.text(banner)).toBe('GET /alert-rules 503: maintenance');
+      expect(await page.count(offlineNote)).toBe(1);
+      expect(await page.text(count)).toBe('3 rules in Monitoring Alerts');
+      await page.click(node('Servers'));
+      expect((await rules(page)).map((r) => r.split(' | ')[1])).toEqual([
+        'Sustained memory pressure',
+        'CPU saturation',
+      ]);
+      await page.click(node('Server Event Alerts'));
+      expect(await page.count('.tab-body .tags .tag')).toBe(16);
+      expect(await page.text(count)).toBe('0 rules in Server Event Alerts');
 
-    await page.click(node('Monitoring Alerts'));
-    await page.click(button('Refresh'));
-    await expect.poll(() => page.text(count)).toBe('4 rules in Monitoring Alerts');
-    expect(await page.count(banner)).toBe(0);
-    expect(await page.count(offlineNote)).toBe(0);
-  });
+      await page.click(node('Monitoring Alerts'));
+      await page.click(button('Refresh'));
+      await expect.poll(() => page.text(count)).toBe('4 rules in Monitoring Alerts');
+      expect(await page.count(banner)).toBe(0);
+      expect(await page.count(offlineNote)).toBe(0);
+    },
+  );
 
   it('saves a new rule from the editor; it is listed under Monitoring Alerts only', async () => {
     const page = await openAlerts();
@@ -82,7 +94,9 @@ describe('Alerts view', () => {
     await page.click(`${dialog} input[type="checkbox"]`); // Create Pair off
     await page.click(byText(`${dialog} button`, 'Save rule'));
     await page.waitFor(dialog, { state: 'detached' });
-    await expect.poll(() => page.text(count)).toBe(before === 0 ? '1 rule in Monitoring Alerts' : `${before + 1} rules in Monitoring Alerts`);
+    await expect
+      .poll(() => page.text(count))
+      .toBe(before === 0 ? '1 rule in Monitoring Alerts' : `${before + 1} rules in Monitoring Alerts`);
     expect((await rules(page)).at(-1)).toBe(
       'Active | Disk nearly full | cpu.used_pct | AND | > 95 | back to 95 ⚠ no hysteresis | 0 | custom-webhook | 1',
     );
@@ -101,7 +115,9 @@ describe('Alerts view', () => {
         clear_threshold: 95,
         enabled: true,
         hold_minutes: 5,
-        conditions: [{ category: 'Machine Resources', metric: 'cpu.used_pct', comparator: 'gt', trigger: 95, clear: 70 }],
+        conditions: [
+          { category: 'Machine Resources', metric: 'cpu.used_pct', comparator: 'gt', trigger: 95, clear: 70 },
+        ],
         actions: ['Send to Web Site (webhook)'],
         webhook: { url: 'https://siem.rookvale.example/ingest', format: 'JSON' },
         webhook_sinks: ['custom-webhook'],

@@ -2,7 +2,15 @@
 // built console over http from the REST stand-in, which also answers /api/v1.
 
 import { chromium, type Browser, type BrowserContext, type ElementHandle, type Page } from 'playwright-core';
-import type { ActionOptions, ConsoleDriver, ConsolePage, Locator, OpenOptions, StandInControl, WaitOptions } from './driver';
+import type {
+  ActionOptions,
+  ConsoleDriver,
+  ConsolePage,
+  Locator,
+  OpenOptions,
+  StandInControl,
+  WaitOptions,
+} from './driver';
 import { describeLocator, presetStorageScript, queryExpression, refuseStorageScript } from './page-scripts';
 import { startStandIn } from './stand-in';
 import { chromiumArgs, chromiumPath } from './chromium-launch.mjs';
@@ -92,7 +100,8 @@ class ChromiumPage implements ConsolePage {
   }
 
   private async installRefusals(): Promise<void> {
-    if (this.options.refuseStorage) await this.page.addInitScript({ content: refuseStorageScript(this.options.refuseStorage) });
+    if (this.options.refuseStorage)
+      await this.page.addInitScript({ content: refuseStorageScript(this.options.refuseStorage) });
   }
 
   async goto(path = '/'): Promise<void> {
@@ -180,7 +189,10 @@ class ChromiumPage implements ConsolePage {
       await this.page.waitForFunction(expression, undefined, { timeout, polling: 50 });
     } catch (err) {
       const found = await this.count(what).catch(() => NaN);
-      throw new Error(`waiting for ${describeLocator(what)} to be ${state} (${found} match now): ${err instanceof Error ? err.message.split('\n')[0] : String(err)}`, { cause: err });
+      throw new Error(
+        `waiting for ${describeLocator(what)} to be ${state} (${found} match now): ${err instanceof Error ? err.message.split('\n')[0] : String(err)}`,
+        { cause: err },
+      );
     }
   }
 
@@ -220,7 +232,11 @@ class ChromiumPage implements ConsolePage {
     return el;
   }
 
-  private async withElement(locator: Locator, options: ActionOptions | undefined, act: (el: ElementHandle) => Promise<void>): Promise<void> {
+  private async withElement(
+    locator: Locator,
+    options: ActionOptions | undefined,
+    act: (el: ElementHandle) => Promise<void>,
+  ): Promise<void> {
     await this.waitFor(locator, options);
     const el = await this.first(locator);
     try {

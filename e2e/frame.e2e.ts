@@ -3,7 +3,18 @@ import { byText, e2eTarget, useConsole, type ConsolePage } from './harness';
 
 const railItem = (tooltip: string): string => `nav.rail button.rail-item[title="${tooltip}"]`;
 const title = 'h2.tab-title';
-const railOrder = ['Access', 'Ossia', 'Support', 'Present', 'Alerts', 'History', 'Toolboxes', 'Admin', 'Notify', 'Options'];
+const railOrder = [
+  'Access',
+  'Ossia',
+  'Support',
+  'Present',
+  'Alerts',
+  'History',
+  'Toolboxes',
+  'Admin',
+  'Notify',
+  'Options',
+];
 
 async function select(page: ConsolePage, tooltip: string, heading: string): Promise<void> {
   await page.click(railItem(tooltip));
@@ -23,7 +34,10 @@ describe('console frame', () => {
     const items = await page.evaluate(() =>
       Array.from(document.querySelectorAll('.rail-item')).map((b) => ({
         tooltip: b.getAttribute('title'),
-        text: Array.from(b.childNodes).filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.textContent).join(''),
+        text: Array.from(b.childNodes)
+          .filter((n) => n.nodeType === Node.TEXT_NODE)
+          .map((n) => n.textContent)
+          .join(''),
         icon: b.querySelector('svg')?.getAttribute('aria-label'),
         current: b.getAttribute('aria-current'),
       })),
@@ -31,7 +45,16 @@ describe('console frame', () => {
     expect(items.map((i) => i.text)).toEqual(railOrder);
     expect(items.map((i) => i.tooltip)).toEqual(railOrder);
     expect(items.map((i) => i.icon)).toEqual([
-      'Access', 'Ossia', 'Support', 'Presentation', 'Alerts', 'History', 'Toolboxes', 'Administration', 'Notifications', 'Options',
+      'Access',
+      'Ossia',
+      'Support',
+      'Presentation',
+      'Alerts',
+      'History',
+      'Toolboxes',
+      'Administration',
+      'Notifications',
+      'Options',
     ]);
     expect(items.map((i) => i.current)).toEqual(['true', ...Array(9).fill('false')]);
     expect(await page.text(title)).toBe('Access');
@@ -143,7 +166,10 @@ describe.skipIf(e2eTarget === 'shell')('bearer token restored from session stora
   it.each([
     ['no stored token', {}],
     ['an empty stored token', { sessionStorage: { rookvale_token: '' } }],
-    ['a session storage that refuses reads', { sessionStorage: { rookvale_token: 'tok' }, refuseStorage: { session: 'read' as const } }],
+    [
+      'a session storage that refuses reads',
+      { sessionStorage: { rookvale_token: 'tok' }, refuseStorage: { session: 'read' as const } },
+    ],
     ['no session storage at all', { refuseStorage: { session: 'missing' as const } }],
   ])('sends no Authorization header with %s', async (_case, options) => {
     const page = await h.open(options);

@@ -85,12 +85,14 @@ describe.skipIf(e2eTarget !== 'chromium')('the Chromium driver', () => {
 
   it('runs in en-US and UTC, at the window size, and takes screenshots', async () => {
     const page = await open();
-    expect(await page.evaluate(() => [navigator.language, Intl.DateTimeFormat().resolvedOptions().timeZone, innerWidth, innerHeight])).toEqual([
-      'en-US',
-      'UTC',
-      1440,
-      900,
-    ]);
+    expect(
+      await page.evaluate(() => [
+        navigator.language,
+        Intl.DateTimeFormat().resolvedOptions().timeZone,
+        innerWidth,
+        innerHeight,
+      ]),
+    ).toEqual(['en-US', 'UTC', 1440, 900]);
     expect((await page.screenshot()).subarray(1, 4).toString()).toBe('PNG');
   });
 
@@ -111,14 +113,23 @@ describe.skipIf(e2eTarget !== 'chromium')('the Chromium driver', () => {
 
   it('puts storage entries in place before the page runs, once', async () => {
     const page = await open({ localStorage: { k: 'L' }, sessionStorage: { k: 'S' } });
-    expect(await page.evaluate(() => (window as unknown as { atLoad: unknown }).atLoad)).toEqual({ local: 'L', session: 'S' });
+    expect(await page.evaluate(() => (window as unknown as { atLoad: unknown }).atLoad)).toEqual({
+      local: 'L',
+      session: 'S',
+    });
 
     await page.evaluate(() => localStorage.setItem('k', 'written'));
     await page.reload();
-    expect(await page.evaluate(() => (window as unknown as { atLoad: unknown }).atLoad)).toEqual({ local: 'written', session: 'S' });
+    expect(await page.evaluate(() => (window as unknown as { atLoad: unknown }).atLoad)).toEqual({
+      local: 'written',
+      session: 'S',
+    });
 
     await page.restart();
-    expect(await page.evaluate(() => (window as unknown as { atLoad: unknown }).atLoad)).toEqual({ local: 'written', session: null });
+    expect(await page.evaluate(() => (window as unknown as { atLoad: unknown }).atLoad)).toEqual({
+      local: 'written',
+      session: null,
+    });
 
     const other = await open();
     expect(await other.evaluate(() => localStorage.length)).toBe(0);
@@ -142,10 +153,26 @@ describe.skipIf(e2eTarget !== 'chromium')('the Chromium driver', () => {
   };
 
   it.each<[string, { local?: StorageRefusal; session?: StorageRefusal }, Record<string, string>]>([
-    ['local missing', { local: 'missing' }, { localGet: 'SecurityError', localSet: 'SecurityError', sessionGet: 'ok', sessionSet: 'ok' }],
-    ['local refusing reads', { local: 'read' }, { localGet: 'SecurityError', localSet: 'ok', sessionGet: 'ok', sessionSet: 'ok' }],
-    ['local refusing writes', { local: 'write' }, { localGet: 'ok', localSet: 'QuotaExceededError', sessionGet: 'ok', sessionSet: 'ok' }],
-    ['session refusing all', { session: 'all' }, { localGet: 'ok', localSet: 'ok', sessionGet: 'SecurityError', sessionSet: 'QuotaExceededError' }],
+    [
+      'local missing',
+      { local: 'missing' },
+      { localGet: 'SecurityError', localSet: 'SecurityError', sessionGet: 'ok', sessionSet: 'ok' },
+    ],
+    [
+      'local refusing reads',
+      { local: 'read' },
+      { localGet: 'SecurityError', localSet: 'ok', sessionGet: 'ok', sessionSet: 'ok' },
+    ],
+    [
+      'local refusing writes',
+      { local: 'write' },
+      { localGet: 'ok', localSet: 'QuotaExceededError', sessionGet: 'ok', sessionSet: 'ok' },
+    ],
+    [
+      'session refusing all',
+      { session: 'all' },
+      { localGet: 'ok', localSet: 'ok', sessionGet: 'SecurityError', sessionSet: 'QuotaExceededError' },
+    ],
   ])('refuses storage: %s, after reloads too', async (_name, refuseStorage, expected) => {
     const page = await open({ refuseStorage, localStorage: { k: 'L' } });
     expect(await page.evaluate(storageProbe)).toEqual(expected);
@@ -167,9 +194,17 @@ describe.skipIf(e2eTarget !== 'chromium')('the Chromium driver', () => {
 
   // What the console's REST client sees of each stand-in failure, in this browser.
   it.each([
-    ['an error member', { status: 503, body: { error: 'maintenance' } }, { status: 503, statusText: 'Service Unavailable', text: '{"error":"maintenance"}' }],
+    [
+      'an error member',
+      { status: 503, body: { error: 'maintenance' } },
+      { status: 503, statusText: 'Service Unavailable', text: '{"error":"maintenance"}' },
+    ],
     ['an empty status text', { status: 503, statusText: '' }, { status: 503, statusText: '', text: '' }],
-    ['a plain-text body', { status: 500, text: 'upstream down' }, { status: 500, statusText: 'Internal Server Error', text: 'upstream down' }],
+    [
+      'a plain-text body',
+      { status: 500, text: 'upstream down' },
+      { status: 500, statusText: 'Internal Server Error', text: 'upstream down' },
+    ],
     ['a dropped connection', { drop: true }, 'TypeError'],
   ])('passes a failure with %s to the page as it is', async (_name, rule, expected) => {
     const page = await open();

@@ -16,7 +16,8 @@ export type { ConsolePage, FailureRule, Locator, LoggedRequest, OpenOptions, Sta
 
 function targetFromEnv(): Target {
   const value = process.env.E2E_TARGET ?? 'chromium';
-  if (value !== 'chromium' && value !== 'shell') throw new Error(`E2E_TARGET must be "chromium" or "shell", not "${value}"`);
+  if (value !== 'chromium' && value !== 'shell')
+    throw new Error(`E2E_TARGET must be "chromium" or "shell", not "${value}"`);
   return value;
 }
 
@@ -34,7 +35,10 @@ const drivers: Record<Target, () => Promise<ConsoleDriver>> = {
     cpSync(distDir, snapshot, { recursive: true });
     try {
       const driver = await startChromium(snapshot);
-      return { ...driver, close: () => driver.close().finally(() => rmSync(snapshot, { recursive: true, force: true })) };
+      return {
+        ...driver,
+        close: () => driver.close().finally(() => rmSync(snapshot, { recursive: true, force: true })),
+      };
     } catch (err) {
       rmSync(snapshot, { recursive: true, force: true });
       throw err;
@@ -70,14 +74,19 @@ export function useConsole(): ConsoleHarness {
   afterEach(async (ctx: TestContext) => {
     const pages = opened;
     opened = [];
-    if (ctx.task.result?.errors?.length) await saveScreenshots(ctx.task.name, pages.map((p) => p.page));
+    if (ctx.task.result?.errors?.length)
+      await saveScreenshots(
+        ctx.task.name,
+        pages.map((p) => p.page),
+      );
     const errors = pages.filter((p) => !p.allowPageErrors).flatMap((p) => p.page.pageErrors());
     await Promise.allSettled(pages.map((p) => p.page.close()));
     if (errors.length) throw new Error(`uncaught errors in the page:\n${errors.join('\n')}`);
   });
 
   const started = (): ConsoleDriver => {
-    if (!driver) throw new Error('the console target is not started: call useConsole() at the top of the describe block');
+    if (!driver)
+      throw new Error('the console target is not started: call useConsole() at the top of the describe block');
     return driver;
   };
 
@@ -88,7 +97,10 @@ export function useConsole(): ConsoleHarness {
     },
     get standIn() {
       const control = started().standIn;
-      if (!control) throw new Error(`the ${e2eTarget} target has no REST stand-in: skip this test there (it.skipIf(e2eTarget === '${e2eTarget}'))`);
+      if (!control)
+        throw new Error(
+          `the ${e2eTarget} target has no REST stand-in: skip this test there (it.skipIf(e2eTarget === '${e2eTarget}'))`,
+        );
       return control;
     },
     async open(options = {}) {
@@ -102,5 +114,7 @@ export function useConsole(): ConsoleHarness {
 async function saveScreenshots(testName: string, pages: ConsolePage[]): Promise<void> {
   mkdirSync(resultsDir, { recursive: true });
   const base = testName.replace(/[^\w-]+/g, '-').slice(0, 80);
-  await Promise.allSettled(pages.map((p, i) => p.screenshot(`${resultsDir}/${e2eTarget}-${base}${i ? `-${i}` : ''}.png`)));
+  await Promise.allSettled(
+    pages.map((p, i) => p.screenshot(`${resultsDir}/${e2eTarget}-${base}${i ? `-${i}` : ''}.png`)),
+  );
 }

@@ -82,7 +82,7 @@ describe('History view', () => {
     expect(await page.text(count)).toBe('4 sessions');
   });
 
-  it('on today\'s clock lists no demo session and still shows sess-1001', async () => {
+  it("on today's clock lists no demo session and still shows sess-1001", async () => {
     const page = await openHistory();
     await page.press('End', slider);
     expect(await page.text(days)).toBe('Last 60 days');

@@ -40,7 +40,7 @@ describe('at the smallest window', () => {
     expect(below).toBeGreaterThanOrEqual(0);
   });
 
-  it.skipIf(e2eTarget === 'shell')('keeps every endpoint row\'s actions in view, however long its texts', async () => {
+  it.skipIf(e2eTarget === 'shell')("keeps every endpoint row's actions in view, however long its texts", async () => {
     const agents = ['a', 'b', 'c'].map((x) => ({
       machine_id: unbroken(`m${x}`),
       hostname: unbroken(`host${x}`),

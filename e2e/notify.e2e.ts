@@ -50,10 +50,34 @@ describe('notifications', () => {
     expect(await page.text(count)).toBe('2 unread of 4');
     expect(await disabled(page)).toBe(false);
     expect(await rows(page)).toEqual([
-      { text: 'Low disk space triggered on acct-ws-014 (C: 8% free).', meta: '9/10/2026, 2:40:00 PM · alert', opacity: '1', button: 'Read', icon: 'Alerts' },
-      { text: 'Support session started with Dana Reeves.', meta: '9/10/2026, 2:22:00 PM · session', opacity: '1', button: 'Read', icon: 'Support' },
-      { text: 'Agent update available for dc-srv-002 (0.1.0 → 0.1.1).', meta: '9/10/2026, 9:12:00 AM · update', opacity: '0.6', button: 'Unread', icon: 'Update available' },
-      { text: 'Failed login for technician a.tech from 203.0.113.7 (IP later banned).', meta: '9/9/2026, 10:03:00 PM · security', opacity: '0.6', button: 'Unread', icon: 'Administration' },
+      {
+        text: 'Low disk space triggered on acct-ws-014 (C: 8% free).',
+        meta: '9/10/2026, 2:40:00 PM · alert',
+        opacity: '1',
+        button: 'Read',
+        icon: 'Alerts',
+      },
+      {
+        text: 'Support session started with Dana Reeves.',
+        meta: '9/10/2026, 2:22:00 PM · session',
+        opacity: '1',
+        button: 'Read',
+        icon: 'Support',
+      },
+      {
+        text: 'Agent update available for dc-srv-002 (0.1.0 → 0.1.1).',
+        meta: '9/10/2026, 9:12:00 AM · update',
+        opacity: '0.6',
+        button: 'Unread',
+        icon: 'Update available',
+      },
+      {
+        text: 'Failed login for technician a.tech from 203.0.113.7 (IP later banned).',
+        meta: '9/9/2026, 10:03:00 PM · security',
+        opacity: '0.6',
+        button: 'Unread',
+        icon: 'Administration',
+      },
     ]);
   });
 

@@ -62,21 +62,30 @@ describe('options', () => {
   it('a chosen scaling is held by the view only and forgotten when the view is left', async () => {
     const page = await openOptions();
     const size = (): Promise<string> =>
-      page.evaluate(() => `${document.documentElement.getBoundingClientRect().width} ${getComputedStyle(document.body).fontSize} ${document.documentElement.style.cssText}`);
+      page.evaluate(
+        () =>
+          `${document.documentElement.getBoundingClientRect().width} ${getComputedStyle(document.body).fontSize} ${document.documentElement.style.cssText}`,
+      );
     const before = await size();
-    expect(await page.evaluate(() => (document.querySelector('.tab-body select') as HTMLSelectElement).value)).toBe('100%');
+    expect(await page.evaluate(() => (document.querySelector('.tab-body select') as HTMLSelectElement).value)).toBe(
+      '100%',
+    );
     await page.evaluate(() => {
       const select = document.querySelector('.tab-body select') as HTMLSelectElement;
       select.value = '150%';
       select.dispatchEvent(new Event('change', { bubbles: true }));
     });
-    expect(await page.evaluate(() => (document.querySelector('.tab-body select') as HTMLSelectElement).value)).toBe('150%');
+    expect(await page.evaluate(() => (document.querySelector('.tab-body select') as HTMLSelectElement).value)).toBe(
+      '150%',
+    );
     expect(await size()).toBe(before);
     await page.click('.rail-item[title="Notify"]');
     await page.waitFor(byText('h2.tab-title', 'Notifications'));
     await page.click('.rail-item[title="Options"]');
     await page.waitFor(scaling);
-    expect(await page.evaluate(() => (document.querySelector('.tab-body select') as HTMLSelectElement).value)).toBe('100%');
+    expect(await page.evaluate(() => (document.querySelector('.tab-body select') as HTMLSelectElement).value)).toBe(
+      '100%',
+    );
   });
 
   it('shows the session defaults as at first, and again after leaving', async () => {
@@ -87,7 +96,11 @@ describe('options', () => {
           (b) => `${b.checked} ${(b.parentElement?.textContent ?? '').trim()}`,
         ),
       );
-    const initial = ['true Open new sessions in view-only mode', 'true Sync clipboard bi-directionally', 'false Auto-record every session'];
+    const initial = [
+      'true Open new sessions in view-only mode',
+      'true Sync clipboard bi-directionally',
+      'false Auto-record every session',
+    ];
     expect(await boxes()).toEqual(initial);
     await page.click(byText('.tab-body label.check', 'Auto-record every session'));
     expect((await boxes())[2]).toBe('true Auto-record every session');
@@ -98,12 +111,15 @@ describe('options', () => {
   });
 
   // The shell's web storage is real and cannot be made to refuse.
-  it.skipIf(e2eTarget === 'shell')('with local storage refused the chosen theme still shows at once but is not remembered', async () => {
-    const page = await openOptions({ refuseStorage: { local: 'all' } });
-    await page.click(darkButton);
-    expect(await state(page)).toEqual({ pressed: ['Dark'], theme: 'dark', topBar: 'Light mode' });
-    await page.restart();
-    await page.waitFor(topBarButton);
-    expect(await page.evaluate(() => document.documentElement.getAttribute('data-theme'))).toBe('light');
-  });
+  it.skipIf(e2eTarget === 'shell')(
+    'with local storage refused the chosen theme still shows at once but is not remembered',
+    async () => {
+      const page = await openOptions({ refuseStorage: { local: 'all' } });
+      await page.click(darkButton);
+      expect(await state(page)).toEqual({ pressed: ['Dark'], theme: 'dark', topBar: 'Light mode' });
+      await page.restart();
+      await page.waitFor(topBarButton);
+      expect(await page.evaluate(() => document.documentElement.getAttribute('data-theme'))).toBe('light');
+    },
+  );
 });

@@ -40,7 +40,10 @@ export function queryExpression(locator: Locator, op: QueryOp): string {
 /** Readable form of a locator for error messages. */
 export function describeLocator(locator: Locator): string {
   if (typeof locator === 'string') return locator;
-  return `${locator.css} with text ${locator.exact === false ? 'containing' : ''} ${JSON.stringify(locator.text)}`.replace(/ {2}/g, ' ');
+  return `${locator.css} with text ${locator.exact === false ? 'containing' : ''} ${JSON.stringify(locator.text)}`.replace(
+    / {2}/g,
+    ' ',
+  );
 }
 
 /** A script that writes storage entries (run before the console's own scripts). */

@@ -13,7 +13,8 @@ import { startShell, type ShellConsoleDriver, type ShellConsolePage } from './sh
 import { WebDriverSession } from './webdriver';
 import { WebDriverServer } from './webdriver-server';
 
-const releaseProgram = process.env.E2E_SHELL_RELEASE_BINARY ?? fileURLToPath(new URL('../build/rookvale-tech', import.meta.url));
+const releaseProgram =
+  process.env.E2E_SHELL_RELEASE_BINARY ?? fileURLToPath(new URL('../build/rookvale-tech', import.meta.url));
 
 /** Every file below `dir`, as paths relative to it. */
 function filesUnder(dir: string): string[] {
@@ -29,7 +30,10 @@ function runningCopiesOf(path: string): number[] {
     .filter((name) => /^\d+$/.test(name))
     .filter((pid) => {
       try {
-        return readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0')[0] === path && !/\) Z /.test(readFileSync(`/proc/${pid}/stat`, 'utf8'));
+        return (
+          readFileSync(`/proc/${pid}/cmdline`, 'utf8').split('\0')[0] === path &&
+          !/\) Z /.test(readFileSync(`/proc/${pid}/stat`, 'utf8'))
+        );
       } catch {
         return false;
       }
@@ -100,7 +104,8 @@ describe.skipIf(e2eTarget !== 'shell')('the shell driver', () => {
   it('types, presses keys and empties a field as a user would, and evaluates expressions', async () => {
     const page = await open();
     const box = '.tab-body input[type="search"]';
-    const value = (): Promise<string> => page.evaluate(() => document.querySelector<HTMLInputElement>('.tab-body input[type="search"]')!.value);
+    const value = (): Promise<string> =>
+      page.evaluate(() => document.querySelector<HTMLInputElement>('.tab-body input[type="search"]')!.value);
     await page.fill(box, 'abc');
     expect(await value()).toBe('abc');
     await page.press('Backspace');
@@ -112,7 +117,9 @@ describe.skipIf(e2eTarget !== 'shell')('the shell driver', () => {
     expect(await value()).toBe('');
     expect(await page.evaluate<string>('document.title')).toBe('RookVale Technician Console');
     expect(await page.evaluate<number>('() => 6 * 7')).toBe(42);
-    await expect(page.evaluate(() => Promise.reject(new TypeError('refused')))).rejects.toThrow('in the page: TypeError: refused');
+    await expect(page.evaluate(() => Promise.reject(new TypeError('refused')))).rejects.toThrow(
+      'in the page: TypeError: refused',
+    );
   });
 
   it('refuses any other call while a dialog is open, naming acceptDialog', async () => {
@@ -139,27 +146,42 @@ describe.skipIf(e2eTarget !== 'shell')('the shell driver', () => {
     await expect(open({ clock: '2026-09-20T12:00:00Z' })).rejects.toThrow(/a fixed clock/);
   });
 
-  it.skipIf(!existsSync(releaseProgram))('gives up on the release program, which allows no automation, and leaves none of it running', async () => {
-    const before = runningCopiesOf(releaseProgram);
-    // Asked for by name, the program is refused at once: it names no automation session.
-    const release = await startShell({ binary: releaseProgram, sessionTimeoutMs: 3000 });
-    try {
-      await expect(release.open()).rejects.toThrow(/could not be started for automation: POST \/session: session not created/);
-    } finally {
-      await release.close();
-    }
-    // Asked for by no name, the new-session request never gets an answer: the timeout ends it.
-    const home = mkdtempSync(join(tmpdir(), 'e2e-release-'));
-    const server = await WebDriverServer.start({ ...process.env, HOME: home, XDG_DATA_HOME: home, XDG_CACHE_HOME: home, XDG_CONFIG_HOME: home });
-    try {
-      const started = Date.now();
-      const attempt = WebDriverSession.create(server.baseUrl, { 'webkitgtk:browserOptions': { binary: releaseProgram, args: [] } }, { timeoutMs: 2000 });
-      await expect(attempt).rejects.toMatchObject({ code: 'timeout' });
-      expect(Date.now() - started).toBeLessThan(4000);
-    } finally {
-      await server.stop();
-      rmSync(home, { recursive: true, force: true });
-    }
-    expect(runningCopiesOf(releaseProgram).filter((pid) => !before.includes(pid))).toEqual([]);
-  });
+  it.skipIf(!existsSync(releaseProgram))(
+    'gives up on the release program, which allows no automation, and leaves none of it running',
+    async () => {
+      const before = runningCopiesOf(releaseProgram);
+      // Asked for by name, the program is refused at once: it names no automation session.
+      const release = await startShell({ binary: releaseProgram, sessionTimeoutMs: 3000 });
+      try {
+        await expect(release.open()).rejects.toThrow(
+          /could not be started for automation: POST \/session: session not created/,
+        );
+      } finally {
+        await release.close();
+      }
+      // Asked for by no name, the new-session request never gets an answer: the timeout ends it.
+      const home = mkdtempSync(join(tmpdir(), 'e2e-release-'));
+      const server = await WebDriverServer.start({
+        ...process.env,
+        HOME: home,
+        XDG_DATA_HOME: home,
+        XDG_CACHE_HOME: home,
+        XDG_CONFIG_HOME: home,
+      });
+      try {
+        const started = Date.now();
+        const attempt = WebDriverSession.create(
+          server.baseUrl,
+          { 'webkitgtk:browserOptions': { binary: releaseProgram, args: [] } },
+          { timeoutMs: 2000 },
+        );
+        await expect(attempt).rejects.toMatchObject({ code: 'timeout' });
+        expect(Date.now() - started).toBeLessThan(4000);
+      } finally {
+        await server.stop();
+        rmSync(home, { recursive: true, force: true });
+      }
+      expect(runningCopiesOf(releaseProgram).filter((pid) => !before.includes(pid))).toEqual([]);
+    },
+  );
 });

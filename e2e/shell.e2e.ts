@@ -22,7 +22,13 @@ const dialogTitle = '.modal-backdrop .modal h3';
 const frameLog = '.modal .frame-log';
 const themeButton = 'button.theme-toggle';
 
-const agent = (hostname: string): Agent => ({ machine_id: `m-${hostname.toLowerCase()}`, hostname, tags: [], version: '0.1.1', status: 'online' });
+const agent = (hostname: string): Agent => ({
+  machine_id: `m-${hostname.toLowerCase()}`,
+  hostname,
+  tags: [],
+  version: '0.1.1',
+  status: 'online',
+});
 
 /**
  * Makes GET /agents answer `agents` and presses Refresh. Chromium: the stand-in answers.
@@ -38,7 +44,9 @@ async function serveEndpoints(page: ConsolePage, agents: Agent[]): Promise<void>
         const url = new URL(input instanceof Request ? input.url : String(input), location.href);
         const method = init?.method ?? (input instanceof Request ? input.method : 'GET');
         if (url.pathname === '/api/v1/agents' && method === 'GET') {
-          return Promise.resolve(new Response(JSON.stringify(list), { status: 200, headers: { 'Content-Type': 'application/json' } }));
+          return Promise.resolve(
+            new Response(JSON.stringify(list), { status: 200, headers: { 'Content-Type': 'application/json' } }),
+          );
         }
         return real(input, init);
       };
@@ -51,7 +59,9 @@ async function serveEndpoints(page: ConsolePage, agents: Agent[]): Promise<void>
 }
 
 /** The theme as shown: root attribute, page colour, top-bar button text and what is stored. */
-function shownTheme(page: ConsolePage): Promise<{ attr: string | null; surface: string; button: string; stored: string | null }> {
+function shownTheme(
+  page: ConsolePage,
+): Promise<{ attr: string | null; surface: string; button: string; stored: string | null }> {
   return page.evaluate(() => ({
     attr: document.documentElement.getAttribute('data-theme'),
     surface: getComputedStyle(document.body).backgroundColor,
@@ -82,11 +92,13 @@ function decodePng(png: Buffer): { width: number; height: number; count(box: Box
     const length = png.readUInt32BE(pos);
     const type = png.toString('latin1', pos + 4, pos + 8);
     const chunk = png.subarray(pos + 8, pos + 8 + length);
-    if (type === 'IHDR') [width, height, format] = [chunk.readUInt32BE(0), chunk.readUInt32BE(4), `${chunk[8]}/${chunk[9]}/${chunk[12]}`];
+    if (type === 'IHDR')
+      [width, height, format] = [chunk.readUInt32BE(0), chunk.readUInt32BE(4), `${chunk[8]}/${chunk[9]}/${chunk[12]}`];
     if (type === 'IDAT') data.push(chunk);
     pos += 12 + length;
   }
-  if (format !== '8/2/0' && format !== '8/6/0') throw new Error(`unexpected PNG format (depth/colour/interlace) ${format}`);
+  if (format !== '8/2/0' && format !== '8/6/0')
+    throw new Error(`unexpected PNG format (depth/colour/interlace) ${format}`);
   const bpp = format === '8/6/0' ? 4 : 3;
   const stride = width * bpp;
   const raw = inflateSync(Buffer.concat(data));
@@ -98,7 +110,12 @@ function decodePng(png: Buffer): { width: number; height: number; count(box: Box
       const b = y > 0 ? px[(y - 1) * stride + i] : 0;
       const c = i >= bpp && y > 0 ? px[(y - 1) * stride + i - bpp] : 0;
       const p = a + b - c;
-      const paeth = Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c) ? a : Math.abs(p - b) <= Math.abs(p - c) ? b : c;
+      const paeth =
+        Math.abs(p - a) <= Math.abs(p - b) && Math.abs(p - a) <= Math.abs(p - c)
+          ? a
+          : Math.abs(p - b) <= Math.abs(p - c)
+            ? b
+            : c;
       const predictor = [0, a, b, (a + b) >> 1, paeth][filter] ?? 0;
       px[y * stride + i] = (raw[y * (stride + 1) + 1 + i] + predictor) & 255;
     }
@@ -264,7 +281,12 @@ describe('the console in its engine', () => {
     // And on screen: the window's pixels where the canvas stands show the caption and status line.
     const box = await page.evaluate(() => {
       const r = document.querySelector('.modal canvas.session-canvas')!.getBoundingClientRect();
-      return { left: Math.ceil(r.left), top: Math.ceil(r.top), right: Math.floor(r.right), bottom: Math.floor(r.bottom) };
+      return {
+        left: Math.ceil(r.left),
+        top: Math.ceil(r.top),
+        right: Math.floor(r.right),
+        bottom: Math.floor(r.bottom),
+      };
     });
     const shot = decodePng(await page.screenshot());
     expect(shot.count(box, [0, 0, 0])).toBeGreaterThan(((box.right - box.left) * (box.bottom - box.top)) / 2);
@@ -287,7 +309,9 @@ describe('the console in its engine', () => {
     expect(await shownTheme(page)).toEqual(dark);
     const autoRecord = byText('.tab-body label.check', 'Auto-record every session');
     const ticked = (): Promise<boolean[]> =>
-      page.evaluate(() => Array.from(document.querySelectorAll<HTMLInputElement>('.tab-body label.check input')).map((b) => b.checked));
+      page.evaluate(() =>
+        Array.from(document.querySelectorAll<HTMLInputElement>('.tab-body label.check input')).map((b) => b.checked),
+      );
     await page.click(autoRecord);
     expect(await ticked()).toEqual([true, true, true]);
     // Closed at once: the stored theme must not be lost with the program.

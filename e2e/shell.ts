@@ -19,7 +19,8 @@ import { WebDriverError, WebDriverSession, keyCode, type ElementRef } from './we
 import { WebDriverServer, waitForExit } from './webdriver-server';
 
 /** The automation build; E2E_SHELL_BINARY points elsewhere. */
-export const shellBinary = process.env.E2E_SHELL_BINARY ?? fileURLToPath(new URL('../build/rookvale-tech-automation', import.meta.url));
+export const shellBinary =
+  process.env.E2E_SHELL_BINARY ?? fileURLToPath(new URL('../build/rookvale-tech-automation', import.meta.url));
 /** The page's origin: the program's asset scheme and host. */
 export const shellOrigin = 'rookvale-asset://console';
 /** The name the program gives its automation sessions; a client must ask for it or for none. */
@@ -56,10 +57,14 @@ export interface ShellConsolePage extends ConsolePage {
 export async function startShell(options: ShellTargetOptions = {}): Promise<ShellConsoleDriver> {
   const binary = options.binary ?? shellBinary;
   if (!existsSync(binary)) {
-    throw new Error(`no automation build of the shell at ${binary}: run bash scripts/test-webdriver.sh (or cmake --build build --target rookvale-tech-automation)`);
+    throw new Error(
+      `no automation build of the shell at ${binary}: run bash scripts/test-webdriver.sh (or cmake --build build --target rookvale-tech-automation)`,
+    );
   }
   if (!process.env.DISPLAY) {
-    throw new Error('the shell target needs an X display: run it under xvfb-run, as bash scripts/test-webdriver.sh does');
+    throw new Error(
+      'the shell target needs an X display: run it under xvfb-run, as bash scripts/test-webdriver.sh does',
+    );
   }
   const root = mkdtempSync(join(tmpdir(), 'e2e-shell-'));
   const pages = new Set<ShellPage>();
@@ -68,7 +73,12 @@ export async function startShell(options: ShellTargetOptions = {}): Promise<Shel
     target: 'shell',
     standIn: undefined,
     async open(openOptions = {}) {
-      const page = await ShellPage.open(binary, join(root, `window-${++windows}`), openOptions, options.sessionTimeoutMs ?? 20_000);
+      const page = await ShellPage.open(
+        binary,
+        join(root, `window-${++windows}`),
+        openOptions,
+        options.sessionTimeoutMs ?? 20_000,
+      );
       pages.add(page);
       return page;
     },
@@ -82,8 +92,12 @@ export async function startShell(options: ShellTargetOptions = {}): Promise<Shel
 function unsupported(options: OpenOptions): string[] {
   const reasons: string[] = [];
   if (options.refuseStorage) reasons.push('refused storage (WebDriver runs no script before the page’s own)');
-  if (options.colorScheme === 'dark') reasons.push('a dark desktop preference (the program reads the desktop’s setting: light here)');
-  if (options.viewport && (options.viewport.width !== windowSize.width || options.viewport.height !== windowSize.height)) {
+  if (options.colorScheme === 'dark')
+    reasons.push('a dark desktop preference (the program reads the desktop’s setting: light here)');
+  if (
+    options.viewport &&
+    (options.viewport.width !== windowSize.width || options.viewport.height !== windowSize.height)
+  ) {
     reasons.push('another window size (window "main" is 1440 by 900)');
   }
   if (options.clock !== undefined) reasons.push('a fixed clock (the shell leaves dates to unit tests)');
@@ -91,7 +105,12 @@ function unsupported(options: OpenOptions): string[] {
 }
 
 function makeProfile(dir: string): ShellProfile {
-  const profile = { home: join(dir, 'home'), data: join(dir, 'data'), cache: join(dir, 'cache'), config: join(dir, 'config') };
+  const profile = {
+    home: join(dir, 'home'),
+    data: join(dir, 'data'),
+    cache: join(dir, 'cache'),
+    config: join(dir, 'config'),
+  };
   for (const path of Object.values(profile)) mkdirSync(path, { recursive: true });
   return profile;
 }
@@ -140,12 +159,18 @@ const sleep = (ms: number): Promise<void> => new Promise((r) => setTimeout(r, ms
  */
 function readXClipboard(): Promise<string> {
   return new Promise((resolve, reject) => {
-    execFile('xclip', ['-o', '-selection', 'clipboard', '-t', 'UTF8_STRING'], { timeout: 5000, encoding: 'utf8' }, (err, stdout, stderr) => {
-      if (!err) resolve(stdout);
-      else if (/not available/.test(stderr)) resolve('');
-      else if ((err as NodeJS.ErrnoException).code === 'ENOENT') reject(new Error('reading the clipboard in the shell needs xclip (scripts/apt-packages.txt)'));
-      else reject(new Error(`xclip could not read the clipboard: ${stderr.trim() || err.message}`));
-    });
+    execFile(
+      'xclip',
+      ['-o', '-selection', 'clipboard', '-t', 'UTF8_STRING'],
+      { timeout: 5000, encoding: 'utf8' },
+      (err, stdout, stderr) => {
+        if (!err) resolve(stdout);
+        else if (/not available/.test(stderr)) resolve('');
+        else if ((err as NodeJS.ErrnoException).code === 'ENOENT')
+          reject(new Error('reading the clipboard in the shell needs xclip (scripts/apt-packages.txt)'));
+        else reject(new Error(`xclip could not read the clipboard: ${stderr.trim() || err.message}`));
+      },
+    );
   });
 }
 
@@ -167,7 +192,9 @@ class ShellPage implements ShellConsolePage {
   static async open(binary: string, dir: string, options: OpenOptions, sessionTimeoutMs: number): Promise<ShellPage> {
     const reasons = unsupported(options);
     if (reasons.length > 0) {
-      throw new Error(`the shell target cannot open a window with ${reasons.join(', ')}: state the difference in the test (it.skipIf(e2eTarget === 'shell'))`);
+      throw new Error(
+        `the shell target cannot open a window with ${reasons.join(', ')}: state the difference in the test (it.skipIf(e2eTarget === 'shell'))`,
+      );
     }
     const profile = makeProfile(dir);
     const server = await WebDriverServer.start({
@@ -207,9 +234,15 @@ class ShellPage implements ShellConsolePage {
         { timeoutMs: this.sessionTimeoutMs },
       );
     } catch (err) {
-      const why = err instanceof WebDriverError && err.code === 'timeout' ? ' (does the program allow automation? only the automation build does)' : '';
+      const why =
+        err instanceof WebDriverError && err.code === 'timeout'
+          ? ' (does the program allow automation? only the automation build does)'
+          : '';
       const output = this.server.recentOutput().trim();
-      throw new Error(`${this.binary} could not be started for automation: ${err instanceof Error ? err.message : String(err)}${why}${output ? `\n${output}` : ''}`, { cause: err });
+      throw new Error(
+        `${this.binary} could not be started for automation: ${err instanceof Error ? err.message : String(err)}${why}${output ? `\n${output}` : ''}`,
+        { cause: err },
+      );
     }
     // The program loads its start page by itself; wait for it rather than loading it twice.
     const deadline = Date.now() + defaultTimeout;
@@ -241,7 +274,8 @@ class ShellPage implements ShellConsolePage {
     }
     const killed = await waitForExit(programs, 10_000);
     if (closeError) throw closeError;
-    if (killed.length > 0) throw new Error(`processes ${killed.join(', ')} of the program were still running 10 s after the session ended`);
+    if (killed.length > 0)
+      throw new Error(`processes ${killed.join(', ')} of the program were still running 10 s after the session ended`);
   }
 
   private async afterLoad(): Promise<void> {
@@ -262,7 +296,10 @@ Promise.resolve().then(function () { return (${fnSource}).apply(null, args); }).
   function (e) { done({ ok: false, value: null, error: e instanceof Error ? e.name + ': ' + e.message : String(e), errors: drain() }); });`;
     const outcome = await this.current.executeAsync<ScriptOutcome<T>>(script, args).catch((err: unknown) => {
       if (err instanceof WebDriverError && err.code === 'unexpected alert open') {
-        throw new Error(`a dialog of the page was open (WebKit has now dismissed it): call page.acceptDialog() after the action that shows it\n${err.message}`, { cause: err });
+        throw new Error(
+          `a dialog of the page was open (WebKit has now dismissed it): call page.acceptDialog() after the action that shows it\n${err.message}`,
+          { cause: err },
+        );
       }
       throw err;
     });
@@ -325,7 +362,10 @@ Promise.resolve().then(function () { return (${fnSource}).apply(null, args); }).
 
   async attribute(locator: Locator, name: string, options?: ActionOptions): Promise<string | null> {
     await this.waitFor(locator, { ...options, state: 'attached' });
-    return this.run<string | null>(`function (name) { var el = ${queryExpression(locator, 'first')}; return el ? el.getAttribute(name) : null; }`, [name]);
+    return this.run<string | null>(
+      `function (name) { var el = ${queryExpression(locator, 'first')}; return el ? el.getAttribute(name) : null; }`,
+      [name],
+    );
   }
 
   isVisible(locator: Locator): Promise<boolean> {
@@ -337,7 +377,10 @@ Promise.resolve().then(function () { return (${fnSource}).apply(null, args); }).
   evaluate<R, A>(fn: ((arg: A) => R | Promise<R>) | string, arg?: A): Promise<R> {
     if (typeof fn === 'string') {
       // An expression, or the source of a function to call, as Playwright takes it.
-      return this.run<R>(`function (src, arg) { var r = (0, eval)('(' + src + ')'); return typeof r === 'function' ? r(arg) : r; }`, [fn, arg ?? null]);
+      return this.run<R>(
+        `function (src, arg) { var r = (0, eval)('(' + src + ')'); return typeof r === 'function' ? r(arg) : r; }`,
+        [fn, arg ?? null],
+      );
     }
     return this.run<R>(fn.toString(), arg === undefined ? [] : [arg]);
   }
@@ -349,7 +392,8 @@ Promise.resolve().then(function () { return (${fnSource}).apply(null, args); }).
     const deadline = Date.now() + timeout;
     if (typeof what === 'function') {
       while (!(await this.run<unknown>(what.toString()))) {
-        if (Date.now() > deadline) throw new Error(`waiting for ${what.toString()} to be true: timed out after ${timeout} ms`);
+        if (Date.now() > deadline)
+          throw new Error(`waiting for ${what.toString()} to be true: timed out after ${timeout} ms`);
         await sleep(50);
       }
       return;
@@ -364,7 +408,9 @@ Promise.resolve().then(function () { return (${fnSource}).apply(null, args); }).
     while (!(await this.run<boolean>(`function () { return ${source}; }`))) {
       if (Date.now() > deadline) {
         const found = await this.count(what).catch(() => NaN);
-        throw new Error(`waiting for ${describeLocator(what)} to be ${state} (${found} match now): timed out after ${timeout} ms`);
+        throw new Error(
+          `waiting for ${describeLocator(what)} to be ${state} (${found} match now): timed out after ${timeout} ms`,
+        );
       }
       await sleep(50);
     }

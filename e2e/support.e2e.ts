@@ -12,7 +12,11 @@ const roles = '.tab-body .chat-list .chat-role';
 
 const h = useConsole();
 
-async function openSection(title: string, ready: Locator, options: Parameters<typeof h.open>[0] = {}): Promise<ConsolePage> {
+async function openSection(
+  title: string,
+  ready: Locator,
+  options: Parameters<typeof h.open>[0] = {},
+): Promise<ConsolePage> {
   const page = await h.open(options);
   await page.click(`.rail-item[title="${title}"]`);
   await page.waitFor(ready);
@@ -22,7 +26,10 @@ async function openSection(title: string, ready: Locator, options: Parameters<ty
 /** The texts of each row's cells, top to bottom. */
 function cells(page: ConsolePage, rows: string): Promise<string[][]> {
   return page.evaluate(
-    (css) => Array.from(document.querySelectorAll(css), (tr) => Array.from(tr.querySelectorAll('td'), (td) => td.textContent ?? '')),
+    (css) =>
+      Array.from(document.querySelectorAll(css), (tr) =>
+        Array.from(tr.querySelectorAll('td'), (td) => td.textContent ?? ''),
+      ),
     rows,
   );
 }
@@ -51,15 +58,18 @@ describe('Support view', () => {
     ]);
   });
 
-  it.skipIf(e2eTarget === 'shell')('opens a stub grant with the failure in the banner when the server refuses', async () => {
-    await h.standIn.fail({ method: 'POST', path: '/sessions', status: 503, body: { error: 'maintenance' } });
-    const page = await openSection('Support', queueRows);
-    await page.click(`${queueRows}:nth-child(2) button`);
-    await expect.poll(() => page.text(windowTitle)).toMatch(/^Remote session — support · stub-support-q2-\d+$/);
-    expect(await page.text(banner)).toBe('POST /sessions 503: maintenance — showing stub handle');
-  });
+  it.skipIf(e2eTarget === 'shell')(
+    'opens a stub grant with the failure in the banner when the server refuses',
+    async () => {
+      await h.standIn.fail({ method: 'POST', path: '/sessions', status: 503, body: { error: 'maintenance' } });
+      const page = await openSection('Support', queueRows);
+      await page.click(`${queueRows}:nth-child(2) button`);
+      await expect.poll(() => page.text(windowTitle)).toMatch(/^Remote session — support · stub-support-q2-\d+$/);
+      expect(await page.text(banner)).toBe('POST /sessions 503: maintenance — showing stub handle');
+    },
+  );
 
-  it('Send copies the invitation\'s join link', async () => {
+  it("Send copies the invitation's join link", async () => {
     const page = await openSection('Support', invitationRows);
     await page.click(byText(`${invitationRows}:nth-child(2) button`, 'Send', false));
     await expect.poll(() => page.clipboardText()).toMatch(/^https:\/\/[^/?#]+\/join\?code=TMP-2563$/);
@@ -96,21 +106,26 @@ describe('Support view', () => {
     expect(await page.attribute(field, 'value')).toBe('');
   });
 
-  it.skipIf(e2eTarget === 'shell')('keeps every row\'s actions in view at the smallest window, however long a name', async () => {
-    const page = await openSection('Support', invitationRows, { viewport: { width: 1024, height: 640 } });
-    await page.click(byText(`${invitationRows}:first-child button`, 'Edit'));
-    await page.fill('.modal input[id$="-name"]', 'Onboarding'.repeat(26));
-    await page.click(byText('.modal button', 'Save'));
-    await page.waitFor('.modal', { state: 'detached' });
-    const seen = await page.evaluate(() => {
-      const buttons = Array.from(document.querySelectorAll<HTMLElement>('.tab-body table tbody tr button'));
-      const outside = buttons.filter((b) => b.getBoundingClientRect().right > window.innerWidth).map((b) => b.textContent);
-      return { buttons: buttons.length, outside, pageWidth: document.documentElement.scrollWidth };
-    });
-    expect(seen.buttons).toBe(2 + 2 + 6);
-    expect(seen.outside).toEqual([]);
-    expect(seen.pageWidth).toBeLessThanOrEqual(1024);
-  });
+  it.skipIf(e2eTarget === 'shell')(
+    "keeps every row's actions in view at the smallest window, however long a name",
+    async () => {
+      const page = await openSection('Support', invitationRows, { viewport: { width: 1024, height: 640 } });
+      await page.click(byText(`${invitationRows}:first-child button`, 'Edit'));
+      await page.fill('.modal input[id$="-name"]', 'Onboarding'.repeat(26));
+      await page.click(byText('.modal button', 'Save'));
+      await page.waitFor('.modal', { state: 'detached' });
+      const seen = await page.evaluate(() => {
+        const buttons = Array.from(document.querySelectorAll<HTMLElement>('.tab-body table tbody tr button'));
+        const outside = buttons
+          .filter((b) => b.getBoundingClientRect().right > window.innerWidth)
+          .map((b) => b.textContent);
+        return { buttons: buttons.length, outside, pageWidth: document.documentElement.scrollWidth };
+      });
+      expect(seen.buttons).toBe(2 + 2 + 6);
+      expect(seen.outside).toEqual([]);
+      expect(seen.pageWidth).toBeLessThanOrEqual(1024);
+    },
+  );
 });
 
 describe('Present view', () => {

@@ -28,7 +28,10 @@ async function shown(page: ConsolePage): Promise<Shown> {
       attr: root.getAttribute('data-theme'),
       surface: getComputedStyle(document.body).backgroundColor,
       scheme: getComputedStyle(root).colorScheme,
-      button: Array.from(button.childNodes).filter((n) => n.nodeType === Node.TEXT_NODE).map((n) => n.textContent).join(''),
+      button: Array.from(button.childNodes)
+        .filter((n) => n.nodeType === Node.TEXT_NODE)
+        .map((n) => n.textContent)
+        .join(''),
       icon: button.querySelector('svg')?.getAttribute('aria-label'),
       stored,
     };
@@ -64,17 +67,20 @@ describe('theme', () => {
   });
 
   // The shell's web storage is real and cannot be made to refuse.
-  it.skipIf(e2eTarget === 'shell')('with local storage refusing every access it opens light, still switches, and remembers nothing', async () => {
-    const page = await h.open({ refuseStorage: { local: 'all' } });
-    expect(await shown(page)).toEqual({ ...light, stored: 'refused' });
-    await page.click(themeButton);
-    expect(await shown(page)).toEqual({ ...dark, stored: 'refused' });
-    await page.click(themeButton);
-    await page.click(themeButton);
-    expect((await shown(page)).attr).toBe('dark');
-    await page.restart();
-    expect(await shown(page)).toEqual({ ...light, stored: 'refused' });
-  });
+  it.skipIf(e2eTarget === 'shell')(
+    'with local storage refusing every access it opens light, still switches, and remembers nothing',
+    async () => {
+      const page = await h.open({ refuseStorage: { local: 'all' } });
+      expect(await shown(page)).toEqual({ ...light, stored: 'refused' });
+      await page.click(themeButton);
+      expect(await shown(page)).toEqual({ ...dark, stored: 'refused' });
+      await page.click(themeButton);
+      await page.click(themeButton);
+      expect((await shown(page)).attr).toBe('dark');
+      await page.restart();
+      expect(await shown(page)).toEqual({ ...light, stored: 'refused' });
+    },
+  );
 
   // The shell's web storage is real and cannot be made to refuse.
   it.skipIf(e2eTarget === 'shell')('without any local storage the console opens light and switches', async () => {
@@ -114,7 +120,11 @@ describe('theme', () => {
           knob: getComputedStyle(document.querySelector('.rail-item[title="Options"] svg circle')!).fill,
         };
       });
-    expect(await look()).toEqual({ active: 'rgb(255, 255, 255)', idle: 'rgb(183, 194, 206)', knob: 'rgb(255, 255, 255)' });
+    expect(await look()).toEqual({
+      active: 'rgb(255, 255, 255)',
+      idle: 'rgb(183, 194, 206)',
+      knob: 'rgb(255, 255, 255)',
+    });
     await page.click(themeButton);
     expect(await look()).toEqual({ active: 'rgb(255, 255, 255)', idle: 'rgb(147, 161, 177)', knob: 'rgb(23, 27, 33)' });
   });

@@ -19,18 +19,30 @@ async function openToolboxes(): Promise<ConsolePage> {
 
 /** Each row's machine id and run status cell, in list order. */
 function runCells(page: ConsolePage): Promise<[string, string][]> {
-  return page.evaluate((css) =>
-    Array.from(document.querySelectorAll(`${css} tbody tr[data-row]`)).map((tr): [string, string] => {
-      const cells = tr.querySelectorAll('td');
-      return [cells[2].textContent ?? '', cells[5].textContent ?? ''];
-    }),
-  table);
+  return page.evaluate(
+    (css) =>
+      Array.from(document.querySelectorAll(`${css} tbody tr[data-row]`)).map((tr): [string, string] => {
+        const cells = tr.querySelectorAll('td');
+        return [cells[2].textContent ?? '', cells[5].textContent ?? ''];
+      }),
+    table,
+  );
 }
 
 const runDisabled = (page: ConsolePage): Promise<boolean> =>
-  page.evaluate(() => Array.from(document.querySelectorAll<HTMLButtonElement>('.tab-body .toolbar button')).some((b) => b.textContent?.startsWith('Run on') && b.disabled));
+  page.evaluate(() =>
+    Array.from(document.querySelectorAll<HTMLButtonElement>('.tab-body .toolbar button')).some(
+      (b) => b.textContent?.startsWith('Run on') && b.disabled,
+    ),
+  );
 
-const agent = (machine_id: string, hostname: string, status = 'online'): Agent => ({ machine_id, hostname, tags: ['lab'], version: '0.1.1', status });
+const agent = (machine_id: string, hostname: string, status = 'online'): Agent => ({
+  machine_id,
+  hostname,
+  tags: ['lab'],
+  version: '0.1.1',
+  status,
+});
 
 const h = useConsole();
 
@@ -53,26 +65,29 @@ describe('Toolboxes view', () => {
     expect(await runDisabled(page)).toBe(false);
   });
 
-  it.skipIf(e2eTarget === 'shell')('runs Disk Cleanup on the four demo endpoints without a server, with the stub results', async () => {
-    await h.standIn.fail([
-      { method: 'GET', path: '/agents', status: 503, body: { error: 'maintenance' } },
-      { method: 'POST', path: '/agents/*/scripts', drop: true },
-    ]);
-    const page = await openToolboxes();
-    expect(await page.text(banner)).toBe('GET /agents 503: maintenance');
-    await page.waitFor(byText('.tab-body .toolbar .muted', '(offline seed — server unreachable)'));
-    await page.click(selectAll);
-    await page.click(runButton);
-    await page.waitFor(byText(tally, 'Dispatched to 4 endpoints — 1 ok, 3 failed, 0 in flight.'));
-    expect(await runCells(page)).toEqual([
-      ['m-ws-014', 'ok [0]Disk Cleanup: completed (mocked — §4 engine not wired).'],
-      ['m-srv-002', 'failed [1602]Disk Cleanup: reboot required to finish.'],
-      ['m-vdi-221', 'failed [2]Disk Cleanup: endpoint disconnected mid-run.'],
-      ['m-ws-088', 'failed [2]Disk Cleanup: endpoint disconnected mid-run.'],
-    ]);
-    expect(await page.count(banner)).toBe(0);
-    expect((await h.standIn.requests({ method: 'POST' })).length).toBe(4);
-  });
+  it.skipIf(e2eTarget === 'shell')(
+    'runs Disk Cleanup on the four demo endpoints without a server, with the stub results',
+    async () => {
+      await h.standIn.fail([
+        { method: 'GET', path: '/agents', status: 503, body: { error: 'maintenance' } },
+        { method: 'POST', path: '/agents/*/scripts', drop: true },
+      ]);
+      const page = await openToolboxes();
+      expect(await page.text(banner)).toBe('GET /agents 503: maintenance');
+      await page.waitFor(byText('.tab-body .toolbar .muted', '(offline seed — server unreachable)'));
+      await page.click(selectAll);
+      await page.click(runButton);
+      await page.waitFor(byText(tally, 'Dispatched to 4 endpoints — 1 ok, 3 failed, 0 in flight.'));
+      expect(await runCells(page)).toEqual([
+        ['m-ws-014', 'ok [0]Disk Cleanup: completed (mocked — §4 engine not wired).'],
+        ['m-srv-002', 'failed [1602]Disk Cleanup: reboot required to finish.'],
+        ['m-vdi-221', 'failed [2]Disk Cleanup: endpoint disconnected mid-run.'],
+        ['m-ws-088', 'failed [2]Disk Cleanup: endpoint disconnected mid-run.'],
+      ]);
+      expect(await page.count(banner)).toBe(0);
+      expect((await h.standIn.requests({ method: 'POST' })).length).toBe(4);
+    },
+  );
 
   it.skipIf(e2eTarget === 'shell')('runs on the server: answers, a non-zero status and refused endpoints', async () => {
     await h.standIn.fail({ method: 'POST', path: '/agents/m-srv-010/scripts', body: { return_status: 1603 } });
@@ -90,12 +105,16 @@ describe('Toolboxes view', () => {
     expect(cells['m-lt-219']).toBe('ok [0]AV Quick Scan: completed (mocked — §4 engine not wired).');
     expect(await page.text(tally)).toBe('Dispatched to 12 endpoints — 11 ok, 1 failed, 0 in flight.');
     const [first] = await h.standIn.requests({ method: 'POST', path: '/agents/m-ws-101/scripts' });
-    expect(first.body).toBe('{"script":"MpCmdRun.exe -Scan -ScanType 1","entities":[],"phase_hints":["POST:log_file"]}');
+    expect(first.body).toBe(
+      '{"script":"MpCmdRun.exe -Scan -ScanType 1","entities":[],"phase_hints":["POST:log_file"]}',
+    );
     expect(first.headers['content-type']).toBe('application/json');
   });
 
   it.skipIf(e2eTarget === 'shell')('escapes ids with "/" and blanks as one path segment', async () => {
-    await h.standIn.setAgents({ agents: [agent('lab/ws 7', 'lab-ws-7'), agent('a b', 'spaced'), agent('', 'nameless')] });
+    await h.standIn.setAgents({
+      agents: [agent('lab/ws 7', 'lab-ws-7'), agent('a b', 'spaced'), agent('', 'nameless')],
+    });
     const page = await openToolboxes();
     await page.waitFor(byText(countCss, '0 of 3 selected'));
     await page.click(selectAll);
@@ -111,25 +130,38 @@ describe('Toolboxes view', () => {
     ]);
   });
 
-  it.skipIf(e2eTarget === 'shell')('keeps each row\'s check box and run status in the smallest window, however long its texts', async () => {
-    const unbroken = (seed: string): string => seed.repeat(256).slice(0, 256);
-    await h.standIn.setAgents({
-      agents: ['a', 'b'].map((x) => ({ machine_id: unbroken(`m${x}`), hostname: unbroken(`host${x}`), tags: [unbroken('tag')], version: '1', status: unbroken('online') })),
-    });
-    const page = await h.open({ viewport: { width: 1024, height: 640 } });
-    await page.click('.rail-item[title="Toolboxes"]');
-    await page.waitFor(byText(countCss, '0 of 2 selected'));
-    await page.click(selectAll);
-    await page.click(runButton);
-    await page.waitFor(byText(tally, '0 in flight.', false));
-    const outside = await page.evaluate((css) => {
-      const cells = Array.from(document.querySelectorAll<HTMLElement>(`${css} tbody tr[data-row] input, ${css} tbody tr[data-row] td:last-child`));
-      return {
-        seen: cells.length,
-        outside: cells.filter((c) => c.getBoundingClientRect().right > window.innerWidth).length,
-        pageWidth: document.documentElement.scrollWidth,
-      };
-    }, table);
-    expect(outside).toEqual({ seen: 4, outside: 0, pageWidth: 1024 });
-  });
+  it.skipIf(e2eTarget === 'shell')(
+    "keeps each row's check box and run status in the smallest window, however long its texts",
+    async () => {
+      const unbroken = (seed: string): string => seed.repeat(256).slice(0, 256);
+      await h.standIn.setAgents({
+        agents: ['a', 'b'].map((x) => ({
+          machine_id: unbroken(`m${x}`),
+          hostname: unbroken(`host${x}`),
+          tags: [unbroken('tag')],
+          version: '1',
+          status: unbroken('online'),
+        })),
+      });
+      const page = await h.open({ viewport: { width: 1024, height: 640 } });
+      await page.click('.rail-item[title="Toolboxes"]');
+      await page.waitFor(byText(countCss, '0 of 2 selected'));
+      await page.click(selectAll);
+      await page.click(runButton);
+      await page.waitFor(byText(tally, '0 in flight.', false));
+      const outside = await page.evaluate((css) => {
+        const cells = Array.from(
+          document.querySelectorAll<HTMLElement>(
+            `${css} tbody tr[data-row] input, ${css} tbody tr[data-row] td:last-child`,
+          ),
+        );
+        return {
+          seen: cells.length,
+          outside: cells.filter((c) => c.getBoundingClientRect().right > window.innerWidth).length,
+          pageWidth: document.documentElement.scrollWidth,
+        };
+      }, table);
+      expect(outside).toEqual({ seen: 4, outside: 0, pageWidth: 1024 });
+    },
+  );
 });

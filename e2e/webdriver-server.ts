@@ -105,7 +105,10 @@ export class WebDriverServer {
     // A free port can be taken between the check and the start; try another then.
     for (let attempt = 0; attempt < 3; attempt++) {
       const port = await freePort();
-      const child = spawn(webKitWebDriver, [`--port=${port}`, '--host=127.0.0.1'], { env, stdio: ['ignore', 'pipe', 'pipe'] });
+      const child = spawn(webKitWebDriver, [`--port=${port}`, '--host=127.0.0.1'], {
+        env,
+        stdio: ['ignore', 'pipe', 'pipe'],
+      });
       const server = new WebDriverServer(child, `http://127.0.0.1:${port}`);
       const exited = new Promise<string>((resolve) => {
         child.once('error', (err) => resolve(err.message));

@@ -71,7 +71,11 @@ export async function command<T = unknown>(
     if (err instanceof Error && (err.name === 'TimeoutError' || err.name === 'AbortError')) {
       throw new WebDriverError('timeout', `${method} ${path}: no answer within ${timeoutMs} ms`, 0);
     }
-    throw new WebDriverError('unreachable', `${method} ${path}: ${err instanceof Error ? err.message : String(err)}`, 0);
+    throw new WebDriverError(
+      'unreachable',
+      `${method} ${path}: ${err instanceof Error ? err.message : String(err)}`,
+      0,
+    );
   }
   const text = await response.text();
   let parsed: { value?: unknown } | undefined;
@@ -111,7 +115,11 @@ export class WebDriverSession {
     readonly capabilities: Record<string, unknown>,
   ) {}
 
-  static async create(baseUrl: string, alwaysMatch: Record<string, unknown>, options: NewSessionOptions = {}): Promise<WebDriverSession> {
+  static async create(
+    baseUrl: string,
+    alwaysMatch: Record<string, unknown>,
+    options: NewSessionOptions = {},
+  ): Promise<WebDriverSession> {
     const timeoutMs = options.timeoutMs ?? 20_000;
     const answer = await command<{ sessionId: string; capabilities: Record<string, unknown> }>(
       baseUrl,
@@ -171,7 +179,16 @@ export class WebDriverSession {
   async pressKey(key: string): Promise<void> {
     const value = keyCode(key);
     await this.send('POST', '/actions', {
-      actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] }],
+      actions: [
+        {
+          type: 'key',
+          id: 'keyboard',
+          actions: [
+            { type: 'keyDown', value },
+            { type: 'keyUp', value },
+          ],
+        },
+      ],
     });
     await this.send('DELETE', '/actions');
   }

@@ -45,7 +45,12 @@ const rows = files.map((path) => {
   const compressed = brotliCompressSync(bytes, {
     params: { [constants.BROTLI_PARAM_QUALITY]: 11 },
   }).length;
-  return { name: `/${relative(dist, path).split('\\').join('/')}`, kind: kindOf(path), served: bytes.length, compressed };
+  return {
+    name: `/${relative(dist, path).split('\\').join('/')}`,
+    kind: kindOf(path),
+    served: bytes.length,
+    compressed,
+  };
 });
 
 const n = (v) => v.toLocaleString('en-US');
@@ -54,7 +59,10 @@ const width = Math.max(24, ...rows.map((r) => r.name.length)) + 2;
 const line = (label, served, compressed, note = '') =>
   `${label.padEnd(width)}${String(served).padStart(11)}${String(compressed).padStart(12)}${note ? `   ${note}` : ''}`;
 
-const total = rows.reduce((t, r) => ({ served: t.served + r.served, compressed: t.compressed + r.compressed }), { served: 0, compressed: 0 });
+const total = rows.reduce((t, r) => ({ served: t.served + r.served, compressed: t.compressed + r.compressed }), {
+  served: 0,
+  compressed: 0,
+});
 const out = [line('file', 'served', 'brotli-11'), ...rows.map((r) => line(r.name, n(r.served), n(r.compressed)))];
 
 out.push('', line('by kind', 'served', 'brotli-11', 'reference served / brotli'));

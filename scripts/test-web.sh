@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export TZ=UTC
 npx tsc --noEmit -p tsconfig.json
-npx eslint .
+npm run lint --silent
 npx vitest run

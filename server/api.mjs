@@ -44,7 +44,8 @@ export function setAgents(state, input) {
   if (typeof input !== 'object') return 'expected { count } or { agents }';
   if ('count' in input) {
     const n = input.count;
-    if (!Number.isInteger(n) || n < 0 || n > maxGeneratedAgents) return `count must be an integer from 0 to ${maxGeneratedAgents}`;
+    if (!Number.isInteger(n) || n < 0 || n > maxGeneratedAgents)
+      return `count must be an integer from 0 to ${maxGeneratedAgents}`;
     state.agents = generateAgents(n);
     return null;
   }
@@ -79,13 +80,18 @@ const routes = [
 export function answerApi(state, req) {
   let segments;
   try {
-    segments = req.path.split('/').slice(1).map((s) => decodeURIComponent(s));
+    segments = req.path
+      .split('/')
+      .slice(1)
+      .map((s) => decodeURIComponent(s));
   } catch {
     return fail(400, 'malformed percent-encoding in path');
   }
   if (segments.length > 0 && segments[segments.length - 1] === '') segments.pop();
 
-  const matching = routes.filter((r) => r.path.length === segments.length && r.path.every((p, i) => p.startsWith(':') || p === segments[i]));
+  const matching = routes.filter(
+    (r) => r.path.length === segments.length && r.path.every((p, i) => p.startsWith(':') || p === segments[i]),
+  );
   if (matching.length === 0) return fail(404, `no such endpoint: ${req.method} /api/v1${req.path}`);
   const route = matching.find((r) => r.method === req.method);
   if (!route) {
@@ -169,7 +175,8 @@ function listAgents(state, req) {
   const count = req.query.get('count');
   if (count === null) return ok({ agents: state.agents, total: state.agents.length });
   const n = Number(count);
-  if (!/^\d+$/.test(count) || n > maxGeneratedAgents) return fail(400, `count must be an integer from 0 to ${maxGeneratedAgents}`);
+  if (!/^\d+$/.test(count) || n > maxGeneratedAgents)
+    return fail(400, `count must be an integer from 0 to ${maxGeneratedAgents}`);
   const agents = generateAgents(n);
   return ok({ agents, total: agents.length });
 }
@@ -190,21 +197,31 @@ function runScript(state, req, id) {
   if (!isObject(b) || !nonEmptyText(b.script)) return fail(400, 'script is required');
   const entities = b.entities ?? [];
   const hints = b.phase_hints ?? [];
-  if (!Array.isArray(entities) || !entities.every((e) => isObject(e) && typeof e.name === 'string' && typeof e.value === 'string')) {
+  if (
+    !Array.isArray(entities) ||
+    !entities.every((e) => isObject(e) && typeof e.name === 'string' && typeof e.value === 'string')
+  ) {
     return fail(400, 'entities must be a list of { name, value }');
   }
-  if (!Array.isArray(hints) || !hints.every((h) => typeof h === 'string')) return fail(400, 'phase_hints must be a list of texts');
+  if (!Array.isArray(hints) || !hints.every((h) => typeof h === 'string'))
+    return fail(400, 'phase_hints must be a list of texts');
   if (a.status === 'offline') return fail(409, `endpoint ${a.hostname} is offline`);
 
   const started = new Date();
   const finished = new Date(started.getTime() + 1800);
-  const steps = b.script.split(';').map((s) => s.trim()).filter(Boolean).length;
+  const steps = b.script
+    .split(';')
+    .map((s) => s.trim())
+    .filter(Boolean).length;
   return ok({
     run_id: `run-${state.nextRun++}`,
     machine_id: a.machine_id,
     hostname: a.hostname,
     return_status: 0,
-    summary: `${steps} step${steps === 1 ? '' : 's'} finished on ${a.hostname}` + (hints.length ? ` (${hints.join(', ')})` : '') + '.',
+    summary:
+      `${steps} step${steps === 1 ? '' : 's'} finished on ${a.hostname}` +
+      (hints.length ? ` (${hints.join(', ')})` : '') +
+      '.',
     started_at: isoSeconds(started),
     finished_at: isoSeconds(finished),
   });
@@ -267,8 +284,15 @@ function createAlertRule(state, req) {
     if (typeof b[key] !== 'number' || !Number.isFinite(b[key])) return fail(400, `${key} must be a number`);
   }
   const sinks = b.webhook_sinks ?? [];
-  if (!Array.isArray(sinks) || !sinks.every((s) => typeof s === 'string')) return fail(400, 'webhook_sinks must be a list of texts');
-  const rule = { ...copy(b), id: `ar-srv${state.nextRule++}`, enabled: b.enabled !== false, webhook_sinks: [...sinks], created_at: isoSeconds(new Date()) };
+  if (!Array.isArray(sinks) || !sinks.every((s) => typeof s === 'string'))
+    return fail(400, 'webhook_sinks must be a list of texts');
+  const rule = {
+    ...copy(b),
+    id: `ar-srv${state.nextRule++}`,
+    enabled: b.enabled !== false,
+    webhook_sinks: [...sinks],
+    created_at: isoSeconds(new Date()),
+  };
   state.rules.push(rule);
   return ok(rule, 201);
 }
@@ -276,7 +300,8 @@ function createAlertRule(state, req) {
 function assistantQuery(state, req) {
   const b = req.json;
   if (!isObject(b) || !nonEmptyText(b.prompt)) return fail(400, 'prompt is required');
-  if (!Array.isArray(b.scope) || !b.scope.every((s) => typeof s === 'string')) return fail(400, 'scope must be a list of machine ids');
+  if (!Array.isArray(b.scope) || !b.scope.every((s) => typeof s === 'string'))
+    return fail(400, 'scope must be a list of machine ids');
   if (b.scope.length === 0) {
     return ok({ answer: 'No endpoints are in scope. Select one or more endpoints and ask again.', scope: [] });
   }
@@ -284,11 +309,14 @@ function assistantQuery(state, req) {
   const unknown = b.scope.filter((id) => !findAgent(state, id));
   const byStatus = (st) => known.filter((a) => a.status === st).length;
   const parts = [
-    `${b.scope.length} endpoint${b.scope.length === 1 ? '' : 's'} in scope` + (known.length ? `: ${known.map((a) => a.hostname).join(', ')}.` : '.'),
+    `${b.scope.length} endpoint${b.scope.length === 1 ? '' : 's'} in scope` +
+      (known.length ? `: ${known.map((a) => a.hostname).join(', ')}.` : '.'),
     `${byStatus('online')} online, ${byStatus('idle')} idle, ${byStatus('offline')} offline.`,
   ];
   if (unknown.length) parts.push(`Not managed by this server: ${unknown.join(', ')}.`);
-  parts.push(`On "${b.prompt.trim()}": no open alerts and no failed tool runs on these endpoints in the last 24 hours.`);
+  parts.push(
+    `On "${b.prompt.trim()}": no open alerts and no failed tool runs on these endpoints in the last 24 hours.`,
+  );
   return ok({ answer: parts.join(' '), scope: b.scope });
 }
 

@@ -45,7 +45,8 @@ export function createStandIn(options = {}) {
     // connection closes without an answer, which would undo a rule that drops `times` requests.
     res.setHeader('Connection', 'close');
     handle(req, res).catch((err) => {
-      if (!res.headersSent) sendJson(res, 500, { error: `stand-in fault: ${err instanceof Error ? err.message : String(err)}` });
+      if (!res.headersSent)
+        sendJson(res, 500, { error: `stand-in fault: ${err instanceof Error ? err.message : String(err)}` });
       else res.destroy();
     });
   });
@@ -77,12 +78,21 @@ export function createStandIn(options = {}) {
         badJson = true;
       }
     }
-    const entry = { seq: nextSeq++, at: new Date().toISOString(), method, url: url.pathname + url.search, path, headers: { ...req.headers }, body: body === '' ? null : body };
+    const entry = {
+      seq: nextSeq++,
+      at: new Date().toISOString(),
+      method,
+      url: url.pathname + url.search,
+      path,
+      headers: { ...req.headers },
+      body: body === '' ? null : body,
+    };
     if (json !== undefined) entry.json = json;
     requests.push(entry);
     if (requests.length > maxLogEntries) requests.splice(0, requests.length - maxLogEntries);
 
-    const logLine = (status) => options.log?.(`${method} ${url.pathname}${url.search} ${status} ${Date.now() - started}ms`);
+    const logLine = (status) =>
+      options.log?.(`${method} ${url.pathname}${url.search} ${status} ${Date.now() - started}ms`);
     const answerNormally = () => {
       if (res.destroyed) return;
       if (badJson) {
@@ -139,7 +149,11 @@ export function createStandIn(options = {}) {
     if (failureId) {
       const before = failures.length;
       failures = failures.filter((f) => f.id !== Number(failureId[1]));
-      return sendJson(res, before === failures.length ? 404 : 200, before === failures.length ? { error: 'no such failure' } : { failures });
+      return sendJson(
+        res,
+        before === failures.length ? 404 : 200,
+        before === failures.length ? { error: 'no such failure' } : { failures },
+      );
     }
     switch (route) {
       case 'GET /':
@@ -176,7 +190,9 @@ export function createStandIn(options = {}) {
         const m = url.searchParams.get('method')?.toUpperCase();
         const p = url.searchParams.get('path');
         const wanted = p === null ? null : p.startsWith(`${apiBase}/`) ? p.slice(apiBase.length) : p;
-        return sendJson(res, 200, { requests: requests.filter((r) => (!m || r.method === m) && (wanted === null || r.path === wanted)) });
+        return sendJson(res, 200, {
+          requests: requests.filter((r) => (!m || r.method === m) && (wanted === null || r.path === wanted)),
+        });
       }
       case 'DELETE /requests':
         requests = [];
@@ -190,9 +206,14 @@ export function createStandIn(options = {}) {
       case 'GET /config':
         return sendJson(res, 200, { requireToken: state.requireToken, tokens: [...state.tokens] });
       case 'POST /config': {
-        if (typeof json !== 'object' || json === null || Array.isArray(json)) return sendJson(res, 400, { error: 'expected { requireToken?, tokens? }' });
-        if (json.requireToken !== undefined && typeof json.requireToken !== 'boolean') return sendJson(res, 400, { error: 'requireToken must be true or false' });
-        if (json.tokens !== undefined && (!Array.isArray(json.tokens) || !json.tokens.every((t) => typeof t === 'string' && t !== ''))) {
+        if (typeof json !== 'object' || json === null || Array.isArray(json))
+          return sendJson(res, 400, { error: 'expected { requireToken?, tokens? }' });
+        if (json.requireToken !== undefined && typeof json.requireToken !== 'boolean')
+          return sendJson(res, 400, { error: 'requireToken must be true or false' });
+        if (
+          json.tokens !== undefined &&
+          (!Array.isArray(json.tokens) || !json.tokens.every((t) => typeof t === 'string' && t !== ''))
+        ) {
           return sendJson(res, 400, { error: 'tokens must be a list of non-empty texts' });
         }
         if (json.requireToken !== undefined) state.requireToken = json.requireToken;

@@ -117,7 +117,13 @@ export function generateAgents(count) {
     const [platform, kind] = platforms[(h >>> 8) % platforms.length];
     const roll = (h >>> 16) % 100;
     const status = roll < 70 ? 'online' : roll < 85 ? 'idle' : 'offline';
-    list[i - 1] = agent(`m-gen-${i}`, `${deptShort}-${kind}-${i}`, [dept, platform], (h >>> 24) % 3 === 0 ? '0.1.0' : '0.1.1', status);
+    list[i - 1] = agent(
+      `m-gen-${i}`,
+      `${deptShort}-${kind}-${i}`,
+      [dept, platform],
+      (h >>> 24) % 3 === 0 ? '0.1.0' : '0.1.1',
+      status,
+    );
   }
   return list;
 }

@@ -25,14 +25,27 @@ afterAll(async () => {
 beforeEach(() => control('POST', '/reset'));
 
 async function control(method, path, body) {
-  const res = await fetch(`${base}/__stand-in${path}`, { method, body: body === undefined ? undefined : JSON.stringify(body) });
+  const res = await fetch(`${base}/__stand-in${path}`, {
+    method,
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
   return { status: res.status, json: await res.json() };
 }
 
 async function call(method, path, body, headers = {}) {
-  const res = await fetch(`${base}/api/v1${path}`, { method, headers, body: body === undefined ? undefined : JSON.stringify(body) });
+  const res = await fetch(`${base}/api/v1${path}`, {
+    method,
+    headers,
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
   const text = await res.text();
-  return { status: res.status, statusText: res.statusText, type: res.headers.get('content-type'), text, json: text ? safeJson(text) : null };
+  return {
+    status: res.status,
+    statusText: res.statusText,
+    type: res.headers.get('content-type'),
+    text,
+    json: text ? safeJson(text) : null,
+  };
 }
 
 function safeJson(text) {
@@ -71,9 +84,15 @@ describe('REST interface', () => {
   });
 
   it('finds an endpoint whose id holds "/" and a blank, sent as one encoded segment', async () => {
-    await control('POST', '/agents', { agents: [{ machine_id: 'lab/07 a', hostname: 'lab-07', tags: [], version: '0.1.1', status: 'online' }] });
+    await control('POST', '/agents', {
+      agents: [{ machine_id: 'lab/07 a', hostname: 'lab-07', tags: [], version: '0.1.1', status: 'online' }],
+    });
     expect((await call('GET', `/agents/${encodeURIComponent('lab/07 a')}`)).json.hostname).toBe('lab-07');
-    const run = await call('POST', `/agents/${encodeURIComponent('lab/07 a')}/scripts`, { script: 'a; b', entities: [], phase_hints: ['POST:log_file'] });
+    const run = await call('POST', `/agents/${encodeURIComponent('lab/07 a')}/scripts`, {
+      script: 'a; b',
+      entities: [],
+      phase_hints: ['POST:log_file'],
+    });
     expect(run.status).toBe(200);
     expect(run.json).toMatchObject({ return_status: 0, summary: '2 steps finished on lab-07 (POST:log_file).' });
   });
@@ -81,7 +100,11 @@ describe('REST interface', () => {
   it('grants sessions with an id, a wss rendezvous address and a token, and keeps them', async () => {
     const grant = await call('POST', '/sessions', { machine_id: 'm-ws-101', kind: 'access' });
     expect(grant.status).toBe(201);
-    expect(grant.json).toMatchObject({ session_id: expect.stringMatching(/^sess-\d+$/), kind: 'access', machine_id: 'm-ws-101' });
+    expect(grant.json).toMatchObject({
+      session_id: expect.stringMatching(/^sess-\d+$/),
+      kind: 'access',
+      machine_id: 'm-ws-101',
+    });
     expect(grant.json.rendezvous_url).toMatch(/^wss:\/\/[a-z0-9.-]+\.example\/session\/sess-\d+$/);
     expect(grant.json.session_token).toMatch(/^rvst_[\w-]{20,}$/);
 
@@ -106,8 +129,18 @@ describe('REST interface', () => {
 
   it('stores a rule made in the rule editor and lists it afterwards', async () => {
     const rule = {
-      name: 'New threshold rule', metric: 'cpu.used_pct', comparator: 'gt', group: 'AND', trigger_threshold: 95, clear_threshold: 70,
-      enabled: true, hold_minutes: 5, conditions: [], actions: ['webhook'], webhook: { url: 'https://siem.example/x', format: 'JSON' }, webhook_sinks: ['custom-webhook'],
+      name: 'New threshold rule',
+      metric: 'cpu.used_pct',
+      comparator: 'gt',
+      group: 'AND',
+      trigger_threshold: 95,
+      clear_threshold: 70,
+      enabled: true,
+      hold_minutes: 5,
+      conditions: [],
+      actions: ['webhook'],
+      webhook: { url: 'https://siem.example/x', format: 'JSON' },
+      webhook_sinks: ['custom-webhook'],
     };
     const saved = await call('POST', '/alert-rules', rule);
     expect(saved.status).toBe(201);
@@ -154,9 +187,30 @@ describe('REST interface', () => {
 
 describe('switchable failures', () => {
   it.each([
-    ['status with an error member', { status: 503, body: { error: 'maintenance' } }, 503, 'Service Unavailable', '{"error":"maintenance"}', 'application/json'],
-    ['status without an error member', { status: 500, body: { detail: 'x' } }, 500, 'Internal Server Error', '{"detail":"x"}', 'application/json'],
-    ['a plain-text body', { status: 502, text: 'Bad gateway upstream' }, 502, 'Bad Gateway', 'Bad gateway upstream', 'text/plain'],
+    [
+      'status with an error member',
+      { status: 503, body: { error: 'maintenance' } },
+      503,
+      'Service Unavailable',
+      '{"error":"maintenance"}',
+      'application/json',
+    ],
+    [
+      'status without an error member',
+      { status: 500, body: { detail: 'x' } },
+      500,
+      'Internal Server Error',
+      '{"detail":"x"}',
+      'application/json',
+    ],
+    [
+      'a plain-text body',
+      { status: 502, text: 'Bad gateway upstream' },
+      502,
+      'Bad Gateway',
+      'Bad gateway upstream',
+      'text/plain',
+    ],
     ['an empty body', { status: 503 }, 503, 'Service Unavailable', '', null],
     ['an empty body and empty status text', { status: 503, statusText: '' }, 503, '', '', null],
     ['a success that is not JSON', { text: '<html></html>' }, 200, 'OK', '<html></html>', 'text/plain'],
@@ -205,21 +259,39 @@ describe('switchable failures', () => {
 
 describe('request log and reset', () => {
   it('records method, path, headers and body of API requests', async () => {
-    await call('POST', '/sessions', { machine_id: 'm-ws-101', kind: 'access' }, { Authorization: 'Bearer t0k', 'Content-Type': 'application/json' });
+    await call(
+      'POST',
+      '/sessions',
+      { machine_id: 'm-ws-101', kind: 'access' },
+      { Authorization: 'Bearer t0k', 'Content-Type': 'application/json' },
+    );
     await call('GET', '/agents');
     const { json } = await control('GET', '/requests?method=POST&path=/sessions');
     expect(json.requests).toHaveLength(1);
     expect(json.requests[0]).toMatchObject({
-      method: 'POST', path: '/sessions', body: '{"machine_id":"m-ws-101","kind":"access"}', json: { machine_id: 'm-ws-101', kind: 'access' },
+      method: 'POST',
+      path: '/sessions',
+      body: '{"machine_id":"m-ws-101","kind":"access"}',
+      json: { machine_id: 'm-ws-101', kind: 'access' },
       headers: { authorization: 'Bearer t0k', 'content-type': 'application/json' },
     });
-    expect((await control('GET', '/requests')).json.requests.map((r) => r.url)).toEqual(['/api/v1/sessions', '/api/v1/agents']);
+    expect((await control('GET', '/requests')).json.requests.map((r) => r.url)).toEqual([
+      '/api/v1/sessions',
+      '/api/v1/agents',
+    ]);
   });
 
   it('reset forgets failures, the log and stored records', async () => {
     await control('POST', '/failures', { path: '/users', status: 500 });
     await control('POST', '/agents', { count: 3 });
-    await call('POST', '/alert-rules', { name: 'r', metric: 'm', comparator: 'gt', group: 'OR', trigger_threshold: 1, clear_threshold: 1 });
+    await call('POST', '/alert-rules', {
+      name: 'r',
+      metric: 'm',
+      comparator: 'gt',
+      group: 'OR',
+      trigger_threshold: 1,
+      clear_threshold: 1,
+    });
     await control('POST', '/reset');
     expect((await call('GET', '/users')).status).toBe(200);
     expect((await call('GET', '/agents')).json.agents).toHaveLength(12);
@@ -244,7 +316,9 @@ describe('static console', () => {
 });
 
 it('prints the chosen port as one line when started with --port 0', async () => {
-  const child = spawn(process.execPath, ['server/stand-in.mjs', '--port', '0', '--quiet'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const child = spawn(process.execPath, ['server/stand-in.mjs', '--port', '0', '--quiet'], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
   try {
     const line = await new Promise((resolve, reject) => {
       child.stdout.once('data', (d) => resolve(String(d)));

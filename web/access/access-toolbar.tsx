@@ -13,10 +13,22 @@ export interface AccessToolbarProps {
 }
 
 /** Search box, layout switch, Refresh, the number of visible endpoints and the offline note. */
-export function AccessToolbar({ query, onQuery, layout, onLayout, seed, visibleCount }: AccessToolbarProps): JSX.Element {
+export function AccessToolbar({
+  query,
+  onQuery,
+  layout,
+  onLayout,
+  seed,
+  visibleCount,
+}: AccessToolbarProps): JSX.Element {
   return (
     <div className="toolbar">
-      <SearchField label="Filter endpoints" placeholder="Filter by hostname, IP, machine id, tag…" value={query} onChange={onQuery} />
+      <SearchField
+        label="Filter endpoints"
+        placeholder="Filter by hostname, IP, machine id, tag…"
+        value={query}
+        onChange={onQuery}
+      />
       <ToggleGroup
         label="View"
         options={layouts.map((l) => ({

@@ -36,7 +36,8 @@ async function renderLoaded(...answers: (unknown[] | Error)[]): Promise<ReturnTy
   return user;
 }
 
-const groupButton = (label: string): HTMLElement => screen.getByRole('button', { name: new RegExp(`(^| )${label} \\d+$`) });
+const groupButton = (label: string): HTMLElement =>
+  screen.getByRole('button', { name: new RegExp(`(^| )${label} \\d+$`) });
 const search = (): HTMLElement => screen.getByRole('searchbox', { name: 'Filter endpoints' });
 const header = (label: RegExp): HTMLElement => screen.getByRole('columnheader', { name: label });
 
@@ -109,7 +110,9 @@ describe('AccessView loading', () => {
   it('shows an endpoint without telemetry with "—" and 0%', async () => {
     await renderLoaded([agent('m-new', 'new-host', 'unknown')]);
     const row = screen.getAllByRole('row')[1];
-    const cells = within(row).getAllByRole('cell').map((c) => c.textContent);
+    const cells = within(row)
+      .getAllByRole('cell')
+      .map((c) => c.textContent);
     expect(cells.slice(2, 7)).toEqual(['—', '—', '0%', '0%', 'm-new']);
     const icons = row.querySelector('.status-icons');
     expect(icons).toHaveAttribute('title', 'unknown');
@@ -254,9 +257,7 @@ describe('AccessView Connect', () => {
     expect(createSession).toHaveBeenCalledWith('m-ws-014', 'access');
     const dialog = await screen.findByRole('dialog');
     expect(dialog).toHaveTextContent('stub-m-ws-014-1700000000000');
-    expect(screen.getByRole('alert')).toHaveTextContent(
-      'POST /sessions 503: maintenance — showing stub handle',
-    );
+    expect(screen.getByRole('alert')).toHaveTextContent('POST /sessions 503: maintenance — showing stub handle');
     expect(row).not.toHaveClass('selected');
     expect(document.querySelector('.detail-pane')).toBeNull();
   });

@@ -30,7 +30,10 @@ export function AccessView(): JSX.Element {
   const [selectedId, setSelectedId] = useState('');
 
   const fleet = useMemo(() => prepareFleet(seed.list), [seed.list]);
-  const counts = useMemo(() => groupCounts(fleet.map((e) => ({ status: e.agent.status, sessions: e.facts.sessions }))), [fleet]);
+  const counts = useMemo(
+    () => groupCounts(fleet.map((e) => ({ status: e.agent.status, sessions: e.facts.sessions }))),
+    [fleet],
+  );
   const sorted = useMemo(() => sortFleet(fleet, sort.key, sort.direction), [fleet, sort]);
   // Sorting runs when the list or the sort changes; a keystroke only filters the sorted list
   // (the same rows in the same order, since the sort order is total), and the table draws
@@ -40,7 +43,10 @@ export function AccessView(): JSX.Element {
 
   const onSort = useCallback((key: SortKey) => setSort((s) => toggleSort(s, key)), []);
   const { start } = session;
-  const connect = useCallback((agent: Agent) => start({ flow: 'access', machineId: agent.machine_id }, agent.machine_id), [start]);
+  const connect = useCallback(
+    (agent: Agent) => start({ flow: 'access', machineId: agent.machine_id }, agent.machine_id),
+    [start],
+  );
 
   return (
     <div className="access-layout">
@@ -68,7 +74,13 @@ export function AccessView(): JSX.Element {
             onConnect={connect}
           />
         ) : (
-          <EndpointTiles rows={visible} loading={seed.loading} layout={layout} selectedId={selectedId} onSelect={setSelectedId} />
+          <EndpointTiles
+            rows={visible}
+            loading={seed.loading}
+            layout={layout}
+            selectedId={selectedId}
+            onSelect={setSelectedId}
+          />
         )}
         {selected && (
           <div style={{ marginTop: '1rem' }}>

@@ -58,7 +58,12 @@ export const savedFilters: readonly { label: string; query: string }[] = [
 export type LayoutKey = 'list' | 'grid' | 'remote';
 
 /** The layout switch; the tooltip is the label unless given. */
-export const layouts: readonly { key: LayoutKey; label: string; tooltip?: string; icon: 'list' | 'grid' | 'remotework' }[] = [
+export const layouts: readonly {
+  key: LayoutKey;
+  label: string;
+  tooltip?: string;
+  icon: 'list' | 'grid' | 'remotework';
+}[] = [
   { key: 'list', label: 'List', icon: 'list' },
   { key: 'grid', label: 'Grid', tooltip: 'Grid thumbnails', icon: 'grid' },
   { key: 'remote', label: 'Remote Work', icon: 'remotework' },

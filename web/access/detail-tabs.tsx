@@ -59,8 +59,8 @@ export function TunnelTab(): JSX.Element {
   return (
     <>
       <p className="muted">
-        Create a tunnel to a preconfigured service (RDP→3389, SSH→22); console auto-picks a local port. Launches
-        with <code>$</code>
+        Create a tunnel to a preconfigured service (RDP→3389, SSH→22); console auto-picks a local port. Launches with{' '}
+        <code>$</code>
         {'{PORT}'}/<code>$</code>
         {'{HOSTNAME}'} (§3 channel 5).
       </p>
@@ -78,7 +78,14 @@ export function TunnelTab(): JSX.Element {
 /** Past sessions on this machine, in the table's order. */
 export function HistoryTab({ machineId }: { machineId: string }): JSX.Element {
   const history = demoSessions.filter((s) => s.machine_id === machineId);
-  return <DataTable columns={historyColumns} rows={history} rowKey={(s) => s.session_id} empty="No prior sessions on this machine." />;
+  return (
+    <DataTable
+      columns={historyColumns}
+      rows={history}
+      rowKey={(s) => s.session_id}
+      empty="No prior sessions on this machine."
+    />
+  );
 }
 
 function storedNote(machineId: string): string {

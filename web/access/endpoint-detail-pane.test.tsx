@@ -95,7 +95,11 @@ describe('EndpointDetailPane overview', () => {
     expect(screen.getByText('41 GB free of 240 GB')).toBeInTheDocument();
     expect(screen.getAllByRole('progressbar').map((b) => b.getAttribute('aria-valuenow'))).toEqual(['83', '64']);
     const net = screen.getByRole('cell', { name: 'eno1' }).closest('tr') as HTMLElement;
-    expect(within(net).getAllByRole('cell').map((c) => c.textContent)).toEqual(['eno1', '10.0.1.2', '22.8 Mbps', '30.4 Mbps']);
+    expect(
+      within(net)
+        .getAllByRole('cell')
+        .map((c) => c.textContent),
+    ).toEqual(['eno1', '10.0.1.2', '22.8 Mbps', '30.4 Mbps']);
     expect(screen.getByRole('cell', { name: 'sqlservr.exe' })).toBeInTheDocument();
     expect(screen.getByText('Memory (64 GB)')).toBeInTheDocument();
     expect(screen.getByText('Uptime').nextSibling).toHaveTextContent('1180 h');
@@ -108,12 +112,11 @@ describe('EndpointDetailPane tabs', () => {
     await user.click(screen.getByRole('tab', { name: 'History' }));
     expect(screen.getByRole('tab', { name: 'History' })).toHaveAttribute('aria-selected', 'true');
     const row = screen.getByRole('cell', { name: '460m' }).closest('tr') as HTMLElement;
-    expect(within(row).getAllByRole('cell').map((c) => c.textContent)).toEqual([
-      new Date('2026-09-09T09:00:00Z').toLocaleString(),
-      'remote_work',
-      'remote:j.doe',
-      '460m',
-    ]);
+    expect(
+      within(row)
+        .getAllByRole('cell')
+        .map((c) => c.textContent),
+    ).toEqual([new Date('2026-09-09T09:00:00Z').toLocaleString(), 'remote_work', 'remote:j.doe', '460m']);
     rerender(<EndpointDetailPane agent={demo('dc-srv-002')} onConnect={vi.fn()} />);
     expect(screen.getByRole('tab', { name: 'History' })).toHaveAttribute('aria-selected', 'true');
     expect(screen.getByRole('cell', { name: 'a.tech' })).toBeInTheDocument();

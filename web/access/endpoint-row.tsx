@@ -30,7 +30,13 @@ export const EndpointRow = memo(function EndpointRow({
   const { agent } = entry;
   const select = (): void => onSelect(agent.machine_id);
   return (
-    <tr className={selected ? 'selected' : undefined} data-row="" tabIndex={0} onClick={select} onKeyDown={activateOnKey(select)}>
+    <tr
+      className={selected ? 'selected' : undefined}
+      data-row=""
+      tabIndex={0}
+      onClick={select}
+      onKeyDown={activateOnKey(select)}
+    >
       {endpointColumns.map((column) =>
         column.key === 'status' ? (
           <td key={column.key}>

@@ -7,14 +7,28 @@ import { groupCounts } from './groups';
 const counts = (agents: readonly Agent[]) =>
   groupCounts(prepareFleet(agents).map((e) => ({ status: e.agent.status, sessions: e.facts.sessions })));
 
-const agent = (machine_id: string, status: string): Agent => ({ machine_id, hostname: machine_id, tags: [], version: '', status });
+const agent = (machine_id: string, status: string): Agent => ({
+  machine_id,
+  hostname: machine_id,
+  tags: [],
+  version: '',
+  status,
+});
 
 describe('groupCounts', () => {
   it.each<[string, Agent[], Record<GroupKey, number>]>([
     ['the demo endpoints', [...demoAgents], { all: 4, online: 3, offline: 1, sessions: 3 }],
     ['an empty list', [], { all: 0, online: 0, offline: 0, sessions: 0 }],
-    ['any other status or none counts under all only', [agent('x', 'unknown'), agent('y', ''), agent('z', 'Online')], { all: 3, online: 0, offline: 0, sessions: 0 }],
-    ['an unknown status with sessions counts under active sessions too', [agent('m-srv-002', 'unknown')], { all: 1, online: 0, offline: 0, sessions: 1 }],
+    [
+      'any other status or none counts under all only',
+      [agent('x', 'unknown'), agent('y', ''), agent('z', 'Online')],
+      { all: 3, online: 0, offline: 0, sessions: 0 },
+    ],
+    [
+      'an unknown status with sessions counts under active sessions too',
+      [agent('m-srv-002', 'unknown')],
+      { all: 1, online: 0, offline: 0, sessions: 1 },
+    ],
   ])('%s', (_case, agents, expected) => {
     expect(counts(agents)).toEqual(expected);
   });

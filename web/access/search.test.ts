@@ -32,9 +32,24 @@ describe('searching the endpoint list', () => {
   });
 
   it.each<[string, Agent, string, boolean]>([
-    ['without tags or telemetry, between id and nothing', { machine_id: 'm-x', hostname: 'h-x', tags: [], version: '', status: '' }, 'h-x m-x', true],
-    ['markup in a hostname is plain text', { machine_id: 'm-y', hostname: '<b>bold</b>', tags: [], version: '', status: '' }, '<b>', true],
-    ['an upper-case hostname matches a lower-case query', { machine_id: 'm-z', hostname: 'DC-ZULU', tags: [], version: '', status: '' }, 'zulu', true],
+    [
+      'without tags or telemetry, between id and nothing',
+      { machine_id: 'm-x', hostname: 'h-x', tags: [], version: '', status: '' },
+      'h-x m-x',
+      true,
+    ],
+    [
+      'markup in a hostname is plain text',
+      { machine_id: 'm-y', hostname: '<b>bold</b>', tags: [], version: '', status: '' },
+      '<b>',
+      true,
+    ],
+    [
+      'an upper-case hostname matches a lower-case query',
+      { machine_id: 'm-z', hostname: 'DC-ZULU', tags: [], version: '', status: '' },
+      'zulu',
+      true,
+    ],
   ])('%s', (_case, agent, query, expected) => {
     expect(filtered([agent], query)).toEqual(expected ? [agent.hostname] : []);
   });

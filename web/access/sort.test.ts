@@ -41,10 +41,34 @@ describe('sortFleet with the demo endpoints', () => {
 
 describe('sortFleet edge cases', () => {
   it.each<[string, Agent[], SortKey, SortDirection, string[]]>([
-    ['runs of digits compare by value', [agent('a', 'ws-17'), agent('b', 'ws-7'), agent('c', 'ws-100')], 'hostname', 'asc', ['ws-7', 'ws-17', 'ws-100']],
-    ['a missing status sorts as empty text, first', [agent('a', 'x', 'online'), agent('b', 'y', ''), agent('c', 'z', 'idle')], 'status', 'asc', ['y', 'z', 'x']],
-    ['endpoints without telemetry sort as 0%, in loaded order', [agent('m-ws-014', 'acct'), agent('n1', 'n1'), agent('n2', 'n2')], 'cpu', 'desc', ['acct', 'n1', 'n2']],
-    ['equal hostnames keep their loaded order descending too', [agent('a', 'same'), agent('b', 'other'), agent('c', 'same')], 'hostname', 'desc', ['same', 'same', 'other']],
+    [
+      'runs of digits compare by value',
+      [agent('a', 'ws-17'), agent('b', 'ws-7'), agent('c', 'ws-100')],
+      'hostname',
+      'asc',
+      ['ws-7', 'ws-17', 'ws-100'],
+    ],
+    [
+      'a missing status sorts as empty text, first',
+      [agent('a', 'x', 'online'), agent('b', 'y', ''), agent('c', 'z', 'idle')],
+      'status',
+      'asc',
+      ['y', 'z', 'x'],
+    ],
+    [
+      'endpoints without telemetry sort as 0%, in loaded order',
+      [agent('m-ws-014', 'acct'), agent('n1', 'n1'), agent('n2', 'n2')],
+      'cpu',
+      'desc',
+      ['acct', 'n1', 'n2'],
+    ],
+    [
+      'equal hostnames keep their loaded order descending too',
+      [agent('a', 'same'), agent('b', 'other'), agent('c', 'same')],
+      'hostname',
+      'desc',
+      ['same', 'same', 'other'],
+    ],
   ])('%s', (_case, agents, key, direction, expected) => {
     expect(hostnames(agents, key, direction)).toEqual(expected);
   });

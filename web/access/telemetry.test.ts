@@ -3,9 +3,45 @@ import { endpointFacts, telemetryOf } from './telemetry';
 
 describe('endpointFacts', () => {
   it.each([
-    ['m-ws-014', { user: 'ACME\\jsmith', ip: '10.0.3.14', searchIp: '10.0.3.14', cpu: 40, mem: 73, sessions: 1, updateNeeded: false, wayland: false }],
-    ['m-srv-002', { user: '—', ip: '10.0.1.2', searchIp: '10.0.1.2', cpu: 17, mem: 62, sessions: 2, updateNeeded: true, wayland: false }],
-    ['m-vdi-221', { user: 'j.doe', ip: '10.4.9.221', searchIp: '10.4.9.221', cpu: 7, mem: 42, sessions: 1, updateNeeded: false, wayland: true }],
+    [
+      'm-ws-014',
+      {
+        user: 'ACME\\jsmith',
+        ip: '10.0.3.14',
+        searchIp: '10.0.3.14',
+        cpu: 40,
+        mem: 73,
+        sessions: 1,
+        updateNeeded: false,
+        wayland: false,
+      },
+    ],
+    [
+      'm-srv-002',
+      {
+        user: '—',
+        ip: '10.0.1.2',
+        searchIp: '10.0.1.2',
+        cpu: 17,
+        mem: 62,
+        sessions: 2,
+        updateNeeded: true,
+        wayland: false,
+      },
+    ],
+    [
+      'm-vdi-221',
+      {
+        user: 'j.doe',
+        ip: '10.4.9.221',
+        searchIp: '10.4.9.221',
+        cpu: 7,
+        mem: 42,
+        sessions: 1,
+        updateNeeded: false,
+        wayland: true,
+      },
+    ],
   ])('reads the demo telemetry of %s', (id, facts) => {
     expect(endpointFacts(id)).toEqual(facts);
   });

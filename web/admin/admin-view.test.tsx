@@ -5,7 +5,13 @@ import { ApiError, api } from '../api';
 import type { ConsoleUser } from '../demo';
 import { AdminView } from './admin-view';
 
-const user1: ConsoleUser = { id: 'u11', username: 'r.okafor', display_name: 'Rita Okafor', role: 'admin', mfa_enabled: true };
+const user1: ConsoleUser = {
+  id: 'u11',
+  username: 'r.okafor',
+  display_name: 'Rita Okafor',
+  role: 'admin',
+  mfa_enabled: true,
+};
 
 async function openAdmin(...answers: (unknown[] | Error)[]): Promise<ReturnType<typeof userEvent.setup>> {
   const spy = vi.spyOn(api, 'listUsers');
@@ -20,7 +26,8 @@ async function openAdmin(...answers: (unknown[] | Error)[]): Promise<ReturnType<
 }
 
 const tab = (name: string): HTMLElement => screen.getByRole('tab', { name });
-const bodyRows = (name: string): HTMLElement[] => within(screen.getByRole('table', { name })).getAllByRole('row').slice(1);
+const bodyRows = (name: string): HTMLElement[] =>
+  within(screen.getByRole('table', { name })).getAllByRole('row').slice(1);
 
 beforeEach(() => vi.restoreAllMocks());
 afterEach(() => vi.restoreAllMocks());
@@ -60,7 +67,13 @@ describe('AdminView', () => {
     expect(screen.getByRole('alert')).toHaveTextContent(text);
     expect(screen.getByText('3 accounts')).toBeInTheDocument();
     expect(screen.getByText('(offline seed — server unreachable)')).toBeInTheDocument();
-    expect(bodyRows('Technicians').map((r) => within(r).getAllByRole('cell').map((c) => c.textContent))).toEqual([
+    expect(
+      bodyRows('Technicians').map((r) =>
+        within(r)
+          .getAllByRole('cell')
+          .map((c) => c.textContent),
+      ),
+    ).toEqual([
       ['WMWendell Marlow', 'w.marlow', 'admin', 'MFA enabled'],
       ['ATAlex Tech', 'a.tech', 'technician', 'MFA enabled'],
       ['JDJane Doe', 'j.doe', 'remote_worker', 'MFA required'],
@@ -88,7 +101,13 @@ describe('AdminView', () => {
   it('shows the demo groups', async () => {
     const user = await openAdmin([]);
     await user.click(tab('Technician Groups'));
-    expect(bodyRows('Technician groups').map((r) => within(r).getAllByRole('cell').map((c) => c.textContent))).toEqual([
+    expect(
+      bodyRows('Technician groups').map((r) =>
+        within(r)
+          .getAllByRole('cell')
+          .map((c) => c.textContent),
+      ),
+    ).toEqual([
       ['Administrators', 'w.marlow', 'no', 'all'],
       ['Level 1 Support', 'a.tech', 'no', 'supportaccesstoolboxes'],
       ['Remote Workers', 'j.doe', 'yes', 'remote_work'],
@@ -113,7 +132,8 @@ describe('AdminView', () => {
   it('moves, removes and adds form fields; Up on the first and Down on the last change nothing', async () => {
     const user = await openAdmin([]);
     await user.click(tab('Session Settings'));
-    const labels = (): string[] => screen.queryAllByRole('textbox', { name: /^Label of field/ }).map((i) => (i as HTMLInputElement).value);
+    const labels = (): string[] =>
+      screen.queryAllByRole('textbox', { name: /^Label of field/ }).map((i) => (i as HTMLInputElement).value);
     const buttons = (name: string): HTMLElement[] => screen.getAllByRole('button', { name });
 
     await user.click(buttons('Up')[0]);

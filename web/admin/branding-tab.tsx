@@ -37,7 +37,9 @@ export function BrandingTab(): JSX.Element {
   return (
     <section className="panel">
       <h3>Branding / white-label</h3>
-      <p className="muted">Applies to HTML pages, the Remote Support app, and the customer applet (CONTRACT §6, §8.1).</p>
+      <p className="muted">
+        Applies to HTML pages, the Remote Support app, and the customer applet (CONTRACT §6, §8.1).
+      </p>
       <dl className="kv" style={{ gridTemplateColumns: '180px 1fr', alignItems: 'center' }}>
         {brandingTerms.map((entry) => (
           <Fragment key={entry.term}>

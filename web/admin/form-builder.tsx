@@ -1,5 +1,13 @@
 import { Icon } from '../icons';
-import { addField, editField, formFieldTypes, isFormFieldType, moveField, removeField, type FormField } from './form-fields';
+import {
+  addField,
+  editField,
+  formFieldTypes,
+  isFormFieldType,
+  moveField,
+  removeField,
+  type FormField,
+} from './form-fields';
 
 type Fields = readonly FormField[];
 
@@ -19,7 +27,9 @@ export function FormBuilder({ fields, onChange }: FormBuilderProps): JSX.Element
   return (
     <section className="panel">
       <h3>Customer Details form builder</h3>
-      <p className="muted">Fields the customer fills before joining the queue (text / paragraph / choice). Reorder or remove.</p>
+      <p className="muted">
+        Fields the customer fills before joining the queue (text / paragraph / choice). Reorder or remove.
+      </p>
       {fields.map((f, i) => (
         <div key={f.id} className="cond-row">
           <input
@@ -45,19 +55,36 @@ export function FormBuilder({ fields, onChange }: FormBuilderProps): JSX.Element
             ))}
           </select>
           {moves.map(([name, arrow, step]) => (
-            <button key={name} type="button" className="btn secondary icon-btn" title={name} aria-label={name} onClick={() => onChange((list) => moveField(list, i, step))}>
+            <button
+              key={name}
+              type="button"
+              className="btn secondary icon-btn"
+              title={name}
+              aria-label={name}
+              onClick={() => onChange((list) => moveField(list, i, step))}
+            >
               {arrow}
             </button>
           ))}
-          <button type="button" className="btn secondary icon-btn" title="Remove" aria-label="Remove" onClick={() => onChange((list) => removeField(list, f.id))}>
+          <button
+            type="button"
+            className="btn secondary icon-btn"
+            title="Remove"
+            aria-label="Remove"
+            onClick={() => onChange((list) => removeField(list, f.id))}
+          >
             <Icon name="trash" size={14} aria-hidden="true" />
           </button>
         </div>
       ))}
-      <button type="button" className="btn secondary" onClick={() => {
+      <button
+        type="button"
+        className="btn secondary"
+        onClick={() => {
           const now = Date.now();
           onChange((list) => addField(list, now));
-        }}>
+        }}
+      >
         <Icon name="plus" size={15} aria-hidden="true" /> Add field
       </button>
     </section>

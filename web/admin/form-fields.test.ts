@@ -1,5 +1,13 @@
 import { describe, expect, it } from 'vitest';
-import { addField, editField, initialFormFields, isFormFieldType, moveField, newFieldId, removeField } from './form-fields';
+import {
+  addField,
+  editField,
+  initialFormFields,
+  isFormFieldType,
+  moveField,
+  newFieldId,
+  removeField,
+} from './form-fields';
 
 const ids = (fields: readonly { id: string }[]): string[] => fields.map((f) => f.id);
 
@@ -40,7 +48,12 @@ describe('editing the list', () => {
     ['a third', ['f1700000000000', 'f1700000000001'], 1700000000000, 'f1700000000002'],
     ['a clash with an initial id', ['f1', 'f2', 'f3'], 1, 'f4'],
   ])('a new id in %s', (_case, taken, now, id) => {
-    expect(newFieldId(taken.map((t) => ({ id: t, label: '', type: 'text' })), now)).toBe(id);
+    expect(
+      newFieldId(
+        taken.map((t) => ({ id: t, label: '', type: 'text' })),
+        now,
+      ),
+    ).toBe(id);
   });
 
   it('gives two fields added in the same millisecond different ids', () => {

@@ -29,7 +29,11 @@ export function removeField(fields: readonly FormField[], id: string): readonly 
 }
 
 /** Changes only the field with that id. */
-export function editField(fields: readonly FormField[], id: string, change: Partial<Omit<FormField, 'id'>>): readonly FormField[] {
+export function editField(
+  fields: readonly FormField[],
+  id: string,
+  change: Partial<Omit<FormField, 'id'>>,
+): readonly FormField[] {
   return fields.map((f) => (f.id === id ? { ...f, ...change } : f));
 }
 

@@ -27,10 +27,16 @@ export function GroupsTab(): JSX.Element {
           <Icon name="plus" size={15} aria-hidden="true" /> New Group
         </button>
       </div>
-      <DataTable label="Technician groups" columns={groupColumns} rows={demoTechGroups} rowKey={(g) => g.id} empty="No groups." />
+      <DataTable
+        label="Technician groups"
+        columns={groupColumns}
+        rows={demoTechGroups}
+        rowKey={(g) => g.id}
+        empty="No groups."
+      />
       <p className="muted" style={{ marginTop: '0.5rem' }}>
-        Group properties govern remote-work designation, hostname aliases, and toolbox/Ossia capabilities via the Permissions
-        tab.
+        Group properties govern remote-work designation, hostname aliases, and toolbox/Ossia capabilities via the
+        Permissions tab.
       </p>
     </section>
   );

@@ -50,7 +50,11 @@ describe('OptionsView', () => {
   it('offers the six scalings, shows 100% and only holds the choice; a new view starts at 100%', async () => {
     const { user, view } = setup();
     const select = screen.getByRole('combobox', { name: 'Default application scaling' });
-    expect(within(select).getAllByRole('option').map((o) => o.textContent)).toEqual(['75%', '90%', '100%', '110%', '125%', '150%']);
+    expect(
+      within(select)
+        .getAllByRole('option')
+        .map((o) => o.textContent),
+    ).toEqual(['75%', '90%', '100%', '110%', '125%', '150%']);
     expect(select).toHaveValue('100%');
     expect(screen.getByText('(UI scale — applied at the desktop-app shell level)')).toHaveClass('muted');
     await user.selectOptions(select, '150%');

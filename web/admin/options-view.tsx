@@ -13,8 +13,22 @@ const sessionDefaults = [
 ] as const;
 
 const themeOptions = [
-  { key: 'light', label: <><Icon name="sun" size={15} /> Light</> },
-  { key: 'dark', label: <><Icon name="moon" size={15} /> Dark</> },
+  {
+    key: 'light',
+    label: (
+      <>
+        <Icon name="sun" size={15} /> Light
+      </>
+    ),
+  },
+  {
+    key: 'dark',
+    label: (
+      <>
+        <Icon name="moon" size={15} /> Dark
+      </>
+    ),
+  },
 ] as const;
 
 /** Console preferences; only the theme takes effect, the rest is held by the view alone. */
@@ -32,7 +46,12 @@ export function OptionsView(): JSX.Element {
         </p>
         <ToggleGroup label="Theme" options={themeOptions} value={theme} onChange={applyTheme} />
         <h4 id={scalingId}>Default application scaling</h4>
-        <select className="select" aria-labelledby={scalingId} value={scaling} onChange={(e) => setScaling(e.target.value)}>
+        <select
+          className="select"
+          aria-labelledby={scalingId}
+          value={scaling}
+          onChange={(e) => setScaling(e.target.value)}
+        >
           {scalingChoices.map((c) => (
             <option key={c}>{c}</option>
           ))}

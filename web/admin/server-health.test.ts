@@ -15,7 +15,11 @@ describe('healthCards', () => {
   it.each<[string, Partial<ServerStatus>, boolean[]]>([
     ['all well', { ports: [{ port: 443, ok: true }] }, [true, true, true, true]],
     ['no ports at all', { ports: [] }, [true, true, true, true]],
-    ['unreachable with a closed firewall', { public_accessible: false, firewall_ok: false, ports: [] }, [false, true, false, true]],
+    [
+      'unreachable with a closed firewall',
+      { public_accessible: false, firewall_ok: false, ports: [] },
+      [false, true, false, true],
+    ],
   ])('%s', (_case, change, states) => {
     expect(healthCards({ ...demoServerStatus, ...change }).map((c) => c.good)).toEqual(states);
   });

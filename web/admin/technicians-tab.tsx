@@ -31,7 +31,11 @@ const userColumns: readonly TableColumn<ConsoleUser>[] = [
     key: 'mfa',
     header: 'MFA',
     cell: (u) =>
-      u.mfa_enabled ? <span className="badge online">MFA enabled</span> : <span className="badge offline">MFA required</span>,
+      u.mfa_enabled ? (
+        <span className="badge online">MFA enabled</span>
+      ) : (
+        <span className="badge offline">MFA required</span>
+      ),
   },
 ];
 
@@ -47,13 +51,19 @@ export function TechniciansTab({ seed }: { seed: OfflineSeed<ConsoleUser> }): JS
         <span className="muted">{countLabel(seed.list.length, 'account')}</span>
         <OfflineNote seed={seed} />
       </div>
-      <DataTable label="Technicians" columns={userColumns} rows={seed.list} rowKey={(u) => u.id} loading={seed.loading} />
+      <DataTable
+        label="Technicians"
+        columns={userColumns}
+        rows={seed.list}
+        rowKey={(u) => u.id}
+        loading={seed.loading}
+      />
       <section className="panel" style={{ marginTop: '1rem' }}>
         <h3>Roles</h3>
         <p className="muted">
           <b>admin</b> — full server administration. <b>technician</b> — remote access + tooling. <b>remote_worker</b> —
-          isolated to its own machine set (multi-tenant &quot;Provider&quot; isolation). MFA (TOTP) enforced at the API layer
-          on every POST/DELETE for human roles.
+          isolated to its own machine set (multi-tenant &quot;Provider&quot; isolation). MFA (TOTP) enforced at the API
+          layer on every POST/DELETE for human roles.
         </p>
       </section>
     </>

@@ -26,6 +26,6 @@ export function initials(name: string): string {
     .split(/[\s._]+/u)
     .filter((piece) => piece !== '')
     .slice(0, 2)
-    .map((piece) => (String.fromCodePoint(piece.codePointAt(0) ?? 0)).toUpperCase())
+    .map((piece) => String.fromCodePoint(piece.codePointAt(0) ?? 0).toUpperCase())
     .join('');
 }

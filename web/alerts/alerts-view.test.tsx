@@ -19,7 +19,11 @@ const serverRule = (id: string, change: Partial<AlertRule> = {}): AlertRule => (
 });
 
 /** A promise the test settles by hand. */
-function deferred<T>(): { promise: Promise<T>; resolve: (v: T) => Promise<void>; reject: (e: unknown) => Promise<void> } {
+function deferred<T>(): {
+  promise: Promise<T>;
+  resolve: (v: T) => Promise<void>;
+  reject: (e: unknown) => Promise<void>;
+} {
   let resolve!: (v: T) => void;
   let reject!: (e: unknown) => void;
   const promise = new Promise<T>((res, rej) => {
@@ -89,7 +93,9 @@ describe('AlertsView', () => {
     setup(offline);
     await screen.findByRole('alert');
     const badge = (name: string): HTMLElement => node(name).querySelector('.count-badge') as HTMLElement;
-    expect(['Monitoring Alerts', 'Triggered Alerts', 'Servers', 'Workstations'].map((n) => badge(n).textContent)).toEqual(['3', '1', '2', '1']);
+    expect(
+      ['Monitoring Alerts', 'Triggered Alerts', 'Servers', 'Workstations'].map((n) => badge(n).textContent),
+    ).toEqual(['3', '1', '2', '1']);
     expect(badge('Triggered Alerts').style.background).toBe('var(--warn)');
     expect(badge('Servers')).not.toHaveClass('zero');
     expect(badge('Servers').style.background).toBe('');
@@ -99,7 +105,12 @@ describe('AlertsView', () => {
 
   it('shows each column: status, trigger symbol, hysteresis warning, triggered count and sinks', async () => {
     setup(async () => [
-      serverRule('ar-disk', { comparator: 'lt', trigger_threshold: 10, clear_threshold: 20, webhook_sinks: ['splunk-prod', 'secops'] }),
+      serverRule('ar-disk', {
+        comparator: 'lt',
+        trigger_threshold: 10,
+        clear_threshold: 20,
+        webhook_sinks: ['splunk-prod', 'secops'],
+      }),
       serverRule('ar-flat', { clear_threshold: 85, enabled: false }),
       serverRule('ar-eq', { comparator: 'eq' }),
     ]);
@@ -120,7 +131,12 @@ describe('AlertsView', () => {
   });
 
   it('malformed server rules never break the table', async () => {
-    const raw: unknown = [serverRule('ar-x'), { id: 'ar-x', name: 5, trigger_threshold: 'hot', webhook_sinks: 'all' }, null, 'text'];
+    const raw: unknown = [
+      serverRule('ar-x'),
+      { id: 'ar-x', name: 5, trigger_threshold: 'hot', webhook_sinks: 'all' },
+      null,
+      'text',
+    ];
     setup(async () => raw as AlertRule[]);
     await screen.findByText('Rule ar-x');
     expect(bodyRows()).toHaveLength(2);
@@ -138,7 +154,9 @@ describe('AlertsView', () => {
   it('a stored rule is appended as answered, under Monitoring Alerts only', async () => {
     const user = setup(async () => [serverRule('ar-temp')]);
     await screen.findByText('Rule ar-temp');
-    const create = vi.spyOn(api, 'createAlertRule').mockImplementation(async (rule) => ({ ...rule, id: 'ar-srv1', created_at: 'now' }));
+    const create = vi
+      .spyOn(api, 'createAlertRule')
+      .mockImplementation(async (rule) => ({ ...rule, id: 'ar-srv1', created_at: 'now' }));
     await saveNewRule(user);
     expect(create).toHaveBeenCalledTimes(1);
     expect(screen.queryByRole('dialog')).toBeNull();

@@ -41,8 +41,8 @@ export function AlertsView(): JSX.Element {
           <div className="panel">
             <h3>Server Event Alerts</h3>
             <p className="muted">
-              Fire on server-side events rather than machine thresholds. Header actions: event types (spanner), conditions
-              (filter), response actions (running icon), enable/disable, delete.
+              Fire on server-side events rather than machine thresholds. Header actions: event types (spanner),
+              conditions (filter), response actions (running icon), enable/disable, delete.
             </p>
             <div className="tags">
               {serverEventTypes.map((name) => (

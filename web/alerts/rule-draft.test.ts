@@ -79,7 +79,11 @@ describe('buildRuleRecord', () => {
     [
       'a category change resets the metric to the category’s first',
       edited((d) => changeCondition(d, firstKey, { category: 'Network' })),
-      { ...untouched, metric: 'net.tcp_port_up', conditions: [{ ...untouched.conditions[0], category: 'Network', metric: 'net.tcp_port_up' }] },
+      {
+        ...untouched,
+        metric: 'net.tcp_port_up',
+        conditions: [{ ...untouched.conditions[0], category: 'Network', metric: 'net.tcp_port_up' }],
+      },
     ],
     [
       'name, operator, hold and webhook fields as they stand',
@@ -91,9 +95,19 @@ describe('buildRuleRecord', () => {
         webhookUrl: 'https://siem.test/x',
         webhookFormat: 'XML',
       })),
-      { ...untouched, name: '  Disk  ', group: 'OR', hold_minutes: 12, webhook: { url: 'https://siem.test/x', format: 'XML' } },
+      {
+        ...untouched,
+        name: '  Disk  ',
+        group: 'OR',
+        hold_minutes: 12,
+        webhook: { url: 'https://siem.test/x', format: 'XML' },
+      },
     ],
-    ['an emptied hold field is 0 minutes', edited((d) => ({ ...d, holdMinutes: '' })), { ...untouched, hold_minutes: 0 }],
+    [
+      'an emptied hold field is 0 minutes',
+      edited((d) => ({ ...d, holdMinutes: '' })),
+      { ...untouched, hold_minutes: 0 },
+    ],
     [
       'actions in ticking order',
       edited((d) => ({ ...d, actions: toggleAction(toggleAction(d.actions, 'Send Email'), 'Save to File') })),
@@ -127,7 +141,9 @@ describe('editing the conditions', () => {
     ['Custom', 'custom.metric'],
     ['Machine Resources', 'cpu.used_pct'],
   ])('choosing %s sets the metric to %s', (category, metric) => {
-    const draft = changeCondition(changeCondition(initialDraft(), firstKey, { metric: 'disk.free_pct' }), firstKey, { category });
+    const draft = changeCondition(changeCondition(initialDraft(), firstKey, { metric: 'disk.free_pct' }), firstKey, {
+      category,
+    });
     expect(draft.conditions[0]).toMatchObject({ category, metric });
   });
 

@@ -4,7 +4,11 @@ import { describe, expect, it, vi } from 'vitest';
 import { defaultWebhookUrl, webhookAction, type RuleRecord } from './rule-draft';
 import { RuleEditor } from './rule-editor';
 
-function setup(saving = false): { user: ReturnType<typeof userEvent.setup>; onSave: ReturnType<typeof vi.fn>; onCancel: ReturnType<typeof vi.fn> } {
+function setup(saving = false): {
+  user: ReturnType<typeof userEvent.setup>;
+  onSave: ReturnType<typeof vi.fn>;
+  onCancel: ReturnType<typeof vi.fn>;
+} {
   const onSave = vi.fn();
   const onCancel = vi.fn();
   render(<RuleEditor saving={saving} onSave={onSave} onCancel={onCancel} />);
@@ -20,11 +24,19 @@ describe('RuleEditor', () => {
     const { user, onSave } = setup();
     expect(screen.getByRole('dialog', { name: 'Threshold rule builder' })).toBeInTheDocument();
     expect(screen.getByRole('textbox', { name: 'Rule name' })).toHaveValue('New threshold rule');
-    expect(screen.getByRole('button', { name: 'AND group (all must hold)' })).toHaveAttribute('title', 'Toggle AND / OR');
+    expect(screen.getByRole('button', { name: 'AND group (all must hold)' })).toHaveAttribute(
+      'title',
+      'Toggle AND / OR',
+    );
     expect(screen.getByRole('combobox', { name: 'Metric of condition 1' })).toHaveValue('cpu.used_pct');
     expect(screen.getByRole('textbox', { name: 'Webhook URL' })).toHaveValue(defaultWebhookUrl);
     await user.click(saveButton());
-    expect(lastSaved(onSave)).toMatchObject({ name: 'New threshold rule', trigger_threshold: 95, clear_threshold: 70, hold_minutes: 5 });
+    expect(lastSaved(onSave)).toMatchObject({
+      name: 'New threshold rule',
+      trigger_threshold: 95,
+      clear_threshold: 70,
+      hold_minutes: 5,
+    });
   });
 
   it('a category resets the metric; the operator toggles back and forth', async () => {
@@ -32,7 +44,11 @@ describe('RuleEditor', () => {
     await user.selectOptions(screen.getByRole('combobox', { name: 'Category of condition 1' }), 'Network');
     const metric = screen.getByRole('combobox', { name: 'Metric of condition 1' });
     expect(metric).toHaveValue('net.tcp_port_up');
-    expect(within(metric).getAllByRole('option').map((o) => o.textContent)).toEqual(['net.tcp_port_up', 'net.rx_mbps']);
+    expect(
+      within(metric)
+        .getAllByRole('option')
+        .map((o) => o.textContent),
+    ).toEqual(['net.tcp_port_up', 'net.rx_mbps']);
     const operator = screen.getByRole('button', { name: /group/ });
     await user.click(operator);
     expect(operator).toHaveTextContent('OR group (any one)');

@@ -22,7 +22,16 @@ export function RuleEditor({ onCancel, onSave, saving }: RuleEditorProps): JSX.E
   return (
     <Modal wide label={title} onClose={onCancel}>
       <DialogHeader title={title} onCancel={onCancel} />
-      <label className="check" style={{ display: 'flex', flexDirection: 'column', alignItems: 'stretch', gap: '0.25rem', marginBottom: '0.5rem' }}>
+      <label
+        className="check"
+        style={{
+          display: 'flex',
+          flexDirection: 'column',
+          alignItems: 'stretch',
+          gap: '0.25rem',
+          marginBottom: '0.5rem',
+        }}
+      >
         Rule name
         <input type="text" value={draft.name} onChange={(e) => setDraft(setFields({ name: e.target.value }))} />
       </label>

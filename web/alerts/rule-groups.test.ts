@@ -28,7 +28,11 @@ describe('rulesForGroup', () => {
 
 describe('groupBadgeLook', () => {
   it.each<[string, AlertGroup, string]>([
-    ['Triggered Alerts holding a rule', { id: 'g-triggered', name: 'T', kind: 'aggregate', ruleIds: ['ar-disk'] }, 'warning'],
+    [
+      'Triggered Alerts holding a rule',
+      { id: 'g-triggered', name: 'T', kind: 'aggregate', ruleIds: ['ar-disk'] },
+      'warning',
+    ],
     ['Triggered Alerts holding none', { id: 'g-triggered', name: 'T', kind: 'aggregate', ruleIds: [] }, 'zero'],
     ['any other group at 0', { id: 'g-servers', name: 'S', kind: 'group', ruleIds: [] }, 'plain'],
     ['any other group above 0', { id: 'g-monitoring', name: 'M', kind: 'aggregate', ruleIds: ['a'] }, 'plain'],

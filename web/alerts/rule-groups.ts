@@ -21,7 +21,10 @@ export function selectedGroup(groups: readonly AlertGroup[], id: string): AlertG
  * The rules listed for a group, in the order of `rules`: none for the events group,
  * every rule for the all-rules group, else those whose ids the group names.
  */
-export function rulesForGroup<R extends Pick<AlertRule, 'id'>>(rules: readonly R[], group: AlertGroup | undefined): R[] {
+export function rulesForGroup<R extends Pick<AlertRule, 'id'>>(
+  rules: readonly R[],
+  group: AlertGroup | undefined,
+): R[] {
   if (group === undefined || group.kind === 'events') return [];
   if (group.id === allRulesGroupId) return [...rules];
   return rules.filter((r) => group.ruleIds.includes(r.id));

@@ -18,10 +18,18 @@ const asSent: AlertRule = {
 
 describe('savedRule', () => {
   it.each<[string, unknown, AlertRule]>([
-    ['a stored rule is kept as answered', { ...sent, id: 'ar-srv1', name: 'Stored', created_at: 'now' }, { ...asSent, id: 'ar-srv1', name: 'Stored' }],
+    [
+      'a stored rule is kept as answered',
+      { ...sent, id: 'ar-srv1', name: 'Stored', created_at: 'now' },
+      { ...asSent, id: 'ar-srv1', name: 'Stored' },
+    ],
     ['an answer without an id keeps the local id', { name: 'Stored' }, { ...asSent, name: 'Stored' }],
     ['an empty record is the rule as sent', {}, asSent],
-    ['malformed fields come from the rule as sent', { id: 'ar-srv2', trigger_threshold: 'high', enabled: 'no' }, { ...asSent, id: 'ar-srv2' }],
+    [
+      'malformed fields come from the rule as sent',
+      { id: 'ar-srv2', trigger_threshold: 'high', enabled: 'no' },
+      { ...asSent, id: 'ar-srv2' },
+    ],
     ['an empty body is the rule as sent', null, asSent],
     ['a list is the rule as sent', [{ id: 'ar-srv3' }], asSent],
     ['a page of text is the rule as sent', '<!doctype html><html></html>', asSent],
@@ -37,7 +45,11 @@ describe('keptRule', () => {
 
   it('an emptied trigger field is sent, and kept, as 0', () => {
     const draft = initialDraft();
-    const record = buildRuleRecord({ ...draft, createPair: false, conditions: [{ ...draft.conditions[0], trigger: '' }] });
+    const record = buildRuleRecord({
+      ...draft,
+      createPair: false,
+      conditions: [{ ...draft.conditions[0], trigger: '' }],
+    });
     expect(keptRule(record as RuleRecord, 'ar-2')).toMatchObject({ trigger_threshold: 0, clear_threshold: 0 });
   });
 });

@@ -98,13 +98,20 @@ describe('failure answers', () => {
     ['an empty body and no status text', { status: 503, statusText: '' }, 'request failed', null],
     ['a plain-text body', { status: 502, body: 'upstream down' }, 'Bad Gateway', 'upstream down'],
     ['an empty error field', { status: 500, body: '{"error":""}' }, 'Internal Server Error', { error: '' }],
-    ['an error field that is not text', { status: 500, body: '{"error":{"code":7}}' }, 'Internal Server Error', { error: { code: 7 } }],
+    [
+      'an error field that is not text',
+      { status: 500, body: '{"error":{"code":7}}' },
+      'Internal Server Error',
+      { error: { code: 7 } },
+    ],
     ['a JSON list', { status: 404, statusText: 'Nope', body: '[1]' }, 'Nope', [1]],
     ['a custom status text', { status: 418, statusText: 'Short and stout' }, 'Short and stout', null],
     ['a redirect status', { status: 304 }, 'Not Modified', null],
   ])('with %s raise ApiError with the chosen message and the body', async (_case, reply, message, body) => {
     answerWith(reply);
-    const err: unknown = await client().request('/x').catch((e: unknown) => e);
+    const err: unknown = await client()
+      .request('/x')
+      .catch((e: unknown) => e);
     expect(err).toBeInstanceOf(ApiError);
     expect(err).toBeInstanceOf(Error);
     expect(err).toMatchObject({ name: 'ApiError', status: reply.status, message, body });
@@ -152,11 +159,35 @@ describe('request headers', () => {
     ['no token, no body', null, {}, undefined, undefined],
     ['an empty token', '', { method: 'POST', body: '{}' }, undefined, 'application/json'],
     ['a token', 'x', {}, 'Bearer x', undefined],
-    ['a token replacing the caller Authorization', 'x', { headers: { Authorization: 'Basic abc' } }, 'Bearer x', undefined],
-    ['the caller Authorization and no token', null, { headers: { Authorization: 'Basic abc' } }, 'Basic abc', undefined],
+    [
+      'a token replacing the caller Authorization',
+      'x',
+      { headers: { Authorization: 'Basic abc' } },
+      'Bearer x',
+      undefined,
+    ],
+    [
+      'the caller Authorization and no token',
+      null,
+      { headers: { Authorization: 'Basic abc' } },
+      'Basic abc',
+      undefined,
+    ],
     ['a body', null, { method: 'POST', body: '{"a":1}' }, undefined, 'application/json'],
-    ['a caller Content-Type', null, { method: 'POST', body: 'a', headers: { 'content-type': 'text/plain' } }, undefined, 'text/plain'],
-    ['Headers given as a Headers object', 'x', { method: 'PUT', body: 'a', headers: new Headers({ 'X-Trace': '1' }) }, 'Bearer x', 'application/json'],
+    [
+      'a caller Content-Type',
+      null,
+      { method: 'POST', body: 'a', headers: { 'content-type': 'text/plain' } },
+      undefined,
+      'text/plain',
+    ],
+    [
+      'Headers given as a Headers object',
+      'x',
+      { method: 'PUT', body: 'a', headers: new Headers({ 'X-Trace': '1' }) },
+      'Bearer x',
+      'application/json',
+    ],
   ])('with %s', async (_case, token, options, authorization, contentType) => {
     await client(token).request('/x', options);
     const { headers } = last();
@@ -188,17 +219,47 @@ describe('request headers', () => {
 
 describe('endpoint operations', () => {
   it.each<[string, (c: ApiClient) => Promise<unknown>, string, string, unknown]>([
-    ['login without a one-time password', (c) => c.login('w.marlow', 'pw'), 'POST', '/auth/login', { username: 'w.marlow', password: 'pw' }],
-    ['login with one', (c) => c.login('w.marlow', 'pw', '123456'), 'POST', '/auth/login', { username: 'w.marlow', password: 'pw', otp: '123456' }],
+    [
+      'login without a one-time password',
+      (c) => c.login('w.marlow', 'pw'),
+      'POST',
+      '/auth/login',
+      { username: 'w.marlow', password: 'pw' },
+    ],
+    [
+      'login with one',
+      (c) => c.login('w.marlow', 'pw', '123456'),
+      'POST',
+      '/auth/login',
+      { username: 'w.marlow', password: 'pw', otp: '123456' },
+    ],
     ['verifyMfa', (c) => c.verifyMfa('tok', '654321'), 'POST', '/auth/mfa/verify', { token: 'tok', otp: '654321' }],
     ['listAgents', (c) => c.listAgents(), 'GET', '/agents', undefined],
     ['getAgent', (c) => c.getAgent('m-ws-014'), 'GET', '/agents/m-ws-014', undefined],
-    ['getAgent with "/" and a space', (c) => c.getAgent('rack 3/m?1#x'), 'GET', '/agents/rack%203%2Fm%3F1%23x', undefined],
-    ['createSession', (c) => c.createSession('m-srv-002', 'access'), 'POST', '/sessions', { machine_id: 'm-srv-002', kind: 'access' }],
+    [
+      'getAgent with "/" and a space',
+      (c) => c.getAgent('rack 3/m?1#x'),
+      'GET',
+      '/agents/rack%203%2Fm%3F1%23x',
+      undefined,
+    ],
+    [
+      'createSession',
+      (c) => c.createSession('m-srv-002', 'access'),
+      'POST',
+      '/sessions',
+      { machine_id: 'm-srv-002', kind: 'access' },
+    ],
     ['getSession', (c) => c.getSession('sess/1 a'), 'GET', '/sessions/sess%2F1%20a', undefined],
     ['approveSession', (c) => c.approveSession('s 1/2'), 'POST', '/sessions/s%201%2F2/approve', undefined],
     ['listAlertRules', (c) => c.listAlertRules(), 'GET', '/alert-rules', undefined],
-    ['createAlertRule', (c) => c.createAlertRule({ name: 'R', hold_minutes: 5 }), 'POST', '/alert-rules', { name: 'R', hold_minutes: 5 }],
+    [
+      'createAlertRule',
+      (c) => c.createAlertRule({ name: 'R', hold_minutes: 5 }),
+      'POST',
+      '/alert-rules',
+      { name: 'R', hold_minutes: 5 },
+    ],
     ['listUsers', (c) => c.listUsers(), 'GET', '/users', undefined],
   ])('%s sends its method, path and body', async (_case, call, method, path, body) => {
     await call(client());

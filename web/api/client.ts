@@ -113,7 +113,10 @@ export class ApiClient {
   }
 
   /** One exchange, aborted when the whole answer has not arrived within the time limit. */
-  private async fetchWithin(url: string, init: RequestInit): Promise<{ status: number; statusText: string; text: string }> {
+  private async fetchWithin(
+    url: string,
+    init: RequestInit,
+  ): Promise<{ status: number; statusText: string; text: string }> {
     const controller = new AbortController();
     const timeout = new RequestTimeoutError(this.timeoutMs);
     const timer = setTimeout(() => controller.abort(timeout), this.timeoutMs);
@@ -135,7 +138,10 @@ export class ApiClient {
 
   private post(path: string, fields?: object): Promise<unknown> {
     // JSON.stringify leaves out fields whose value is undefined, i.e. not given.
-    return this.request(path, fields === undefined ? { method: 'POST' } : { method: 'POST', body: JSON.stringify(fields) });
+    return this.request(
+      path,
+      fields === undefined ? { method: 'POST' } : { method: 'POST', body: JSON.stringify(fields) },
+    );
   }
 
   login(username: string, password: string, otp?: string): Promise<unknown> {

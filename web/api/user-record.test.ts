@@ -2,7 +2,13 @@ import { describe, expect, it } from 'vitest';
 import type { ConsoleUser } from '../demo';
 import { normaliseUser, normaliseUsers } from './user-record';
 
-const full: ConsoleUser = { id: 'u1', username: 'w.marlow', display_name: 'Wendell Marlow', role: 'admin', mfa_enabled: true };
+const full: ConsoleUser = {
+  id: 'u1',
+  username: 'w.marlow',
+  display_name: 'Wendell Marlow',
+  role: 'admin',
+  mfa_enabled: true,
+};
 
 describe('normaliseUser', () => {
   it.each<[string, Record<string, unknown>, ConsoleUser]>([
@@ -13,7 +19,11 @@ describe('normaliseUser', () => {
       { ...full, username: 42, display_name: { first: 'W' } },
       { ...full, username: '', display_name: '' },
     ],
-    ['a missing display name is empty', { id: 'u2', username: 'a.tech', role: 'technician', mfa_enabled: true }, { id: 'u2', username: 'a.tech', display_name: '', role: 'technician', mfa_enabled: true }],
+    [
+      'a missing display name is empty',
+      { id: 'u2', username: 'a.tech', role: 'technician', mfa_enabled: true },
+      { id: 'u2', username: 'a.tech', display_name: '', role: 'technician', mfa_enabled: true },
+    ],
     ['MFA given as text counts as not enabled', { ...full, mfa_enabled: 'true' }, { ...full, mfa_enabled: false }],
     ['an empty record', {}, { id: '', username: '', display_name: '', role: '', mfa_enabled: false }],
   ])('%s', (_case, raw, expected) => {

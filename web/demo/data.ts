@@ -21,8 +21,20 @@ import type {
 const zeros12 = (): number[] => Array.from({ length: 12 }, () => 0);
 
 export const demoAgents: readonly Agent[] = deepFreeze([
-  { machine_id: 'm-ws-014', hostname: 'acct-ws-014', tags: ['accounting', 'win11'], version: '0.1.0', status: 'online' },
-  { machine_id: 'm-srv-002', hostname: 'dc-srv-002', tags: ['server', 'win-server'], version: '0.1.0', status: 'online' },
+  {
+    machine_id: 'm-ws-014',
+    hostname: 'acct-ws-014',
+    tags: ['accounting', 'win11'],
+    version: '0.1.0',
+    status: 'online',
+  },
+  {
+    machine_id: 'm-srv-002',
+    hostname: 'dc-srv-002',
+    tags: ['server', 'win-server'],
+    version: '0.1.0',
+    status: 'online',
+  },
   { machine_id: 'm-vdi-221', hostname: 'vdi-pool-221', tags: ['vdi', 'linux'], version: '0.1.0', status: 'idle' },
   { machine_id: 'm-ws-088', hostname: 'sales-ws-088', tags: ['sales', 'macos'], version: '0.1.0', status: 'offline' },
 ]);
@@ -135,7 +147,11 @@ export const demoSessions: readonly SessionRecord[] = deepFreeze([
     outcome: 'completed',
     tools: [
       { tool_name: 'ClearPrintSpooler', return_status: 0, summary: 'Spooler restarted; 3 stuck jobs purged.' },
-      { tool_name: 'CollectEventLogs', return_status: 0, summary: 'System+Application logs zipped (2.1MB) and uploaded.' },
+      {
+        tool_name: 'CollectEventLogs',
+        return_status: 0,
+        summary: 'System+Application logs zipped (2.1MB) and uploaded.',
+      },
     ],
   },
   {

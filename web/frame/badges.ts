@@ -1,7 +1,9 @@
 import type { MachineTelemetry, Notification } from '../demo';
 
 /** The Access badge: every endpoint's session count added up; a record without a count adds 0. */
-export function activeSessionCount(telemetry: Readonly<Record<string, Pick<MachineTelemetry, 'session_count'>>>): number {
+export function activeSessionCount(
+  telemetry: Readonly<Record<string, Pick<MachineTelemetry, 'session_count'>>>,
+): number {
   let total = 0;
   for (const record of Object.values(telemetry)) {
     const count = record.session_count as unknown;

@@ -6,7 +6,18 @@ import { applyTheme } from '../theme/theme';
 import { ConsoleFrame } from './console-frame';
 import { buildSectionGroups, resolveSection } from './sections';
 
-const railOrder = ['Access', 'Ossia', 'Support', 'Present', 'Alerts', 'History', 'Toolboxes', 'Admin', 'Notify', 'Options'];
+const railOrder = [
+  'Access',
+  'Ossia',
+  'Support',
+  'Present',
+  'Alerts',
+  'History',
+  'Toolboxes',
+  'Admin',
+  'Notify',
+  'Options',
+];
 
 function renderFrame(groups = buildSectionGroups(demoTelemetry, demoNotifications)) {
   const user = userEvent.setup();
@@ -38,7 +49,11 @@ describe('rail', () => {
 
   it('is a tab list: one item in the Tab order, arrows move along both groups, Enter selects', async () => {
     const { user, rail, item, title } = renderFrame();
-    expect(within(rail).getAllByRole('tab').filter((t) => t.tabIndex === 0)).toEqual([item('Access')]);
+    expect(
+      within(rail)
+        .getAllByRole('tab')
+        .filter((t) => t.tabIndex === 0),
+    ).toEqual([item('Access')]);
     expect(item('Access')).toHaveAttribute('aria-selected', 'true');
     await user.tab();
     expect(item('Access')).toHaveFocus();

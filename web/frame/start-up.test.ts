@@ -34,7 +34,10 @@ describe('restoreToken', () => {
 
   it('never writes the key', () => {
     const setItem = vi.fn();
-    Object.defineProperty(window, 'sessionStorage', { configurable: true, get: () => ({ getItem: () => null, setItem }) });
+    Object.defineProperty(window, 'sessionStorage', {
+      configurable: true,
+      get: () => ({ getItem: () => null, setItem }),
+    });
     restoreToken({ setToken: vi.fn() });
     expect(setItem).not.toHaveBeenCalled();
   });

@@ -35,7 +35,9 @@ describe('HistoryView', () => {
     expect(bodyRows()[0].cells[1]).toHaveTextContent('support');
     expect(bodyRows()[0].cells[3]).toHaveTextContent('14m');
     expect(screen.getByText('Last 30 days')).toBeInTheDocument();
-    expect(within(screen.getByRole('group', { name: 'Session type filter' })).getAllByRole('button', { pressed: true })).toHaveLength(3);
+    expect(
+      within(screen.getByRole('group', { name: 'Session type filter' })).getAllByRole('button', { pressed: true }),
+    ).toHaveLength(3);
 
     expect(detailHeading()).toBe('acct-ws-014 — support');
     const lines = document.querySelectorAll('.tr-msg');
@@ -84,10 +86,14 @@ describe('HistoryView', () => {
   it('with every kind off lists nothing and keeps showing the selected session', async () => {
     const user = setup();
     const filter = screen.getByRole('group', { name: 'Session type filter' });
-    for (const label of ['Support', 'Access', 'Remote Work']) await user.click(within(filter).getByRole('button', { name: label }));
+    for (const label of ['Support', 'Access', 'Remote Work'])
+      await user.click(within(filter).getByRole('button', { name: label }));
     expect(within(filter).queryAllByRole('button', { pressed: true })).toHaveLength(0);
     expect(count()).toBe('0 sessions');
-    expect(screen.getByRole('cell', { name: 'No sessions match the current filters.' })).toHaveAttribute('colspan', '5');
+    expect(screen.getByRole('cell', { name: 'No sessions match the current filters.' })).toHaveAttribute(
+      'colspan',
+      '5',
+    );
     expect(detailHeading()).toBe('acct-ws-014 — support');
     await user.click(within(filter).getByRole('button', { name: 'Remote Work' }));
     expect(hostsListed()).toEqual(['vdi-pool-221']);

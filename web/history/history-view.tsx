@@ -29,7 +29,12 @@ export function HistoryView(): JSX.Element {
       <div>
         <div className="toolbar">
           <ToggleGroup label="Session type filter" options={sessionKinds} value={kinds} onChange={toggleKind} />
-          <SearchField label="Search sessions" placeholder="Search host, technician, tool…" value={search} onChange={setSearch} />
+          <SearchField
+            label="Search sessions"
+            placeholder="Search host, technician, tool…"
+            value={search}
+            onChange={setSearch}
+          />
         </div>
         <div className="toolbar">
           <label className="check" style={{ flex: 1 }}>

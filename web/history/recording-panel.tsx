@@ -24,7 +24,13 @@ export function RecordingPanel({ recording }: { recording: RecordingInfo }): JSX
       <h3>
         Recording{' '}
         {recording.recorded && (
-          <span className="rec-dot" style={{ marginLeft: '0.4rem' }} role="img" aria-label="Recorded" title="Recorded" />
+          <span
+            className="rec-dot"
+            style={{ marginLeft: '0.4rem' }}
+            role="img"
+            aria-label="Recorded"
+            title="Recorded"
+          />
         )}
       </h3>
       {recording.recorded ? (

@@ -1,4 +1,11 @@
-import { demoChats, demoRecordings, type ChatLine, type RecordingInfo, type SessionKind, type SessionRecord } from '../demo';
+import {
+  demoChats,
+  demoRecordings,
+  type ChatLine,
+  type RecordingInfo,
+  type SessionKind,
+  type SessionRecord,
+} from '../demo';
 import { daysSince } from './session-format';
 
 export interface SessionKindOption {
@@ -28,11 +35,7 @@ export function sessionSearchText(session: SessionRecord): string {
 }
 
 /** The sessions that pass the filter at time `now` (ms since 1970), in the table's order. */
-export function listSessions(
-  sessions: readonly SessionRecord[],
-  filter: SessionFilter,
-  now: number,
-): SessionRecord[] {
+export function listSessions(sessions: readonly SessionRecord[], filter: SessionFilter, now: number): SessionRecord[] {
   const search = filter.search.toLowerCase();
   return sessions.filter(
     (s) =>

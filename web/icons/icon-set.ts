@@ -24,7 +24,10 @@ const icons = {
   },
   support: { title: 'Support', shapes: [p('M4 12a8 8 0 0 1 16 0'), rect(2, 12, 4, 7, 1), rect(18, 12, 4, 7, 1)] },
   presentation: { title: 'Presentation', shapes: [rect(3, 4, 18, 12, 1), p('M12 16v4M8 20h8')] },
-  alerts: { title: 'Alerts', shapes: [p('M18 8a6 6 0 1 0-12 0c0 7-3 9-3 9h18s-3-2-3-9'), p('M10.3 21a1.9 1.9 0 0 0 3.4 0')] },
+  alerts: {
+    title: 'Alerts',
+    shapes: [p('M18 8a6 6 0 1 0-12 0c0 7-3 9-3 9h18s-3-2-3-9'), p('M10.3 21a1.9 1.9 0 0 0 3.4 0')],
+  },
   history: { title: 'History', shapes: [p('M3 12a9 9 0 1 0 3-6.7L3 8'), p('M3 3v5h5'), p('M12 8v4l3 2')] },
   toolboxes: {
     title: 'Toolboxes',
@@ -39,7 +42,10 @@ const icons = {
       ),
     ],
   },
-  notifications: { title: 'Notifications', shapes: [p('M6 8a6 6 0 0 1 12 0c0 7 2 8 2 8H4s2-1 2-8Z'), p('M10 20a2 2 0 0 0 4 0')] },
+  notifications: {
+    title: 'Notifications',
+    shapes: [p('M6 8a6 6 0 0 1 12 0c0 7 2 8 2 8H4s2-1 2-8Z'), p('M10 20a2 2 0 0 0 4 0')],
+  },
   options: {
     title: 'Options',
     shapes: [p('M4 6h16M4 12h16M4 18h16'), circle(9, 6, 2, panel), circle(15, 12, 2, panel), circle(8, 18, 2, panel)],
@@ -74,10 +80,19 @@ const icons = {
   record: { title: 'Record', shapes: [circle(12, 12, 6)] },
   power: { title: 'Power / WoL', shapes: [p('M12 3v9'), p('M6.6 6.6a8 8 0 1 0 10.8 0')] },
   connect: { title: 'Connect', shapes: [p('M9 7H6a4 4 0 0 0 0 8h3M15 7h3a4 4 0 0 1 0 8h-3M8 11h8')] },
-  wrench: { title: 'Run tool', shapes: [p('M14.7 6.3a4 4 0 0 1-5.2 5.2L4 17v3h3l5.5-5.5a4 4 0 0 1 5.2-5.2l-2.8 2.8-1.4-1.4Z')] },
-  grid: { title: 'Grid', shapes: [rect(3, 3, 7, 7, 1), rect(14, 3, 7, 7, 1), rect(3, 14, 7, 7, 1), rect(14, 14, 7, 7, 1)] },
+  wrench: {
+    title: 'Run tool',
+    shapes: [p('M14.7 6.3a4 4 0 0 1-5.2 5.2L4 17v3h3l5.5-5.5a4 4 0 0 1 5.2-5.2l-2.8 2.8-1.4-1.4Z')],
+  },
+  grid: {
+    title: 'Grid',
+    shapes: [rect(3, 3, 7, 7, 1), rect(14, 3, 7, 7, 1), rect(3, 14, 7, 7, 1), rect(14, 14, 7, 7, 1)],
+  },
   list: { title: 'List', shapes: [p('M8 6h13M8 12h13M8 18h13M3 6h.01M3 12h.01M3 18h.01')] },
-  remotework: { title: 'Remote work', shapes: [rect(3, 4, 18, 12, 1), p('M8 20h8M9 16l-1 4M15 16l1 4'), circle(12, 10, 2)] },
+  remotework: {
+    title: 'Remote work',
+    shapes: [rect(3, 4, 18, 12, 1), p('M8 20h8M9 16l-1 4M15 16l1 4'), circle(12, 10, 2)],
+  },
   plus: { title: 'Add', shapes: [p('M12 5v14M5 12h14')] },
   trash: { title: 'Delete', shapes: [p('M4 7h16M9 7V5h6v2M6 7l1 13h10l1-13')] },
   send: { title: 'Send', shapes: [p('M4 12l16-8-6 16-3-6-7-2Z')] },

@@ -9,7 +9,16 @@ describe('icon set', () => {
   it('holds the forty-one icons in the set order', () => {
     expect(keys).toHaveLength(41);
     expect(keys.slice(0, 10)).toEqual([
-      'access', 'ossia', 'support', 'presentation', 'alerts', 'history', 'toolboxes', 'admin', 'notifications', 'options',
+      'access',
+      'ossia',
+      'support',
+      'presentation',
+      'alerts',
+      'history',
+      'toolboxes',
+      'admin',
+      'notifications',
+      'options',
     ]);
     expect(keys.at(-1)).toBe('server');
   });
@@ -76,7 +85,9 @@ describe('Icon', () => {
 
   it('a caller title replaces the default; an empty one leaves no title child', () => {
     const { container, rerender } = render(<Icon name="cad" title="Send Ctrl+Alt+Del" />);
-    expect(screen.getByRole('img', { name: 'Send Ctrl+Alt+Del' }).querySelector('title')).toHaveTextContent('Send Ctrl+Alt+Del');
+    expect(screen.getByRole('img', { name: 'Send Ctrl+Alt+Del' }).querySelector('title')).toHaveTextContent(
+      'Send Ctrl+Alt+Del',
+    );
     rerender(<Icon name="cad" title="" />);
     expect(container.querySelector('title')).toBeNull();
     expect(container.querySelector('svg')).toHaveAttribute('aria-label', '');

@@ -14,7 +14,17 @@ function Shape({ shape }: { shape: IconShape }): JSX.Element {
     case 'path':
       return <path d={shape.d} />;
     case 'rect':
-      return <rect x={shape.x} y={shape.y} width={shape.width} height={shape.height} rx={shape.r} ry={shape.r} fill={shape.fill} />;
+      return (
+        <rect
+          x={shape.x}
+          y={shape.y}
+          width={shape.width}
+          height={shape.height}
+          rx={shape.r}
+          ry={shape.r}
+          fill={shape.fill}
+        />
+      );
     case 'circle':
       return <circle cx={shape.cx} cy={shape.cy} r={shape.r} fill={shape.fill} />;
   }

@@ -20,4 +20,3 @@ export function recordingContext(): StageContext & { calls: string[] } {
   };
   return ctx;
 }
-

@@ -58,44 +58,85 @@ describe('shorthand operations', () => {
       'control with extra fields',
       () => channel.control('quality', { input_enabled: true }),
       ChannelId.CONTROL,
-      [['op', 'quality'], ['input_enabled', true]],
+      [
+        ['op', 'quality'],
+        ['input_enabled', true],
+      ],
     ],
     [
       'control whose extra op replaces the fixed one in place',
       () => channel.control('clipboard', { op: 'set', text: 'hi', mode: 'bidir' }),
       ChannelId.CONTROL,
-      [['op', 'set'], ['text', 'hi'], ['mode', 'bidir']],
+      [
+        ['op', 'set'],
+        ['text', 'hi'],
+        ['mode', 'bidir'],
+      ],
     ],
     [
       'mouse with defaults',
       () => channel.mouse(10, 20),
       ChannelId.INPUT,
-      [['kind', 'mouse'], ['x', 10], ['y', 20], ['buttons', 0], ['wheel', 0]],
+      [
+        ['kind', 'mouse'],
+        ['x', 10],
+        ['y', 20],
+        ['buttons', 0],
+        ['wheel', 0],
+      ],
     ],
     [
       'key without modifiers',
       () => channel.key('Delete', false),
       ChannelId.INPUT,
-      [['kind', 'key'], ['code', 'Delete'], ['down', false], ['mods', []]],
+      [
+        ['kind', 'key'],
+        ['code', 'Delete'],
+        ['down', false],
+        ['mods', []],
+      ],
     ],
     [
       'key with modifiers',
       () => channel.key('AltLeft', true, ['ctrl', 'alt']),
       ChannelId.INPUT,
-      [['kind', 'key'], ['code', 'AltLeft'], ['down', true], ['mods', ['ctrl', 'alt']]],
+      [
+        ['kind', 'key'],
+        ['code', 'AltLeft'],
+        ['down', true],
+        ['mods', ['ctrl', 'alt']],
+      ],
     ],
-    ['terminal', () => channel.terminal('ls\n'), ChannelId.TERMINAL, [['stream', 'stdin'], ['data', 'ls\n']]],
+    [
+      'terminal',
+      () => channel.terminal('ls\n'),
+      ChannelId.TERMINAL,
+      [
+        ['stream', 'stdin'],
+        ['data', 'ls\n'],
+      ],
+    ],
     [
       'file with an extra field and a path override',
       () => channel.file('put', '/tmp/a', { size: 3, path: '/tmp/b' }),
       ChannelId.FILE,
-      [['op', 'put'], ['path', '/tmp/b'], ['size', 3]],
+      [
+        ['op', 'put'],
+        ['path', '/tmp/b'],
+        ['size', 3],
+      ],
     ],
     [
       'tunnel with a service',
       () => channel.tunnel('open', 'tun-3389', 'localhost', 3389, { service: 'RDP' }),
       ChannelId.TUNNEL,
-      [['op', 'open'], ['tunnel_id', 'tun-3389'], ['target_host', 'localhost'], ['target_port', 3389], ['service', 'RDP']],
+      [
+        ['op', 'open'],
+        ['tunnel_id', 'tun-3389'],
+        ['target_host', 'localhost'],
+        ['target_port', 3389],
+        ['service', 'RDP'],
+      ],
     ],
   ])('%s', (_name, act, channelNo, fields) => {
     const frame = act();

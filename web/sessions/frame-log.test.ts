@@ -29,11 +29,7 @@ describe('appendFrame', () => {
 
 describe('frameLine', () => {
   it.each<[string, ChannelFrame, string]>([
-    [
-      'a short payload in full',
-      { channel: 6, payload: { op: 'bye' }, t: 0 },
-      'ch6 · control · bye · {"op":"bye"}',
-    ],
+    ['a short payload in full', { channel: 6, payload: { op: 'bye' }, t: 0 }, 'ch6 · control · bye · {"op":"bye"}'],
     [
       'the Ctrl key frame cut inside the mods list',
       { channel: 2, payload: { kind: 'key', code: 'ControlLeft', down: true, mods: ['ctrl'] }, t: 0 },

@@ -129,7 +129,11 @@ describe('openSession', () => {
     const createSession = vi.fn().mockResolvedValue({ session_id: 'srv-9', session_token: 't', kind: 'other' });
     const opened = await openSession({ flow: 'present', endpoint: 'm-1' }, { createSession }, clock);
     expect(createSession).toHaveBeenCalledExactlyOnceWith('m-1', 'support');
-    expect(opened).toEqual({ grant: { session_id: 'srv-9', session_token: 't', kind: 'support' }, stub: false, error: '' });
+    expect(opened).toEqual({
+      grant: { session_id: 'srv-9', session_token: 't', kind: 'support' },
+      stub: false,
+      error: '',
+    });
   });
 
   it.each<[string, unknown, string]>([

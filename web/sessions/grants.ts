@@ -24,7 +24,12 @@ export function grantFromAnswer(answer: SessionAnswer, kind: SessionKind): Sessi
 }
 
 /** A grant the console builds itself: its rendezvous URL is on the rendezvous host. */
-function ownGrant(session_id: string, path: string, session_token: string, kind: SessionKind = 'support'): SessionGrant {
+function ownGrant(
+  session_id: string,
+  path: string,
+  session_token: string,
+  kind: SessionKind = 'support',
+): SessionGrant {
   return { session_id, rendezvous_url: `wss://${rendezvousHost}${path}`, session_token, kind };
 }
 
@@ -57,9 +62,18 @@ export function sessionCall(request: SessionRequest): { machineId: string; kind:
 export function stubGrant(request: SessionRequest, ms: number = Date.now()): SessionGrant {
   switch (request.flow) {
     case 'access':
-      return ownGrant(`stub-${request.machineId}-${ms}`, '/session/(stub)', '(issued by server on POST /sessions)', 'access');
+      return ownGrant(
+        `stub-${request.machineId}-${ms}`,
+        '/session/(stub)',
+        '(issued by server on POST /sessions)',
+        'access',
+      );
     case 'present':
-      return ownGrant(`stub-present-${request.endpoint}-${ms}`, '/present/(stub)', '(issued by server on POST /sessions)');
+      return ownGrant(
+        `stub-present-${request.endpoint}-${ms}`,
+        '/present/(stub)',
+        '(issued by server on POST /sessions)',
+      );
     default: {
       const name = request.flow === 'support-take' ? request.entryId : request.input.trim();
       return ownGrant(`stub-support-${name}-${ms}`, '/session/(stub)', '(issued on POST /sessions)');

@@ -14,4 +14,10 @@ export {
 } from './grants';
 export { MaskedToken } from './masked-token';
 export { RemoteSessionWindow, type RemoteSessionWindowProps } from './remote-session-window';
-export { useBannerHandOff, useSessionOpener, type BannerHandOff, type OpenGrant, type SessionOpener } from './use-session-opener';
+export {
+  useBannerHandOff,
+  useSessionOpener,
+  type BannerHandOff,
+  type OpenGrant,
+  type SessionOpener,
+} from './use-session-opener';

@@ -43,7 +43,10 @@ function logLines(): string[] {
 }
 
 function chatTexts(): string[] {
-  return Array.from(screen.getByRole('tabpanel', { name: 'Chat' }).querySelectorAll('.tr-msg'), (m) => m.textContent ?? '');
+  return Array.from(
+    screen.getByRole('tabpanel', { name: 'Chat' }).querySelectorAll('.tr-msg'),
+    (m) => m.textContent ?? '',
+  );
 }
 
 const button = (name: string | RegExp): HTMLElement => screen.getByRole('button', { name });
@@ -51,7 +54,9 @@ const button = (name: string | RegExp): HTMLElement => screen.getByRole('button'
 describe('RemoteSessionWindow on opening', () => {
   it('shows the title, the greeting, an empty frame log and the view-only stage', () => {
     openWindow({ ...grant, session_id: 'stub-m-ws-014-1767225600123' });
-    expect(screen.getByRole('heading', { name: 'Remote session — access · stub-m-ws-014-1767225600123' })).toBeVisible();
+    expect(
+      screen.getByRole('heading', { name: 'Remote session — access · stub-m-ws-014-1767225600123' }),
+    ).toBeVisible();
     expect(chatTexts()).toEqual(['systemConnected to stub-m-ws-014-1767225600123 (view-only).']);
     expect(screen.getByRole('log')).toHaveTextContent('— no frames yet —');
     expect(drawnTexts()).toEqual([
@@ -265,8 +270,16 @@ describe('RemoteSessionWindow actions', () => {
   });
 
   it.each([
-    ['RDP → 3389', 'ch5 · tunnel · open · {"op":"open","tunnel_id":"tun-3389","target_host":"localhost', 'systemApp Tunnel opened: RDP → localhost:3389.'],
-    ['SSH → 22', 'ch5 · tunnel · open · {"op":"open","tunnel_id":"tun-22","target_host":"localhost",', 'systemApp Tunnel opened: SSH → localhost:22.'],
+    [
+      'RDP → 3389',
+      'ch5 · tunnel · open · {"op":"open","tunnel_id":"tun-3389","target_host":"localhost',
+      'systemApp Tunnel opened: RDP → localhost:3389.',
+    ],
+    [
+      'SSH → 22',
+      'ch5 · tunnel · open · {"op":"open","tunnel_id":"tun-22","target_host":"localhost",',
+      'systemApp Tunnel opened: SSH → localhost:22.',
+    ],
   ])('opens the %s tunnel', async (name, line, message) => {
     const { user } = openWindow();
     await user.click(screen.getByRole('tab', { name: 'Tunnels' }));

@@ -20,7 +20,7 @@ export function RemoteSessionWindow({ session, onClose }: RemoteSessionWindowPro
   const { actions } = s;
   // A grant always carries its kind, but a caller outside the type system may omit it.
   const kind: string = session.kind || 'access';
-    const endSession = (): void => actions.endSession(onClose);
+  const endSession = (): void => actions.endSession(onClose);
 
   return (
     <Modal

@@ -63,7 +63,15 @@ function ChatTab({ remote: { chat, chatInput, actions } }: { remote: RemoteSessi
 }
 
 /** A check box on a line of its own. */
-function CheckLine({ label, ...input }: { label: string; checked?: boolean; defaultChecked?: boolean; onChange?: () => void }): JSX.Element {
+function CheckLine({
+  label,
+  ...input
+}: {
+  label: string;
+  checked?: boolean;
+  defaultChecked?: boolean;
+  onChange?: () => void;
+}): JSX.Element {
   return (
     <div>
       <label className="check">
@@ -100,7 +108,15 @@ function ToolsTab({ remote: { clipboardText, recording, actions } }: { remote: R
 }
 
 /** A secondary button with an icon, on a line of its own. */
-function LineButton({ icon, label, onClick }: { icon: 'power' | 'tunnel'; label: string; onClick: () => void }): JSX.Element {
+function LineButton({
+  icon,
+  label,
+  onClick,
+}: {
+  icon: 'power' | 'tunnel';
+  label: string;
+  onClick: () => void;
+}): JSX.Element {
   return (
     <div>
       <button type="button" className="btn secondary" onClick={onClick}>
@@ -116,7 +132,12 @@ function TunnelsTab({ remote: { actions } }: { remote: RemoteSession }): JSX.Ele
       <h4>App Tunnels (§3 channel 5)</h4>
       <p className="muted">Create a tunnel to a preconfigured service; the console picks a local port.</p>
       {tunnelPresets.map((t) => (
-        <LineButton key={t.service} icon="tunnel" label={`${t.service} → ${t.port}`} onClick={() => actions.openTunnel(t.service, t.port)} />
+        <LineButton
+          key={t.service}
+          icon="tunnel"
+          label={`${t.service} → ${t.port}`}
+          onClick={() => actions.openTunnel(t.service, t.port)}
+        />
       ))}
     </>
   );

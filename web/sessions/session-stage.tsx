@@ -29,7 +29,12 @@ export function SessionStage({ remote, grant }: { remote: RemoteSession; grant: 
           <p className="muted">Bi-directional browser. Paths are canonicalized + allowlisted server-side (§7).</p>
           <div className="toolbar">
             {fileActions.map((a) => (
-              <button key={a.op} type="button" className="btn secondary" onClick={() => actions.fileAction(a.op, a.path)}>
+              <button
+                key={a.op}
+                type="button"
+                className="btn secondary"
+                onClick={() => actions.fileAction(a.op, a.path)}
+              >
                 {a.label}
               </button>
             ))}
@@ -56,7 +61,9 @@ export function SessionStage({ remote, grant }: { remote: RemoteSession; grant: 
               Run
             </button>
           </form>
-          <p className="muted">stdin frames stream over the terminal channel; stdout/stderr render here once §3 is wired.</p>
+          <p className="muted">
+            stdin frames stream over the terminal channel; stdout/stderr render here once §3 is wired.
+          </p>
         </StagePanel>
       )}
     </TabPanel>

@@ -1,12 +1,24 @@
 import { Icon, type IconKey } from '../icons';
 import { TabStrip } from '../ui';
-import { clipboardModes, modeTabsId, monitorOptions, optionKey, scaleOptions, sessionModes, type Option } from './session-options';
+import {
+  clipboardModes,
+  modeTabsId,
+  monitorOptions,
+  optionKey,
+  scaleOptions,
+  sessionModes,
+  type Option,
+} from './session-options';
 import { IconLabel } from './icon-label';
 import type { RemoteSession } from './use-remote-session';
 
 const ICON_SIZE = 15;
 
-const modeTabs = sessionModes.map((m) => ({ key: m.key, title: m.label, label: <IconLabel icon={m.icon} label={m.label} /> }));
+const modeTabs = sessionModes.map((m) => ({
+  key: m.key,
+  title: m.label,
+  label: <IconLabel icon={m.icon} label={m.label} />,
+}));
 
 const scaleChoices = scaleOptions.map((s) => ({ key: s, label: s }));
 
@@ -41,7 +53,14 @@ function OptionSelect<K extends string>({
 }
 
 /** A tool bar button; `pressed` is left out for a button that is not a toggle. */
-function ToolButton(props: { icon: IconKey; label: string; title: string; rec?: boolean; pressed?: boolean; onClick: () => void }): JSX.Element {
+function ToolButton(props: {
+  icon: IconKey;
+  label: string;
+  title: string;
+  rec?: boolean;
+  pressed?: boolean;
+  onClick: () => void;
+}): JSX.Element {
   return (
     <button
       type="button"
@@ -60,7 +79,14 @@ export function SessionToolbar({ remote }: { remote: RemoteSession }): JSX.Eleme
   const { inputControl, actions } = remote;
   return (
     <div className="session-bar" role="toolbar" aria-label="Session controls">
-      <TabStrip label="Session mode" tabs={modeTabs} value={remote.mode} onChange={(mode) => actions.set({ mode })} idPrefix={modeTabsId} variant="toggle-group" />
+      <TabStrip
+        label="Session mode"
+        tabs={modeTabs}
+        value={remote.mode}
+        onChange={(mode) => actions.set({ mode })}
+        idPrefix={modeTabsId}
+        variant="toggle-group"
+      />
       <span className="sep" />
       <ToolButton
         icon={inputControl ? 'mouse' : 'play'}
@@ -70,7 +96,14 @@ export function SessionToolbar({ remote }: { remote: RemoteSession }): JSX.Eleme
         onClick={actions.toggleInputControl}
       />
       <ToolButton icon="cad" label="Ctrl+Alt+Del" title="Send Ctrl+Alt+Del" onClick={actions.sendCtrlAltDel} />
-      <ToolButton icon="blank" label="Blank" title="Blank the remote screen" rec pressed={remote.blanked} onClick={actions.toggleBlank} />
+      <ToolButton
+        icon="blank"
+        label="Blank"
+        title="Blank the remote screen"
+        rec
+        pressed={remote.blanked}
+        onClick={actions.toggleBlank}
+      />
       <span className="sep" />
       <label className="check" title="Clipboard sync mode">
         <Icon name="clipboard" size={ICON_SIZE} aria-hidden />
@@ -83,12 +116,35 @@ export function SessionToolbar({ remote }: { remote: RemoteSession }): JSX.Eleme
       </label>
       <label className="check" title="Monitor / scaling">
         <Icon name="monitors" size={ICON_SIZE} aria-hidden />
-        <OptionSelect label="Monitor" options={monitorOptions} value={remote.monitor} onChoose={(monitor) => actions.chooseDisplay({ monitor })} />
-        <OptionSelect label="Scaling" options={scaleChoices} value={remote.scale} onChoose={(scale) => actions.chooseDisplay({ scale })} />
+        <OptionSelect
+          label="Monitor"
+          options={monitorOptions}
+          value={remote.monitor}
+          onChoose={(monitor) => actions.chooseDisplay({ monitor })}
+        />
+        <OptionSelect
+          label="Scaling"
+          options={scaleChoices}
+          value={remote.scale}
+          onChoose={(scale) => actions.chooseDisplay({ scale })}
+        />
       </label>
       <span className="sep" />
-      <ToolButton icon="record" label="Rec" title="Record session" rec pressed={remote.recording} onClick={actions.toggleRecording} />
-      <ToolButton icon="fullscreen" label="Full" title="Full screen" pressed={remote.full} onClick={() => actions.set({ full: !remote.full })} />
+      <ToolButton
+        icon="record"
+        label="Rec"
+        title="Record session"
+        rec
+        pressed={remote.recording}
+        onClick={actions.toggleRecording}
+      />
+      <ToolButton
+        icon="fullscreen"
+        label="Full"
+        title="Full screen"
+        pressed={remote.full}
+        onClick={() => actions.set({ full: !remote.full })}
+      />
     </div>
   );
 }

@@ -7,7 +7,11 @@ describe('answerText', () => {
     ['the answer member', { answer: 'All green.', reply: 'no', text: 'no' }, 'All green.'],
     ['a reply without an answer', { reply: 'Two alerts.' }, 'Two alerts.'],
     ['an empty answer falls through to text', { answer: '', text: 'From text.' }, 'From text.'],
-    ['null, false and 0 count as empty', { answer: null, reply: false, text: 0 }, '{"answer":null,"reply":false,"text":0}'],
+    [
+      'null, false and 0 count as empty',
+      { answer: null, reply: false, text: 0 },
+      '{"answer":null,"reply":false,"text":0}',
+    ],
     ['a number member shows as its JSON', { answer: 42 }, '42'],
     ['true shows as its JSON', { reply: true }, 'true'],
     ['an object member shows as its JSON', { answer: { ok: 1, hosts: ['a'] } }, '{"ok":1,"hosts":["a"]}'],

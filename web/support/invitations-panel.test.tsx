@@ -12,7 +12,12 @@ function rows(): string[][] {
   return within(screen.getByRole('table', { name: 'Invitations' }))
     .getAllByRole('row')
     .slice(1)
-    .map((row) => within(row).getAllByRole('cell').slice(0, 5).map((c) => c.textContent ?? ''));
+    .map((row) =>
+      within(row)
+        .getAllByRole('cell')
+        .slice(0, 5)
+        .map((c) => c.textContent ?? ''),
+    );
 }
 
 const demoRows = [

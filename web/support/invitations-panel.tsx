@@ -30,7 +30,12 @@ export function InvitationsPanel(): JSX.Element {
           >
             <Icon name="send" size={14} aria-hidden /> Send
           </button>
-          <button type="button" className="btn secondary" style={{ marginLeft: '0.35rem' }} onClick={() => setPending(inv)}>
+          <button
+            type="button"
+            className="btn secondary"
+            style={{ marginLeft: '0.35rem' }}
+            onClick={() => setPending(inv)}
+          >
             Edit
           </button>
           <button
@@ -60,7 +65,13 @@ export function InvitationsPanel(): JSX.Element {
           <Icon name="plus" size={15} aria-hidden /> Create
         </button>
       </div>
-      <DataTable label="Invitations" columns={columns} rows={invitations} rowKey={(inv) => inv.id} empty="No stored invitations." />
+      <DataTable
+        label="Invitations"
+        columns={columns}
+        rows={invitations}
+        rowKey={(inv) => inv.id}
+        empty="No stored invitations."
+      />
       {pending && (
         <InvitationEditor
           key={pending.id}

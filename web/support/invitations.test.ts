@@ -26,7 +26,12 @@ describe('newInvitation', () => {
   it.each<[string, Invitation[], string, string]>([
     ['the count plus one', [inv('inv-1'), inv('inv-2')], 'inv-new-3', 'New invitation 3'],
     ['an empty list', [], 'inv-new-1', 'New invitation 1'],
-    ['after a removal the counted id may be taken: the next free one', [inv('inv-1'), inv('inv-new-2')], 'inv-new-3', 'New invitation 3'],
+    [
+      'after a removal the counted id may be taken: the next free one',
+      [inv('inv-1'), inv('inv-new-2')],
+      'inv-new-3',
+      'New invitation 3',
+    ],
     ['a taken run is skipped', [inv('inv-new-3'), inv('inv-new-4')], 'inv-new-5', 'New invitation 3'],
   ])('%s', (_case, list, id, name) => {
     expect(newInvitation(list, '2026-12-15T10:42:13.456Z', () => 4711)).toEqual({
@@ -44,7 +49,12 @@ describe('newInvitation', () => {
 describe('drawInvitationCode', () => {
   it.each<[string, Invitation[], number[], string]>([
     ['the first draw when free', [inv('a', 'ONB-3905')], [3905], 'INV-3905'],
-    ['a clash with a stored code is drawn again', [inv('a', 'INV-1000'), inv('b', 'INV-2000')], [1000, 2000, 4321], 'INV-4321'],
+    [
+      'a clash with a stored code is drawn again',
+      [inv('a', 'INV-1000'), inv('b', 'INV-2000')],
+      [1000, 2000, 4321],
+      'INV-4321',
+    ],
   ])('%s', (_case, list, draws, code) => {
     expect(drawInvitationCode(list, scripted(draws))).toBe(code);
   });

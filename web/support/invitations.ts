@@ -44,7 +44,11 @@ export function newInvitation(
 ): PendingInvitation {
   const n = list.length + 1;
   return {
-    id: freeNumberedId(NEW_ID_PREFIX, n, list.map((inv) => inv.id)).id,
+    id: freeNumberedId(
+      NEW_ID_PREFIX,
+      n,
+      list.map((inv) => inv.id),
+    ).id,
     name: `New invitation ${n}`,
     created_at: createdAt,
     creator: SUPPORT_TECHNICIAN,

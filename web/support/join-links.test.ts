@@ -32,13 +32,25 @@ describe('presentationJoinCode', () => {
 
 describe('presentationJoinLink', () => {
   it.each<[string, { session_id?: string }, string]>([
-    ['the session id as it is, then the join code', { session_id: 'sess-2001' }, 'rookvale://present/sess-2001?code=SS2-001'],
+    [
+      'the session id as it is, then the join code',
+      { session_id: 'sess-2001' },
+      'rookvale://present/sess-2001?code=SS2-001',
+    ],
     ['a grant without session id has an empty segment', {}, 'rookvale://present/?code=ROO-KVL'],
     ['an empty session id has an empty segment', { session_id: '' }, 'rookvale://present/?code=ROO-KVL'],
-    ['a query mark, equals sign and ampersand stay in the segment', { session_id: 's?code=X&y=1' }, 'rookvale://present/s%3Fcode%3DX%26y%3D1?code=ODE-XY1'],
+    [
+      'a query mark, equals sign and ampersand stay in the segment',
+      { session_id: 's?code=X&y=1' },
+      'rookvale://present/s%3Fcode%3DX%26y%3D1?code=ODE-XY1',
+    ],
     ['a hash stays in the segment', { session_id: 'sess#2001' }, 'rookvale://present/sess%232001?code=SS2-001'],
     ['slashes add no path segment', { session_id: '../admin/7' }, 'rookvale://present/..%2Fadmin%2F7?code=ADM-IN7'],
-    ['a blank and non-ASCII letters are encoded', { session_id: 'sitzung ä1' }, 'rookvale://present/sitzung%20%C3%A41?code=TZU-NG1'],
+    [
+      'a blank and non-ASCII letters are encoded',
+      { session_id: 'sitzung ä1' },
+      'rookvale://present/sitzung%20%C3%A41?code=TZU-NG1',
+    ],
   ])('%s', (_case, grant, link) => {
     expect(presentationJoinLink(grant)).toBe(link);
   });

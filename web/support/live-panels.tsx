@@ -27,13 +27,21 @@ export function LivePresentation(props: LivePresentationProps): JSX.Element {
     { key: 'name', header: 'Participant', cell: (p) => p.name },
     // A role is no known status, so its badge takes the neutral "role" class.
     { key: 'role', header: 'Role', cell: (p) => <StatusBadge status={p.role} /> },
-    { key: 'audio', header: 'Audio', cell: (p) => <span className={`badge ${p.muted ? 'offline' : 'online'}`}>{p.muted ? 'muted' : 'live'}</span> },
+    {
+      key: 'audio',
+      header: 'Audio',
+      cell: (p) => <span className={`badge ${p.muted ? 'offline' : 'online'}`}>{p.muted ? 'muted' : 'live'}</span>,
+    },
     {
       key: 'actions',
       header: 'Actions',
       cell: (p) => (
         <>
-          <button type="button" className="btn secondary" onClick={() => onParticipants((list) => toggleMuted(list, p.id))}>
+          <button
+            type="button"
+            className="btn secondary"
+            onClick={() => onParticipants((list) => toggleMuted(list, p.id))}
+          >
             {p.muted ? 'Unmute' : 'Mute'}
           </button>
           {p.role !== 'presenter' && (
@@ -104,7 +112,13 @@ export function LivePresentation(props: LivePresentationProps): JSX.Element {
           submitClassName="btn secondary"
           onSubmit={() => onParticipants(addAttendee)}
         />
-        <DataTable label="Participants" columns={columns} rows={participants} rowKey={(p) => p.id} empty="No participants yet." />
+        <DataTable
+          label="Participants"
+          columns={columns}
+          rows={participants}
+          rowKey={(p) => p.id}
+          empty="No participants yet."
+        />
       </section>
     </>
   );

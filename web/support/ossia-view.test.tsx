@@ -11,13 +11,18 @@ afterEach(() => {
 /** Each message as "role line | bubble | tags". */
 function conversation(): string[] {
   return Array.from(screen.getByRole('log', { name: 'Conversation' }).querySelectorAll('.chat-msg'), (m) =>
-    [m.querySelector('.chat-role')?.textContent, m.querySelector('.chat-bubble')?.textContent, m.querySelector('.tags')?.textContent ?? '']
+    [
+      m.querySelector('.chat-role')?.textContent,
+      m.querySelector('.chat-bubble')?.textContent,
+      m.querySelector('.tags')?.textContent ?? '',
+    ]
       .join(' | ')
       .trim(),
   );
 }
 
-const greeting = 'Ossia | Hi, I’m Ossia. Scope me to some endpoints and ask about their state, alerts, or recent sessions. |';
+const greeting =
+  'Ossia | Hi, I’m Ossia. Scope me to some endpoints and ask about their state, alerts, or recent sessions. |';
 const question = (): HTMLElement => screen.getByRole('textbox', { name: 'Question' });
 
 describe('the Ossia view', () => {

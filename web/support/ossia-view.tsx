@@ -106,8 +106,8 @@ export function OssiaView(): JSX.Element {
           onSubmit={ask}
         />
         <p className="muted" style={{ marginTop: '0.5rem' }}>
-          Wired to <code>POST {api.baseUrl + ASSISTANT_PATH}</code> {'{ scope, prompt }'} — stub-answered until the assistant
-          endpoint is added to the contract.
+          Wired to <code>POST {api.baseUrl + ASSISTANT_PATH}</code> {'{ scope, prompt }'} — stub-answered until the
+          assistant endpoint is added to the contract.
         </p>
       </section>
     </div>

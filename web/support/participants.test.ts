@@ -1,5 +1,12 @@
 import { describe, expect, it } from 'vitest';
-import { addAttendee, joinedList, presenterEndpoint, presenterList, removeParticipant, toggleMuted } from './participants';
+import {
+  addAttendee,
+  joinedList,
+  presenterEndpoint,
+  presenterList,
+  removeParticipant,
+  toggleMuted,
+} from './participants';
 
 describe('presenterEndpoint', () => {
   const offered = [{ machine_id: 'm-ws-014' }, { machine_id: 'm-srv-002' }];
@@ -18,7 +25,7 @@ describe('addAttendee', () => {
   const presenter = presenterList('m-ws-014');
   const ids = (list: { id: string; name: string }[]): string[] => list.map((p) => `${p.id}/${p.name}`);
 
-  it.each<[string, (() => ReturnType<typeof addAttendee>), string[]]>([
+  it.each<[string, () => ReturnType<typeof addAttendee>, string[]]>([
     [
       'the first attendee after a start is attendee 1',
       () => addAttendee(presenter),
@@ -34,11 +41,7 @@ describe('addAttendee', () => {
       () => addAttendee(removeParticipant(addAttendee(addAttendee(presenter)), 'att-1')),
       ['m-ws-014/m-ws-014 (you — presenter)', 'att-2/attendee 2', 'att-3/attendee 3'],
     ],
-    [
-      'an empty list starts at attendee 0',
-      () => addAttendee([]),
-      ['att-0/attendee 0'],
-    ],
+    ['an empty list starts at attendee 0', () => addAttendee([]), ['att-0/attendee 0']],
     [
       'a joined presentation counts its own row',
       () => addAttendee(joinedList()),

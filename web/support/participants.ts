@@ -31,7 +31,11 @@ export function joinedList(): Participant[] {
  * next free number when that id is taken (after a removal); id and name share the number.
  */
 export function addAttendee(list: readonly Participant[]): Participant[] {
-  const { id, n } = freeNumberedId('att-', list.length, list.map((p) => p.id));
+  const { id, n } = freeNumberedId(
+    'att-',
+    list.length,
+    list.map((p) => p.id),
+  );
   return [...list, { id, name: `attendee ${n}`, role: 'attendee', muted: false }];
 }
 

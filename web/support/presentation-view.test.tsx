@@ -9,19 +9,30 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-const serverGrant = { session_id: 'sess-2001', rendezvous_url: 'wss://rv1.example/session/sess-2001', session_token: 'rvst_secret' };
+const serverGrant = {
+  session_id: 'sess-2001',
+  rendezvous_url: 'wss://rv1.example/session/sess-2001',
+  session_token: 'rvst_secret',
+};
 
 /** The key/value pairs of the live panel's lists, as "key: value". */
 function facts(): string[] {
   const panel = screen.getByRole('heading', { name: /— live/ }).closest('section')!;
-  return Array.from(panel.querySelectorAll('dt'), (dt) => `${dt.textContent}: ${dt.nextElementSibling?.textContent ?? ''}`);
+  return Array.from(
+    panel.querySelectorAll('dt'),
+    (dt) => `${dt.textContent}: ${dt.nextElementSibling?.textContent ?? ''}`,
+  );
 }
 
 function participants(): string[][] {
   return within(screen.getByRole('table', { name: 'Participants' }))
     .getAllByRole('row')
     .slice(1)
-    .map((row) => within(row).getAllByRole('cell').map((c) => c.textContent ?? ''));
+    .map((row) =>
+      within(row)
+        .getAllByRole('cell')
+        .map((c) => c.textContent ?? ''),
+    );
 }
 
 const startButton = (): HTMLElement => screen.getByRole('button', { name: /^(Start presentation|Starting…)$/ });
@@ -71,7 +82,9 @@ describe('starting a presentation', () => {
     const [code, link, id, url] = facts();
     const ms = /^session_id: stub-present-m-srv-002-(\d+)$/.exec(id)![1];
     expect(code).toBe(`join code: ${ms.slice(-6, -3)}-${ms.slice(-3)}`);
-    expect(link).toBe(`join link: rookvale://present/stub-present-m-srv-002-${ms}?code=${ms.slice(-6, -3)}-${ms.slice(-3)}`);
+    expect(link).toBe(
+      `join link: rookvale://present/stub-present-m-srv-002-${ms}?code=${ms.slice(-6, -3)}-${ms.slice(-3)}`,
+    );
     expect(url).toBe(`rendezvous_url: wss://${rendezvousHost}/present/(stub)`);
     expect(participants()[0][0]).toBe('m-srv-002 (you — presenter)');
 

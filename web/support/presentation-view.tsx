@@ -45,8 +45,8 @@ export function PresentationView(): JSX.Element {
       <section className="panel">
         <h3>Configure &amp; start a presentation</h3>
         <p className="muted">
-          Broadcast a screen to the fleet. RookVale brokers the presentation as a<code> support</code>-kind session (§1);
-          attendees dial the returned rendezvous handle over the §3 transport (UDP→TCP→WSS) with per-session E2EE.
+          Broadcast a screen to the fleet. RookVale brokers the presentation as a<code> support</code>-kind session
+          (§1); attendees dial the returned rendezvous handle over the §3 transport (UDP→TCP→WSS) with per-session E2EE.
         </p>
         <form
           onSubmit={(e) => {
@@ -55,8 +55,18 @@ export function PresentationView(): JSX.Element {
           }}
         >
           <div className="toolbar">
-            <input aria-label="Presentation title" placeholder="Presentation title" value={title} onChange={(e) => setTitle(e.target.value)} />
-            <select className="select" aria-label="Presenter endpoint" value={endpoint} onChange={(e) => setEndpoint(e.target.value)}>
+            <input
+              aria-label="Presentation title"
+              placeholder="Presentation title"
+              value={title}
+              onChange={(e) => setTitle(e.target.value)}
+            />
+            <select
+              className="select"
+              aria-label="Presenter endpoint"
+              value={endpoint}
+              onChange={(e) => setEndpoint(e.target.value)}
+            >
               <option value="">Presenter endpoint (this console)…</option>
               {demoAgents.map((a) => (
                 <option key={a.machine_id} value={a.machine_id}>
@@ -70,11 +80,12 @@ export function PresentationView(): JSX.Element {
           </div>
           <div className="toolbar">
             <label className="check">
-              <input type="checkbox" checked={shareAudio} onChange={(e) => setShareAudio(e.target.checked)} /> Share presenter audio
+              <input type="checkbox" checked={shareAudio} onChange={(e) => setShareAudio(e.target.checked)} /> Share
+              presenter audio
             </label>
             <label className="check">
-              <input type="checkbox" checked={allowControl} onChange={(e) => setAllowControl(e.target.checked)} /> Allow attendee
-              control requests
+              <input type="checkbox" checked={allowControl} onChange={(e) => setAllowControl(e.target.checked)} /> Allow
+              attendee control requests
             </label>
           </div>
         </form>
@@ -101,7 +112,9 @@ export function PresentationView(): JSX.Element {
             busy={starting}
             onSubmit={join}
           />
-          <p className="muted">Joining resolves the code to a rendezvous handle and dials the §3 data path as an attendee.</p>
+          <p className="muted">
+            Joining resolves the code to a rendezvous handle and dials the §3 data path as an attendee.
+          </p>
         </section>
       )}
     </div>

@@ -8,7 +8,11 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-const grantAnswer = { session_id: 'sess-2001', rendezvous_url: 'wss://rv1.example/session/sess-2001', session_token: 'rvst_secret' };
+const grantAnswer = {
+  session_id: 'sess-2001',
+  rendezvous_url: 'wss://rv1.example/session/sess-2001',
+  session_token: 'rvst_secret',
+};
 
 function deferred<T>(): { promise: Promise<T>; resolve: (v: T) => void } {
   let resolve!: (v: T) => void;
@@ -22,10 +26,15 @@ function rowsOf(name: string): string[][] {
   return within(table)
     .getAllByRole('row')
     .slice(1)
-    .map((row) => within(row).getAllByRole('cell').map((c) => c.textContent ?? ''));
+    .map((row) =>
+      within(row)
+        .getAllByRole('cell')
+        .map((c) => c.textContent ?? ''),
+    );
 }
 
-const sessionTitle = (): string => screen.getByRole('dialog', { name: 'Remote session' }).querySelector('h3')?.textContent ?? '';
+const sessionTitle = (): string =>
+  screen.getByRole('dialog', { name: 'Remote session' }).querySelector('h3')?.textContent ?? '';
 
 describe('taking a waiting customer', () => {
   it('opens the server grant as a support session and moves the customer to the running sessions', async () => {
@@ -47,7 +56,11 @@ describe('taking a waiting customer', () => {
   });
 
   it.each<[string, Error, string]>([
-    ['a refused call', new ApiError(503, 'maintenance', { error: 'maintenance' }), 'POST /sessions 503: maintenance — showing stub handle'],
+    [
+      'a refused call',
+      new ApiError(503, 'maintenance', { error: 'maintenance' }),
+      'POST /sessions 503: maintenance — showing stub handle',
+    ],
     ['no server', new TypeError('Failed to fetch'), 'Failed to fetch'],
   ])('with %s opens the stub grant, shows the failure and still moves the customer', async (_case, failure, banner) => {
     vi.spyOn(api, 'createSession').mockRejectedValue(failure);
@@ -81,7 +94,9 @@ describe('taking a waiting customer', () => {
   });
 
   it('shows "Queue empty." once the last customer is taken, and the banner clears at the next take', async () => {
-    vi.spyOn(api, 'createSession').mockRejectedValueOnce(new ApiError(500, 'boom', null)).mockResolvedValue(grantAnswer);
+    vi.spyOn(api, 'createSession')
+      .mockRejectedValueOnce(new ApiError(500, 'boom', null))
+      .mockResolvedValue(grantAnswer);
     const user = userEvent.setup();
     render(<SupportView />);
 
@@ -115,8 +130,16 @@ describe('the running sessions', () => {
 
 describe('Connect by code', () => {
   it.each<[string, () => void, RegExp]>([
-    ['answered', () => vi.spyOn(api, 'createSession').mockResolvedValue(grantAnswer), /^Remote session — support · sess-2001$/],
-    ['failing', () => vi.spyOn(api, 'createSession').mockRejectedValue(new TypeError('offline')), /^Remote session — support · stub-support-482-113-\d+$/],
+    [
+      'answered',
+      () => vi.spyOn(api, 'createSession').mockResolvedValue(grantAnswer),
+      /^Remote session — support · sess-2001$/,
+    ],
+    [
+      'failing',
+      () => vi.spyOn(api, 'createSession').mockRejectedValue(new TypeError('offline')),
+      /^Remote session — support · stub-support-482-113-\d+$/,
+    ],
   ])('sends the text trimmed, empties the field and adds no row (%s)', async (_case, arrange, title) => {
     arrange();
     const user = userEvent.setup();

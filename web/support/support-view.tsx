@@ -73,7 +73,9 @@ export function SupportView(): JSX.Element {
       <ErrorBanner text={opener.banner ?? ''} />
       <section className="panel">
         <h3>Waiting customers ({queue.length})</h3>
-        <p className="muted">Double-click a customer (or Start) to open a support session. A details bar shows the machine.</p>
+        <p className="muted">
+          Double-click a customer (or Start) to open a support session. A details bar shows the machine.
+        </p>
         <DataTable
           label="Waiting customers"
           columns={waitingColumns}
@@ -85,13 +87,20 @@ export function SupportView(): JSX.Element {
       </section>
       <section className="panel">
         <h3>Active support sessions ({running.length})</h3>
-        <DataTable label="Active support sessions" columns={runningColumns} rows={running} rowKey={(s) => s.id} empty="No active sessions." />
+        <DataTable
+          label="Active support sessions"
+          columns={runningColumns}
+          rows={running}
+          rowKey={(s) => s.id}
+          empty="No active sessions."
+        />
       </section>
       <InvitationsPanel />
       <section className="panel">
         <h3>Connect by code (attended)</h3>
         <p className="muted">
-          The customer applet on the endpoint approves the request (POST /sessions/{'{id}'}/approve) before the session opens.
+          The customer applet on the endpoint approves the request (POST /sessions/{'{id}'}/approve) before the session
+          opens.
         </p>
         <TextSubmitForm
           label="Machine id or access code"

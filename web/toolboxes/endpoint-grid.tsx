@@ -67,8 +67,19 @@ const endpointColumns: readonly TableColumn<Agent>[] = [
   { key: 'select', header: <SelectAllBox />, width: '3rem', cell: (a) => <SelectBox agent={a} /> },
   { key: 'machine', header: 'Machine', width: '20%', cell: (a) => a.hostname },
   { key: 'id', header: 'Machine ID', width: '18%', className: 'mono', cell: (a) => a.machine_id },
-  { key: 'status', header: 'Status', width: '11%', cell: (a) => (a.status ? <StatusBadge status={a.status} /> : <span className="badge idle">unknown</span>) },
-  { key: 'tags', header: 'Tags', width: '20%', className: 'tags', cell: (a) => a.tags.map((t, i) => <Tag key={i}>{t}</Tag>) },
+  {
+    key: 'status',
+    header: 'Status',
+    width: '11%',
+    cell: (a) => (a.status ? <StatusBadge status={a.status} /> : <span className="badge idle">unknown</span>),
+  },
+  {
+    key: 'tags',
+    header: 'Tags',
+    width: '20%',
+    className: 'tags',
+    cell: (a) => a.tags.map((t, i) => <Tag key={i}>{t}</Tag>),
+  },
   { key: 'run', header: 'Run status', cell: (a) => <RunStatusCell id={a.machine_id} /> },
 ];
 
@@ -90,7 +101,15 @@ export function EndpointGrid({ rows, loading, empty, ...state }: EndpointGridPro
   );
   return (
     <GridContext.Provider value={value}>
-      <DataTable label="Endpoints" columns={endpointColumns} rows={rows} rowKey={machineId} empty={empty} loading={loading} windowed />
+      <DataTable
+        label="Endpoints"
+        columns={endpointColumns}
+        rows={rows}
+        rowKey={machineId}
+        empty={empty}
+        loading={loading}
+        windowed
+      />
     </GridContext.Provider>
   );
 }

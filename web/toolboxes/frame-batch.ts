@@ -11,7 +11,11 @@ export const nextFrame: Schedule = (callback) => {
  * On a display frame at least `everyMs` after the previous callback of this schedule, so
  * that a long stream of changes costs a few renders a second rather than one per frame.
  */
-export function framesAtMost(everyMs: number, now: () => number = () => performance.now(), frame: Schedule = nextFrame): Schedule {
+export function framesAtMost(
+  everyMs: number,
+  now: () => number = () => performance.now(),
+  frame: Schedule = nextFrame,
+): Schedule {
   let last = -Infinity;
   return (callback) => {
     let cancel = (): void => {};
@@ -42,7 +46,10 @@ export interface FrameBatch<K, V> {
  * Gathers changes and hands them over in one batch at most once per `schedule` (a display
  * frame by default), so that thousands of answers cost a few renders, not thousands.
  */
-export function createFrameBatch<K, V>(flush: (changes: Map<K, V>) => void, schedule: Schedule = nextFrame): FrameBatch<K, V> {
+export function createFrameBatch<K, V>(
+  flush: (changes: Map<K, V>) => void,
+  schedule: Schedule = nextFrame,
+): FrameBatch<K, V> {
   let pending = new Map<K, V>();
   let unschedule: (() => void) | null = null;
   let cancelled = false;

@@ -64,7 +64,12 @@ describe('pumpRequests', () => {
     const h = harness();
     let clock = 0;
     // Every start takes 3 ms: two fit a slice of 5 ms (0 → 3 → 6).
-    pumpRequests(ids(5), (id) => ((clock += 3), h.send(id)), () => {}, { sliceMs: 5, later: h.later, now: () => clock });
+    pumpRequests(
+      ids(5),
+      (id) => ((clock += 3), h.send(id)),
+      () => {},
+      { sliceMs: 5, later: h.later, now: () => clock },
+    );
     expect(h.started).toEqual(['m0', 'm1']);
     await h.turn();
     expect(h.started).toEqual(['m0', 'm1', 'm2', 'm3']);

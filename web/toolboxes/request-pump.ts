@@ -39,7 +39,12 @@ export function pumpRequests(
   onDone: () => void,
   options: PumpOptions = {},
 ): () => void {
-  const { maxInFlight: cap = maxInFlight, sliceMs = startSliceMs, now = () => performance.now(), later = nextTurn } = options;
+  const {
+    maxInFlight: cap = maxInFlight,
+    sliceMs = startSliceMs,
+    now = () => performance.now(),
+    later = nextTurn,
+  } = options;
   let next = 0;
   let inFlight = 0;
   let stopped = false;

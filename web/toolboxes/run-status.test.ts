@@ -24,10 +24,18 @@ describe('answerResult', () => {
     ['no return_status', { summary: 'done' }, { state: 'ok', code: 0, summary: 'done' }],
     ['no summary', { return_status: 0 }, { state: 'ok', code: 0, summary: 'completed' }],
     ['an empty summary', { return_status: 0, summary: '' }, { state: 'ok', code: 0, summary: 'completed' }],
-    ['a non-zero status', { return_status: 3010, summary: 'restart' }, { state: 'failed', code: 3010, summary: 'restart' }],
+    [
+      'a non-zero status',
+      { return_status: 3010, summary: 'restart' },
+      { state: 'failed', code: 3010, summary: 'restart' },
+    ],
     ['a status that is text', { return_status: '5' }, { state: 'ok', code: 0, summary: 'completed' }],
     ['a summary that is not text', { summary: { x: 1 } }, { state: 'ok', code: 0, summary: 'completed' }],
-    ['a body that is text (the shell answers the document)', '<!doctype html>', { state: 'ok', code: 0, summary: 'completed' }],
+    [
+      'a body that is text (the shell answers the document)',
+      '<!doctype html>',
+      { state: 'ok', code: 0, summary: 'completed' },
+    ],
     ['no body', null, { state: 'ok', code: 0, summary: 'completed' }],
     ['a list', [1, 2], { state: 'ok', code: 0, summary: 'completed' }],
   ])('%s', (_case, answer, status) => {

@@ -6,9 +6,7 @@ export function RunTallyLine({ run }: { run: ToolRun }): JSX.Element | null {
   if (run.statuses.size === 0) return null;
   return (
     <p className="muted" role="status" style={{ marginTop: '0.75rem' }}>
-      {dispatchedText(run.statuses.size)}
-      {' '}
-      <span className="status-ok">{run.ok} ok</span>
+      {dispatchedText(run.statuses.size)} <span className="status-ok">{run.ok} ok</span>
       {', '}
       <span className="status-err">{run.failed} failed</span>
       {', '}

@@ -6,4 +6,8 @@ export type ScriptPost = (machineId: string, body: ScriptBody, signal: AbortSign
 
 /** POST "/agents/<id>/scripts", the id escaped as one path segment. */
 export const postScript: ScriptPost = (machineId, body, signal) =>
-  api.request(`/agents/${encodeURIComponent(machineId)}/scripts`, { method: 'POST', body: JSON.stringify(body), signal });
+  api.request(`/agents/${encodeURIComponent(machineId)}/scripts`, {
+    method: 'POST',
+    body: JSON.stringify(body),
+    signal,
+  });

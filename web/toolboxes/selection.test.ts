@@ -1,6 +1,14 @@
 import { describe, expect, it } from 'vitest';
 import type { Agent } from '../demo';
-import { allSelected, filterEndpoints, filterKey, selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
+import {
+  allSelected,
+  filterEndpoints,
+  filterKey,
+  selectableIds,
+  selectedAmong,
+  toggleAll,
+  toggleOne,
+} from './selection';
 
 const agent = (machine_id: string, hostname = `h-${machine_id}`, tags: string[] = [], status = 'online'): Agent => ({
   machine_id,
@@ -13,10 +21,19 @@ const agent = (machine_id: string, hostname = `h-${machine_id}`, tags: string[] 
 describe('selectableIds', () => {
   it.each([
     [[], []],
-    [['a', 'b'], ['a', 'b']],
-    [['a', 'b', 'a'], ['a', 'b']],
+    [
+      ['a', 'b'],
+      ['a', 'b'],
+    ],
+    [
+      ['a', 'b', 'a'],
+      ['a', 'b'],
+    ],
     [['', 'a', ''], ['a']],
-    [['.', '..', '...', 'a/b', '%2e%2e'], ['...', 'a/b', '%2e%2e']],
+    [
+      ['.', '..', '...', 'a/b', '%2e%2e'],
+      ['...', 'a/b', '%2e%2e'],
+    ],
   ])('%j gives %j', (ids, expected) => {
     expect(selectableIds(ids.map((id) => agent(id)))).toEqual(expected);
   });
@@ -63,7 +80,11 @@ describe('toggleOne', () => {
 });
 
 describe('filterEndpoints', () => {
-  const list = [agent('m-1', 'Acct-WS', ['accounting']), agent('m-2', 'dc-srv', ['server'], 'offline'), agent('m-3', 'vdi', [], '')];
+  const list = [
+    agent('m-1', 'Acct-WS', ['accounting']),
+    agent('m-2', 'dc-srv', ['server'], 'offline'),
+    agent('m-3', 'vdi', [], ''),
+  ];
   const keys = list.map(filterKey);
   it.each([
     ['', ['m-1', 'm-2', 'm-3']],

@@ -34,7 +34,11 @@ export function allSelected(ids: readonly string[], selection: ReadonlySet<strin
  * id no longer listed; otherwise every shown id is added. `listed` is every selectable id,
  * `shown` those the filter keeps (the same list without a filter).
  */
-export function toggleAll(listed: readonly string[], shown: readonly string[], selection: ReadonlySet<string>): Set<string> {
+export function toggleAll(
+  listed: readonly string[],
+  shown: readonly string[],
+  selection: ReadonlySet<string>,
+): Set<string> {
   if (!allSelected(shown, selection)) return new Set([...selection, ...shown]);
   const hidden = new Set(listed);
   for (const id of shown) hidden.delete(id);

@@ -33,7 +33,14 @@ export function toolRunReducer(run: ToolRun, action: ToolRunAction): ToolRun {
   if (action.type === 'start') {
     const ids = [...new Set(action.ids)];
     if (ids.length === 0) return run;
-    return { seq: action.seq, running: true, statuses: new Map(ids.map((id) => [id, queued])), pending: ids.length, ok: 0, failed: 0 };
+    return {
+      seq: action.seq,
+      running: true,
+      statuses: new Map(ids.map((id) => [id, queued])),
+      pending: ids.length,
+      ok: 0,
+      failed: 0,
+    };
   }
   if (action.seq !== run.seq) return run;
   let statuses: Map<string, RunStatus> | null = null;

@@ -50,7 +50,9 @@ const table = (): HTMLElement => screen.getByRole('table', { name: 'Endpoints' }
 const runButton = (): HTMLElement => screen.getByRole('button', { name: /^Run on |^Running…$/ });
 /** The run status cell of the row of a hostname. */
 function runCell(hostname: string): string {
-  const row = within(table()).getByRole('checkbox', { name: `Select ${hostname}` }).closest('tr')!;
+  const row = within(table())
+    .getByRole('checkbox', { name: `Select ${hostname}` })
+    .closest('tr')!;
   return within(row).getAllByRole('cell')[5].textContent ?? '';
 }
 const tally = (): string => screen.getByRole('status').textContent ?? '';
@@ -63,7 +65,11 @@ describe('ToolboxesView: tool choice', () => {
     const user = await renderLoaded([]);
     const terms = (): string[] => screen.getAllByRole('definition').map((d) => d.textContent ?? '');
     expect(screen.getByRole('combobox', { name: 'Tool' })).toHaveDisplayValue('Disk Cleanup');
-    expect(terms()).toEqual(['ServerUtilsGetDiskUsage; cleanmgr /verylowdisk', 'none', 'PRE:disk_usage, POST:log_file']);
+    expect(terms()).toEqual([
+      'ServerUtilsGetDiskUsage; cleanmgr /verylowdisk',
+      'none',
+      'PRE:disk_usage, POST:log_file',
+    ]);
 
     await user.click(screen.getByRole('button', { name: 'Security' }));
     expect(screen.getByRole('button', { name: 'Security' })).toHaveAttribute('aria-pressed', 'true');
@@ -78,7 +84,11 @@ describe('ToolboxesView: tool choice', () => {
 
 describe('ToolboxesView: endpoints and selection', () => {
   it('shows statuses as text, with a style class only for known ones', async () => {
-    await renderLoaded([agent('m-1', 'one', 'online'), agent('m-2', 'two', 'modal-backdrop'), agent('m-3', 'three', '')]);
+    await renderLoaded([
+      agent('m-1', 'one', 'online'),
+      agent('m-2', 'two', 'modal-backdrop'),
+      agent('m-3', 'three', ''),
+    ]);
     const badges = within(table())
       .getAllByRole('row')
       .slice(1)
@@ -105,7 +115,12 @@ describe('ToolboxesView: endpoints and selection', () => {
   });
 
   it('selects all distinct ids, never an endpoint without an id, and clears them all again', async () => {
-    const user = await renderLoaded([agent('m-1', 'one'), agent('m-1', 'one again'), agent('', 'nameless'), agent('m-2', 'two')]);
+    const user = await renderLoaded([
+      agent('m-1', 'one'),
+      agent('m-1', 'one again'),
+      agent('', 'nameless'),
+      agent('m-2', 'two'),
+    ]);
     expect(runButton()).toBeDisabled();
     expect(screen.getByRole('checkbox', { name: 'Select nameless' })).toBeDisabled();
     await user.click(screen.getByRole('checkbox', { name: 'Select one' }));
@@ -129,7 +144,11 @@ describe('ToolboxesView: endpoints and selection', () => {
   });
 
   it('filters the rows shown; select all then takes only those', async () => {
-    const user = await renderLoaded([agent('m-1', 'db-server'), agent('m-2', 'ws-2', 'online', ['server']), agent('m-3', 'ws-3')]);
+    const user = await renderLoaded([
+      agent('m-1', 'db-server'),
+      agent('m-2', 'ws-2', 'online', ['server']),
+      agent('m-3', 'ws-3'),
+    ]);
     await user.type(screen.getByRole('searchbox', { name: 'Filter endpoints' }), 'SERV');
     expect(within(table()).getAllByRole('checkbox').length).toBe(3);
     await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
@@ -168,12 +187,20 @@ describe('ToolboxesView: a run', () => {
     expect(runButton()).toBeDisabled();
     await waitFor(() => expect(runCell('alpha')).toBe('running'));
     expect(pending.map((p) => p.path)).toEqual(['/agents/m-a/scripts', '/agents/m-b/scripts', '/agents/m-c/scripts']);
-    expect(pending[0].body).toEqual({ script: 'ServerUtilsGetDiskUsage; cleanmgr /verylowdisk', entities: [], phase_hints: ['PRE:disk_usage', 'POST:log_file'] });
+    expect(pending[0].body).toEqual({
+      script: 'ServerUtilsGetDiskUsage; cleanmgr /verylowdisk',
+      entities: [],
+      phase_hints: ['PRE:disk_usage', 'POST:log_file'],
+    });
 
     pending[2].resolve({ return_status: 0, summary: 'cleaned' });
     pending[0].resolve({ return_status: 3010 });
     await waitFor(() => expect(tally()).toBe('Dispatched to 3 endpoints —  1 ok, 1 failed, 1 in flight.'));
-    expect([runCell('alpha'), runCell('beta'), runCell('gamma')]).toEqual(['failed [3010]completed', 'running', 'ok [0]cleaned']);
+    expect([runCell('alpha'), runCell('beta'), runCell('gamma')]).toEqual([
+      'failed [3010]completed',
+      'running',
+      'ok [0]cleaned',
+    ]);
     expect(runButton()).toHaveTextContent('Running…');
 
     pending[1].reject(new ApiError(409, 'endpoint beta is offline', null));

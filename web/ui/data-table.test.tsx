@@ -21,7 +21,9 @@ const rows: Row[] = [
 
 describe('DataTable', () => {
   it('shows the empty-state row across every column, and none while loading', () => {
-    const { rerender } = render(<DataTable label="Things" columns={columns} rows={[]} rowKey={(r) => r.id} empty="No things." />);
+    const { rerender } = render(
+      <DataTable label="Things" columns={columns} rows={[]} rowKey={(r) => r.id} empty="No things." />,
+    );
     const cell = screen.getByRole('cell', { name: 'No things.' });
     expect(cell).toHaveAttribute('colspan', '3');
     rerender(<DataTable label="Things" columns={columns} rows={[]} rowKey={(r) => r.id} empty="No things." loading />);
@@ -31,7 +33,17 @@ describe('DataTable', () => {
   it('draws a row per item with its cells, marks the selected one and reports clicks', async () => {
     const user = userEvent.setup();
     const onRowClick = vi.fn();
-    render(<DataTable label="Things" columns={columns} rows={rows} rowKey={(r) => r.id} empty="None" selectedKey="b" onRowClick={onRowClick} />);
+    render(
+      <DataTable
+        label="Things"
+        columns={columns}
+        rows={rows}
+        rowKey={(r) => r.id}
+        empty="None"
+        selectedKey="b"
+        onRowClick={onRowClick}
+      />,
+    );
     const table = screen.getByRole('table', { name: 'Things' });
     const bodyRows = within(table).getAllByRole('row').slice(1);
     expect(bodyRows.map((r) => r.textContent)).toEqual(['aAlphaOpen a', 'bBetaOpen b']);
@@ -49,7 +61,9 @@ describe('DataTable', () => {
       { id: '', name: 'Third' },
     ];
     render(<DataTable label="Things" columns={columns} rows={repeated} rowKey={(r) => r.id} empty="None" />);
-    const bodyRows = within(screen.getByRole('table', { name: 'Things' })).getAllByRole('row').slice(1);
+    const bodyRows = within(screen.getByRole('table', { name: 'Things' }))
+      .getAllByRole('row')
+      .slice(1);
     expect(bodyRows.map((r) => r.textContent)).toEqual(['aFirstOpen a', 'aSecondOpen a', 'ThirdOpen ']);
     expect(errors).not.toHaveBeenCalled();
     errors.mockRestore();
@@ -75,9 +89,18 @@ describe('DataTable', () => {
 
 describe('uniqueRowKeys', () => {
   it.each([
-    [['a', 'b'], ['a', 'b']],
-    [['a', 'a', 'b', 'a'], ['a', 'a\u00001', 'b', 'a\u00003']],
-    [['', ''], ['\u00000', '\u00001']],
+    [
+      ['a', 'b'],
+      ['a', 'b'],
+    ],
+    [
+      ['a', 'a', 'b', 'a'],
+      ['a', 'a\u00001', 'b', 'a\u00003'],
+    ],
+    [
+      ['', ''],
+      ['\u00000', '\u00001'],
+    ],
   ])('%j get %j', (ids, keys) => {
     expect(uniqueRowKeys(ids, (id) => id)).toEqual(keys);
   });
@@ -87,7 +110,16 @@ describe('DataTable row double-click', () => {
   it('reports double-clicks on a row, which shows the pointer', async () => {
     const user = userEvent.setup();
     const onRowDoubleClick = vi.fn();
-    render(<DataTable label="Things" columns={columns} rows={rows} rowKey={(r) => r.id} empty="None" onRowDoubleClick={onRowDoubleClick} />);
+    render(
+      <DataTable
+        label="Things"
+        columns={columns}
+        rows={rows}
+        rowKey={(r) => r.id}
+        empty="None"
+        onRowDoubleClick={onRowDoubleClick}
+      />,
+    );
     const row = screen.getByRole('row', { name: /Beta/ });
     expect(row).toHaveStyle({ cursor: 'pointer' });
     await user.dblClick(screen.getByText('Beta'));

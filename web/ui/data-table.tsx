@@ -67,7 +67,14 @@ interface DataRowProps<T> {
   onRowDoubleClick?: (row: T) => void;
 }
 
-function DataRowInner<T>({ row, columns, selected, extraClass, onRowClick, onRowDoubleClick }: DataRowProps<T>): JSX.Element {
+function DataRowInner<T>({
+  row,
+  columns,
+  selected,
+  extraClass,
+  onRowClick,
+  onRowDoubleClick,
+}: DataRowProps<T>): JSX.Element {
   const classes = [selected ? 'selected' : '', extraClass ?? ''].filter(Boolean).join(' ');
   return (
     <tr
@@ -114,7 +121,20 @@ export function measureRows(body: HTMLElement): RowGeometry | null {
  * cell wraps anywhere (the style sheet's rule), so no value pushes a row's actions out of view.
  */
 export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
-  const { label, columns, rows, rowKey, empty, loading = false, selectedKey, onRowClick, onRowDoubleClick, rowClassName, windowed = false, className = 'grid' } = props;
+  const {
+    label,
+    columns,
+    rows,
+    rowKey,
+    empty,
+    loading = false,
+    selectedKey,
+    onRowClick,
+    onRowDoubleClick,
+    rowClassName,
+    windowed = false,
+    className = 'grid',
+  } = props;
   const body = useRef<HTMLTableSectionElement>(null);
   const win = useRowWindow(windowed ? rows.length : 0, body, measureRows, rowEstimate);
   const keys = useMemo(() => uniqueRowKeys(rows, rowKey), [rows, rowKey]);

@@ -7,8 +7,16 @@ describe('formats', () => {
     ['zero is plural', countLabel(0, 'account'), '0 accounts'],
     ['many are plural', countLabel(12, 'endpoint'), '12 endpoints'],
     ['an irregular plural', countLabel(2, 'entry', 'entries'), '2 entries'],
-    ['a readable time in the locale', formatLocalDateTime('2026-09-20T08:05:00Z'), new Date('2026-09-20T08:05:00Z').toLocaleString()],
-    ['a readable date in the locale', formatLocalDate('2026-09-20T08:05:00Z'), new Date('2026-09-20T08:05:00Z').toLocaleDateString()],
+    [
+      'a readable time in the locale',
+      formatLocalDateTime('2026-09-20T08:05:00Z'),
+      new Date('2026-09-20T08:05:00Z').toLocaleString(),
+    ],
+    [
+      'a readable date in the locale',
+      formatLocalDate('2026-09-20T08:05:00Z'),
+      new Date('2026-09-20T08:05:00Z').toLocaleDateString(),
+    ],
     ['an unreadable time as written', formatLocalDateTime('yesterday-ish'), 'yesterday-ish'],
     ['an unreadable date as written', formatLocalDate(''), ''],
   ])('%s', (_case, actual, expected) => {

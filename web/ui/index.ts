@@ -1,5 +1,13 @@
 export { copyText } from './copy-text';
-export { DataTable, EmptyRow, WindowSpacer, measureRows, rowEstimate, type DataTableProps, type TableColumn } from './data-table';
+export {
+  DataTable,
+  EmptyRow,
+  WindowSpacer,
+  measureRows,
+  rowEstimate,
+  type DataTableProps,
+  type TableColumn,
+} from './data-table';
 export { DialogHeader, type DialogHeaderProps } from './dialog-header';
 export { ErrorBanner } from './error-banner';
 export { countLabel, formatLocalDate, formatLocalDateTime, roundedMinutes } from './format';

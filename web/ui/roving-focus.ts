@@ -24,7 +24,11 @@ export function rovingTarget(key: string, index: number, count: number, orientat
  * Key handler for a tab list: moves the focus to the tab the key points at and reports
  * its position among the list's tabs, so the list can select it.
  */
-export function handleTabListKey(e: KeyboardEvent<HTMLElement>, orientation: Orientation, onMove: (index: number) => void): void {
+export function handleTabListKey(
+  e: KeyboardEvent<HTMLElement>,
+  orientation: Orientation,
+  onMove: (index: number) => void,
+): void {
   const tabs = Array.from(e.currentTarget.querySelectorAll<HTMLElement>('[role="tab"]'));
   const current = tabs.findIndex((t) => t === e.target);
   if (current < 0) return;

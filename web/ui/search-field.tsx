@@ -8,5 +8,13 @@ export interface SearchFieldProps {
 
 /** A search box that narrows a list as the technician types. */
 export function SearchField({ label, placeholder, value, onChange }: SearchFieldProps): JSX.Element {
-  return <input type="search" aria-label={label} placeholder={placeholder} value={value} onChange={(e) => onChange(e.target.value)} />;
+  return (
+    <input
+      type="search"
+      aria-label={label}
+      placeholder={placeholder}
+      value={value}
+      onChange={(e) => onChange(e.target.value)}
+    />
+  );
 }

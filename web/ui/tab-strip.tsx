@@ -26,7 +26,14 @@ const panelId = (idPrefix: string): string => `${idPrefix}-panel`;
  * A row of tabs: one is selected, only it is in the Tab order, and the arrow keys, Home
  * and End move the selection along the row.
  */
-export function TabStrip<K extends string>({ label, tabs, value, onChange, idPrefix, variant = 'subtabs' }: TabStripProps<K>): JSX.Element {
+export function TabStrip<K extends string>({
+  label,
+  tabs,
+  value,
+  onChange,
+  idPrefix,
+  variant = 'subtabs',
+}: TabStripProps<K>): JSX.Element {
   return (
     <div
       className={variant}

@@ -6,7 +6,11 @@ import { TextSubmitForm } from './text-submit-form';
 function setup(props: { busy?: boolean; keepValue?: boolean } = {}) {
   const onSubmit = vi.fn();
   render(<TextSubmitForm label="Code" submitLabel="Request session" onSubmit={onSubmit} {...props} />);
-  return { onSubmit, field: screen.getByRole('textbox', { name: 'Code' }), button: screen.getByRole('button', { name: 'Request session' }) };
+  return {
+    onSubmit,
+    field: screen.getByRole('textbox', { name: 'Code' }),
+    button: screen.getByRole('button', { name: 'Request session' }),
+  };
 }
 
 describe('TextSubmitForm', () => {

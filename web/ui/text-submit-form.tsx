@@ -23,7 +23,17 @@ export interface TextSubmitFormProps {
  * (or while busy), Enter submits, and the trimmed text is handed on.
  */
 export function TextSubmitForm(props: TextSubmitFormProps): JSX.Element {
-  const { label, placeholder, submitLabel, submitTitle, onSubmit, busy = false, keepValue = false, className = 'toolbar', submitClassName = 'btn' } = props;
+  const {
+    label,
+    placeholder,
+    submitLabel,
+    submitTitle,
+    onSubmit,
+    busy = false,
+    keepValue = false,
+    className = 'toolbar',
+    submitClassName = 'btn',
+  } = props;
   const [value, setValue] = useState('');
   const trimmed = value.trim();
   const blocked = trimmed === '' || busy;

@@ -10,7 +10,10 @@ const options = [
 ] as const;
 
 const pressed = (): string[] =>
-  screen.getAllByRole('button').filter((b) => b.getAttribute('aria-pressed') === 'true').map((b) => b.textContent ?? '');
+  screen
+    .getAllByRole('button')
+    .filter((b) => b.getAttribute('aria-pressed') === 'true')
+    .map((b) => b.textContent ?? '');
 
 describe('ToggleGroup', () => {
   it.each<[string, 'a' | 'b' | 'c' | readonly ('a' | 'b' | 'c')[], string[]]>([

@@ -22,7 +22,13 @@ export function ToggleGroup<K extends string>({ label, options, value, onChange 
   return (
     <div className="toggle-group" role="group" aria-label={label}>
       {options.map((o) => (
-        <button key={o.key} type="button" title={o.title} aria-pressed={typeof value === 'string' ? o.key === value : value.includes(o.key)} onClick={() => onChange(o.key)}>
+        <button
+          key={o.key}
+          type="button"
+          title={o.title}
+          aria-pressed={typeof value === 'string' ? o.key === value : value.includes(o.key)}
+          onClick={() => onChange(o.key)}
+        >
           {o.label}
         </button>
       ))}
