@@ -38,7 +38,7 @@ function featureZone(feature) {
             {
               regex: `^(\\.\\./)+(${forbidden.join('|')})(/|$)`,
               message:
-                'A feature imports only the shared folders (api, demo, theme, icons, sessions, ui); only frame composes features.',
+                'A feature imports only the shared folders (api, demo, theme, icons, sessions, session-window, ui); only frame composes features.',
             },
           ],
         },
@@ -49,7 +49,7 @@ function featureZone(feature) {
 
 /** Shared folders import no feature and no frame. */
 const sharedZone = {
-  files: ['web/{api,demo,theme,icons,sessions,ui}/**/*.{ts,tsx}', 'web/*.{ts,tsx}'],
+  files: ['web/{api,demo,theme,icons,sessions,session-window,ui}/**/*.{ts,tsx}', 'web/*.{ts,tsx}'],
   ignores: ['web/main.tsx', 'web/main.test.tsx'],
   rules: {
     'no-restricted-imports': [

@@ -1,7 +1,8 @@
 import { useCallback, useMemo, useState } from 'react';
 import { api, normaliseAgents, useOfflineSeed } from '../api';
 import { demoAgents, type Agent } from '../demo';
-import { RemoteSessionWindow, useBannerHandOff, useSessionOpener } from '../sessions';
+import { RemoteSessionWindow } from '../session-window';
+import { useBannerHandOff, useSessionOpener } from '../sessions';
 import { ErrorBanner } from '../ui';
 import { AccessToolbar } from './access-toolbar';
 import { toggleSort, type GroupKey, type LayoutKey, type SortDirection, type SortKey } from './columns';

@@ -1,5 +1,4 @@
-export { ChannelId, type ChannelFrame, type FramePayload, type SessionGrant, type SessionKind } from './types';
-export { CHANNEL_LOG_LIMIT, SessionChannel, frameLabel } from './channel';
+export type { SessionGrant, SessionKind } from './types';
 export {
   grantFromAnswer,
   openSession,
@@ -13,7 +12,6 @@ export {
   type SessionRequest,
 } from './grants';
 export { MaskedToken } from './masked-token';
-export { RemoteSessionWindow, type RemoteSessionWindowProps } from './remote-session-window';
 export {
   useBannerHandOff,
   useSessionOpener,

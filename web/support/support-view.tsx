@@ -1,7 +1,8 @@
 import { useState } from 'react';
 import { demoActiveSupport, demoQueue, type ActiveSupportSession, type QueueEntry } from '../demo';
 import { Icon } from '../icons';
-import { RemoteSessionWindow, supportJoinGrant, useSessionOpener } from '../sessions';
+import { RemoteSessionWindow } from '../session-window';
+import { supportJoinGrant, useSessionOpener } from '../sessions';
 import { DataTable, ErrorBanner, TextSubmitForm, type TableColumn } from '../ui';
 import { InvitationsPanel } from './invitations-panel';
 import { runningSessionFor } from './support-queue';

@@ -1,4 +1,5 @@
-import { ChannelId, type ChannelFrame, type FrameListener, type FramePayload, type SessionGrant } from './types';
+import type { SessionGrant } from '../sessions';
+import { ChannelId, type ChannelFrame, type FrameListener, type FramePayload } from './channel-types';
 
 export { ChannelId };
 export type { ChannelFrame, FrameListener, FramePayload, SessionGrant };

@@ -1,5 +1,5 @@
 import { frameLabel } from './channel';
-import type { ChannelFrame } from './types';
+import type { ChannelFrame } from './channel-types';
 
 /** The session window lists at most this many frames (independently of the channel's log). */
 export const FRAME_LIST_LIMIT = 41;

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { appendFrame, frameLine } from './frame-log';
-import type { ChannelFrame } from './types';
+import type { ChannelFrame } from './channel-types';
 
 const frame = (n: number): ChannelFrame => ({ channel: 6, payload: { op: `op${n}` }, t: n });
 

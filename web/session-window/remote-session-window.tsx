@@ -1,9 +1,9 @@
 import { Modal } from '../theme';
-import { MaskedToken } from './masked-token';
+import { MaskedToken, type SessionGrant } from '../sessions';
 import { SessionSide } from './session-side';
 import { SessionStage } from './session-stage';
 import { SessionToolbar } from './session-toolbar';
-import type { SessionGrant } from './types';
+
 import { sessionIdText, useRemoteSession } from './use-remote-session';
 
 export interface RemoteSessionWindowProps {

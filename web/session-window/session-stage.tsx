@@ -3,7 +3,7 @@ import { TabPanel } from '../ui';
 import { fileActions, modeTabsId } from './session-options';
 import { STAGE_HEIGHT, STAGE_WIDTH, drawStage, stageStatusLine, type StageView } from './stage-drawing';
 import type { RemoteSession } from './use-remote-session';
-import type { SessionGrant } from './types';
+import type { SessionGrant } from '../sessions';
 
 /** A stage panel: light grey text under a white heading. */
 function StagePanel({ title, children }: { title: string; children: ReactNode }): JSX.Element {

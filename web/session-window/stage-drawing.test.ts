@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { recordingContext } from './canvas-recorder';
+import { recordingContext } from './canvas-recorder.fixture';
 import { drawStage, type StageView } from './stage-drawing';
 
 const view: StageView = { blanked: false, inputControl: false, monitor: 'all', scale: 'Fit to window' };

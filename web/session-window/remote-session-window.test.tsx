@@ -1,9 +1,9 @@
 import { cleanup, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { recordingContext } from './canvas-recorder';
+import { recordingContext } from './canvas-recorder.fixture';
 import { RemoteSessionWindow } from './remote-session-window';
-import type { SessionGrant } from './types';
+import type { SessionGrant } from '../sessions';
 
 const SECRET = 'tok-SECRET-9f2c41';
 const grant: SessionGrant = {

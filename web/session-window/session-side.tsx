@@ -4,7 +4,7 @@ import { TabPanel, TabStrip } from '../ui';
 import { frameLine } from './frame-log';
 import { IconLabel } from './icon-label';
 import { sideTabs, tunnelPresets } from './session-options';
-import type { ChannelFrame } from './types';
+import type { ChannelFrame } from './channel-types';
 import type { RemoteSession } from './use-remote-session';
 
 const sideTabOptions = sideTabs.map((t) => ({ key: t.key, label: <IconLabel icon={t.icon} label={t.label} /> }));

@@ -2,7 +2,8 @@ import { useEffect, useMemo, useState } from 'react';
 import { SessionChannel } from './channel';
 import { appendFrame } from './frame-log';
 import type { ClipboardMode, MonitorKey, ScaleOption, SessionMode, SideTab } from './session-options';
-import type { ChannelFrame, SessionGrant } from './types';
+import type { SessionGrant } from '../sessions';
+import type { ChannelFrame } from './channel-types';
 
 export interface ChatMessage {
   readonly from: 'system' | 'tech';

@@ -1,0 +1,3 @@
+export { ChannelId, type ChannelFrame, type FramePayload } from './channel-types';
+export { CHANNEL_LOG_LIMIT, SessionChannel, frameLabel } from './channel';
+export { RemoteSessionWindow, type RemoteSessionWindowProps } from './remote-session-window';
