@@ -4,6 +4,7 @@ import type { AddressInfo } from 'node:net';
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { ApiClient, ApiError, RequestTimeoutError, api, requestTimeoutMs } from './client';
 import { failureText } from './failure';
+import { PathSegmentError } from './path-segment';
 
 interface Seen {
   method: string;
@@ -250,6 +251,7 @@ describe('endpoint operations', () => {
       '/sessions',
       { machine_id: 'm-srv-002', kind: 'access' },
     ],
+    ['getAgent with a lone surrogate', (c) => c.getAgent('m-\ud800'), 'GET', '/agents/m-%EF%BF%BD', undefined],
     ['getSession', (c) => c.getSession('sess/1 a'), 'GET', '/sessions/sess%2F1%20a', undefined],
     ['approveSession', (c) => c.approveSession('s 1/2'), 'POST', '/sessions/s%201%2F2/approve', undefined],
     ['listAlertRules', (c) => c.listAlertRules(), 'GET', '/alert-rules', undefined],
@@ -273,6 +275,16 @@ describe('endpoint operations', () => {
       expect(JSON.parse(request.body)).toEqual(body);
       expect(request.headers['content-type']).toBe('application/json');
     }
+  });
+
+  it.each([
+    ['getAgent', (c: ApiClient) => c.getAgent('..')],
+    ['getSession', (c: ApiClient) => c.getSession('.')],
+    ['approveSession', (c: ApiClient) => c.approveSession('..')],
+  ])('%s refuses an id that would be a path step, sending nothing', async (_case, call) => {
+    seen = [];
+    await expect(call(client())).rejects.toThrow(PathSegmentError);
+    expect(seen).toEqual([]);
   });
 
   it.each([

@@ -1,4 +1,5 @@
 import type { Agent, AlertRule, ConsoleUser } from '../demo/types';
+import { requiredPathSegment as segment } from './path-segment';
 
 /** The failure raised for every answer whose HTTP status is outside 200 to 299. */
 export class ApiError extends Error {
@@ -65,8 +66,6 @@ function listFrom<T>(body: unknown, name: string): T[] {
 function hasBody(body: RequestInit['body']): boolean {
   return body !== undefined && body !== null && body !== '';
 }
-
-const segment = encodeURIComponent;
 
 /** The console's JSON-over-HTTP client for the server's REST interface. */
 export class ApiClient {
@@ -157,7 +156,7 @@ export class ApiClient {
   }
 
   /** The answer's body, unchecked: normally an Agent. */
-  getAgent(machineId: string): Promise<unknown> {
+  async getAgent(machineId: string): Promise<unknown> {
     return this.request(`/agents/${segment(machineId)}`);
   }
 
@@ -166,12 +165,12 @@ export class ApiClient {
     return this.post('/sessions', { machine_id: machineId, kind });
   }
 
-  getSession(sessionId: string): Promise<unknown> {
+  async getSession(sessionId: string): Promise<unknown> {
     return this.request(`/sessions/${segment(sessionId)}`);
   }
 
   /** Sends no body at all, and so no Content-Type. */
-  approveSession(sessionId: string): Promise<unknown> {
+  async approveSession(sessionId: string): Promise<unknown> {
     return this.post(`/sessions/${segment(sessionId)}/approve`);
   }
 

@@ -31,7 +31,7 @@ describe('presentationJoinCode', () => {
 });
 
 describe('presentationJoinLink', () => {
-  it.each<[string, { session_id?: string }, string]>([
+  it.each<[string, { session_id?: string }, string | null]>([
     [
       'the session id as it is, then the join code',
       { session_id: 'sess-2001' },
@@ -51,6 +51,14 @@ describe('presentationJoinLink', () => {
       { session_id: 'sitzung ä1' },
       'rookvale://present/sitzung%20%C3%A41?code=TZU-NG1',
     ],
+    ['a lone surrogate is sent as U+FFFD', { session_id: 's1\ud800' }, 'rookvale://present/s1%EF%BF%BD?code=S1R-OOK'],
+    [
+      'NUL and right-to-left marks are encoded',
+      { session_id: '\u0000\u202eab' },
+      'rookvale://present/%00%E2%80%AEab?code=ABR-OOK',
+    ],
+    ['"." cannot form a link', { session_id: '.' }, null],
+    ['".." cannot form a link', { session_id: '..' }, null],
   ])('%s', (_case, grant, link) => {
     expect(presentationJoinLink(grant)).toBe(link);
   });

@@ -1,3 +1,4 @@
+import { pathSegment } from '../api/path-segment';
 import type { SessionGrant } from '../sessions/types';
 import { supportPortalHost } from '../settings';
 
@@ -20,11 +21,12 @@ export function presentationJoinCode(sessionId: string | undefined): string {
 }
 
 /**
- * The link attendees open to join a presentation. The session id is one encoded path segment,
- * so a server id holding "?", "#", "/" or "&" cannot change the link; a grant without one gives
- * an empty segment.
+ * The link attendees open to join a presentation, or null when the session id cannot form one
+ * ("." or ".."). The session id is one encoded path segment, so a server id holding "?", "#",
+ * "/" or "&" cannot change the link; a grant without one gives an empty segment.
  */
-export function presentationJoinLink(grant: Pick<SessionGrant, 'session_id'>): string {
+export function presentationJoinLink(grant: Pick<SessionGrant, 'session_id'>): string | null {
   const sessionId = grant.session_id ?? '';
-  return `rookvale://present/${encodeURIComponent(sessionId)}?code=${presentationJoinCode(sessionId)}`;
+  const segment = pathSegment(sessionId);
+  return segment === null ? null : `rookvale://present/${segment}?code=${presentationJoinCode(sessionId)}`;
 }

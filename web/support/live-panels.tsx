@@ -71,7 +71,7 @@ export function LivePresentation(props: LivePresentationProps): JSX.Element {
               <dt>join code</dt>
               <dd>{presentationJoinCode(grant.session_id)}</dd>
               <dt>join link</dt>
-              <dd>{link}</dd>
+              <dd>{link ?? <span className="muted">— (this session id cannot form a link)</span>}</dd>
               <dt>session_id</dt>
               <dd>{grant.session_id ?? '—'}</dd>
               <dt>rendezvous_url</dt>
@@ -82,7 +82,12 @@ export function LivePresentation(props: LivePresentationProps): JSX.Element {
               </dd>
             </dl>
             <div className="toolbar" style={{ marginTop: '0.75rem' }}>
-              <button type="button" className="btn secondary" onClick={() => copyText(link)}>
+              <button
+                type="button"
+                className="btn secondary"
+                disabled={link === null}
+                onClick={() => link !== null && copyText(link)}
+              >
                 Copy link
               </button>
               <button type="button" className="btn secondary" onClick={onEnd}>

@@ -187,3 +187,20 @@ describe('joining an existing presentation', () => {
     expect(await navigator.clipboard.readText()).toBe('rookvale://present/join-XYZ-789?code=XYZ-789');
   });
 });
+
+describe('a grant with a hostile session id', () => {
+  it.each([
+    ['a lone surrogate', '\ud800', 'join link: rookvale://present/%EF%BF%BD?code=ROO-KVL', true],
+    ['a path step', '..', 'join link: — (this session id cannot form a link)', false],
+  ])('%s still goes live with its join facts', async (_case, sessionId, linkFact, canCopy) => {
+    vi.spyOn(api, 'createSession').mockResolvedValue({ ...serverGrant, session_id: sessionId });
+    const user = userEvent.setup();
+    render(<PresentationView />);
+
+    await user.click(startButton());
+
+    await screen.findByRole('heading', { name: 'Ops walkthrough — live' });
+    expect(facts()).toContain(linkFact);
+    expect(screen.getByRole('button', { name: 'Copy link' })).toHaveProperty('disabled', !canCopy);
+  });
+});
