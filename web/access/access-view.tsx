@@ -1,7 +1,7 @@
 import { useCallback, useMemo, useState } from 'react';
 import { api, normaliseAgents, useOfflineSeed } from '../api';
 import { demoAgents, type Agent } from '../demo';
-import { RemoteSessionWindow } from '../session-window';
+import { ContainedSessionWindow } from '../session-window';
 import { useBannerHandOff, useSessionOpener } from '../sessions';
 import { ErrorBanner } from '../ui';
 import { AccessToolbar } from './access-toolbar';
@@ -90,7 +90,7 @@ export function AccessView(): JSX.Element {
         )}
       </div>
       {session.open && (
-        <RemoteSessionWindow key={session.open.seq} session={session.open.grant} onClose={session.close} />
+        <ContainedSessionWindow key={session.open.seq} session={session.open.grant} onClose={session.close} />
       )}
     </div>
   );

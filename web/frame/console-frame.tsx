@@ -1,4 +1,5 @@
 import { useId, useState } from 'react';
+import { ViewBoundary } from '../ui';
 import { Rail } from './rail';
 import { resolveSection, type SectionGroups } from './sections';
 import { TopBar } from './top-bar';
@@ -19,7 +20,9 @@ export function ConsoleFrame({ groups }: { groups: SectionGroups }): JSX.Element
             {label}
           </h2>
           {/* The key discards a view with all its state whenever another section is chosen. */}
-          <Comp key={selected} />
+          <ViewBoundary key={selected} name={label}>
+            <Comp />
+          </ViewBoundary>
         </div>
       </div>
     </div>

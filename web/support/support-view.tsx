@@ -1,7 +1,7 @@
 import { useState } from 'react';
 import { demoActiveSupport, demoQueue, type ActiveSupportSession, type QueueEntry } from '../demo';
 import { Icon } from '../icons';
-import { RemoteSessionWindow } from '../session-window';
+import { ContainedSessionWindow } from '../session-window';
 import { supportJoinGrant, useSessionOpener } from '../sessions';
 import { DataTable, ErrorBanner, TextSubmitForm, type TableColumn } from '../ui';
 import { InvitationsPanel } from './invitations-panel';
@@ -110,7 +110,9 @@ export function SupportView(): JSX.Element {
           onSubmit={(input) => opener.start({ flow: 'support-request', input }, input)}
         />
       </section>
-      {opener.open && <RemoteSessionWindow key={opener.open.seq} session={opener.open.grant} onClose={opener.close} />}
+      {opener.open && (
+        <ContainedSessionWindow key={opener.open.seq} session={opener.open.grant} onClose={opener.close} />
+      )}
     </div>
   );
 }

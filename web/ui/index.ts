@@ -17,4 +17,5 @@ export { SearchField, type SearchFieldProps } from './search-field';
 export { StatusBadge, Tag, statusClass } from './tag';
 export { TextSubmitForm, type TextSubmitFormProps } from './text-submit-form';
 export { ToggleGroup, type ToggleGroupProps, type ToggleOption } from './toggle-group';
+export { ViewBoundary, thrownText, type ViewBoundaryProps } from './view-boundary';
 export { renderAllLimit, useRowWindow, type RowGeometry, type RowWindow } from './use-row-window';
