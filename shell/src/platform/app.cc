@@ -66,7 +66,6 @@ struct Application::State : Page {
   GObjectPtr<WebKitWebContext> context;
   GtkWidget* window = nullptr;    // owned by the toolkit while shown
   WebKitWebView* view = nullptr;  // owned by the window
-  bool mounted = false;
   std::optional<int> exit_status;
 
   State(const AppConfig& c, BuildOptions o) : config(c), options(std::move(o)) {}
