@@ -67,7 +67,7 @@ const sharedZone = {
 };
 
 export default tseslint.config(
-  { ignores: ['dist/**', 'node_modules/**', 'shell/**', 'build/**', 'test-results/**'] },
+  { ignores: ['dist/**', 'node_modules/**', 'shell/**', 'build/**', 'build-*/**', 'test-results/**'] },
   js.configs.recommended,
   ...tseslint.configs.recommended,
   {
