@@ -3,6 +3,7 @@
 import React from 'react';
 
 export const {
+  Component,
   Fragment,
   createElement,
   createContext,
