@@ -1,36 +1,12 @@
-import { fileURLToPath } from 'node:url';
-import type { Plugin } from 'vite';
+import { reactModules } from './scripts/bundle/react-modules.mjs';
 import { defineConfig } from 'vitest/config';
-
-const webDir = fileURLToPath(new URL('./web/', import.meta.url));
-const shims: Readonly<Record<string, string>> = {
-  react: fileURLToPath(new URL('./scripts/bundle/react.js', import.meta.url)),
-  'react/jsx-runtime': fileURLToPath(new URL('./scripts/bundle/jsx-runtime.js', import.meta.url)),
-};
-
-/**
- * In the production bundle, the console's own imports of React and its JSX runtime go
- * through ES module shims (scripts/bundle/), so calls are short local names; React's own
- * modules still import React itself.
- */
-function reactBindings(): Plugin {
-  return {
-    name: 'react-bindings',
-    apply: 'build',
-    enforce: 'pre',
-    resolveId(id, importer) {
-      if (importer?.startsWith(webDir) && Object.hasOwn(shims, id)) return shims[id];
-      return null;
-    },
-  };
-}
 
 // The console is built from web/ into dist/, which the shell compiles into its asset table.
 export default defineConfig({
   root: 'web',
   base: '/',
   publicDir: 'public',
-  plugins: [reactBindings()],
+  plugins: [reactModules()],
   oxc: {
     jsx: { runtime: 'classic', pragma: '_jsxH', pragmaFrag: '_jsxF' },
     jsxInject: "import { createElement as _jsxH, Fragment as _jsxF } from 'react'",
