@@ -99,4 +99,18 @@ std::vector<std::uint8_t> render_icon(int size) {
   return rgba;
 }
 
+std::string window_icon_problem(int width, int height, std::size_t bytes) {
+  constexpr int side = 32;
+  constexpr std::size_t expected = 4096;  // 32 by 32, 4 bytes a pixel
+  if (width != side || height != side) {
+    return "the window icon is " + std::to_string(width) + " by " + std::to_string(height) +
+           " pixels where 32 by 32 are expected";
+  }
+  if (bytes != expected) {
+    return "the window icon's pixel buffer holds " + std::to_string(bytes) +
+           " bytes where 32 by 32 RGBA pixels need " + std::to_string(expected);
+  }
+  return {};
+}
+
 }  // namespace rookvale

@@ -2,7 +2,9 @@
 // One design renders every size, so the window icon and the package icons agree.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace rookvale {
@@ -20,5 +22,10 @@ inline constexpr Rgb icon_fill{37, 99, 235};
 /// 4 bytes a pixel, rows top to bottom. Pixels outside the rounded corners are fully
 /// transparent; edges are anti-aliased.
 std::vector<std::uint8_t> render_icon(int size);
+
+/// Why a buffer of `bytes` bytes cannot be handed over as the window icon of `width` by
+/// `height` RGBA pixels: the icon is 32 by 32, 4 bytes a pixel (4096 bytes). Empty when
+/// it can.
+std::string window_icon_problem(int width, int height, std::size_t bytes);
 
 }  // namespace rookvale

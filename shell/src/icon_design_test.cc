@@ -74,5 +74,20 @@ TEST(IconDesign, LargerSizesHaveTransparentCornersAndOpaqueFill) {
   }
 }
 
+TEST(WindowIconProblem, OnlyA32By32RgbaBufferPasses) {
+  EXPECT_EQ(window_icon_problem(32, 32, 4096), "");
+  EXPECT_EQ(window_icon_problem(32, 32, default_window_icon_rgba().size()), "");
+  EXPECT_EQ(window_icon_problem(32, 32, 4095),
+            "the window icon's pixel buffer holds 4095 bytes where 32 by 32 RGBA pixels need 4096");
+  EXPECT_EQ(window_icon_problem(32, 32, 0),
+            "the window icon's pixel buffer holds 0 bytes where 32 by 32 RGBA pixels need 4096");
+  EXPECT_EQ(window_icon_problem(32, 32, 3072),
+            "the window icon's pixel buffer holds 3072 bytes where 32 by 32 RGBA pixels need 4096");
+  EXPECT_EQ(window_icon_problem(64, 16, 4096),
+            "the window icon is 64 by 16 pixels where 32 by 32 are expected");
+  EXPECT_EQ(window_icon_problem(-32, -32, 4096),
+            "the window icon is -32 by -32 pixels where 32 by 32 are expected");
+}
+
 }  // namespace
 }  // namespace rookvale

@@ -3,7 +3,8 @@
 // Prints "mounted" once the console's #root has content, then runs the function in the
 // page and prints "result <JSON>" (exit 0) or "error <text>" (exit 1). Whatever the
 // page posts to window.webkit.messageHandlers.rookvaleProbe is printed as
-// "message <text>" as it arrives.
+// "message <text>" as it arrives, and each context menu about to be shown as
+// "menu <labels>" ("|" between them; nothing after "menu" when none is shown).
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   rookvale::platform::BuildOptions options;
   options.quit_on_sigterm = true;
   options.on_page_message = [](std::string_view text) { print_line("message", text); };
+  options.on_context_menu = [](std::string_view labels) { print_line("menu", labels); };
   options.on_mounted = [body](rookvale::platform::Page& page) {
     print_line("mounted", "");
     page.run_async_script(body, [&page](bool ok, const std::string& result) {

@@ -1,6 +1,7 @@
 #include "x11_session.h"
 
 #include <X11/Xatom.h>
+#include <X11/extensions/XTest.h>
 
 #include <fstream>
 #include <thread>
@@ -226,6 +227,22 @@ void save_png(const Screenshot& shot, const std::string& path) {
   const auto png = encode_png(image);
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+}
+
+Window X11Session::root() const { return DefaultRootWindow(display_); }
+
+void X11Session::click(int x, int y, unsigned button) {
+  XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+  XTestFakeButtonEvent(display_, button, True, CurrentTime);
+  XTestFakeButtonEvent(display_, button, False, CurrentTime);
+  XFlush(display_);
+}
+
+void X11Session::press_key(KeySym keysym) {
+  const KeyCode code = XKeysymToKeycode(display_, keysym);
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  XFlush(display_);
 }
 
 }  // namespace rookvale::testing

@@ -67,6 +67,14 @@ class X11Session {
   /// Asks the window to close, as a window manager's close button does.
   void request_close(Window window);
 
+  /// The whole screen, menus and other pop-ups included.
+  [[nodiscard]] Window root() const;
+  /// Clicks `button` (1 left, 3 right) at `x`, `y` on the screen, as a user's mouse
+  /// does (XTest).
+  void click(int x, int y, unsigned button);
+  /// Presses and releases the key `keysym`, as a user's keyboard does (XTest).
+  void press_key(KeySym keysym);
+
  private:
   Display* display_ = nullptr;
 };

@@ -12,8 +12,10 @@
 #include "appearance.h"
 #include "asset_scheme.h"
 #include "build_hooks.h"
+#include "containment.h"
 #include "fatal.h"
 #include "glib_ptr.h"
+#include "icon_design.h"
 #include "languages.h"
 
 namespace rookvale::platform {
@@ -125,6 +127,10 @@ struct Application::State : Page {
     }
 
     const auto& icon = config.icon;
+    if (const auto problem = window_icon_problem(icon.width, icon.height, icon.rgba.size());
+        !problem.empty()) {
+      fail(problem);
+    }
     const GObjectPtr<GdkPixbuf> pixbuf{gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
                                                                 icon.width, icon.height, icon.width * 4,
                                                                 nullptr, nullptr)};
@@ -149,6 +155,7 @@ struct Application::State : Page {
       fail("the webview of window \"" + std::string{config.window.label} + "\" could not be created");
     }
     view = WEBKIT_WEB_VIEW(widget);
+    contain_webview(view, config, options.on_context_menu);
     gtk_container_add(GTK_CONTAINER(window), widget);
     if (options.automation) {
       // Ending the WebDriver session closes the view; the program ends with it.

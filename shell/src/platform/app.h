@@ -70,6 +70,9 @@ struct BuildOptions {
   std::function<void(Page&)> on_mounted;
   /// Called with each string the page posts to window.webkit.messageHandlers.rookvaleProbe.
   std::function<void(std::string_view)> on_page_message;
+  /// Called with the item labels of each context menu the page is about to show, "|"
+  /// between them; "" when no menu is shown.
+  std::function<void(std::string_view)> on_context_menu;
   /// End the main loop (exit status 0) on SIGTERM instead of dying by the signal.
   bool quit_on_sigterm = false;
   /// Lets WebKitWebDriver drive the window (the automation build): automation allowed on

@@ -1,0 +1,187 @@
+#include "containment.h"
+
+#include <gio/gio.h>
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "glib_ptr.h"
+#include "webview_policy.h"
+
+namespace rookvale::platform {
+
+namespace {
+
+struct Containment {
+  std::string product;
+  std::string scheme;
+  std::string host;
+  RefusalLog refusals;
+  std::function<void(std::string_view)> on_menu;
+};
+
+void write_line(std::string_view product, std::string_view text) {
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(product.size()), product.data(),
+               static_cast<int>(text.size()), text.data());
+  std::fflush(stderr);
+}
+
+struct Launch {
+  std::string product;
+  std::string address;
+};
+
+void open_outside(const Containment& containment, const std::string& address, GtkWidget* widget) {
+  const GObjectPtr<GdkAppLaunchContext> launch_context{
+      gdk_display_get_app_launch_context(gtk_widget_get_display(widget))};
+  auto launch = std::make_unique<Launch>(Launch{containment.product, address});
+  g_app_info_launch_default_for_uri_async(
+      address.c_str(), G_APP_LAUNCH_CONTEXT(launch_context.get()), nullptr,
+      [](GObject* /*source*/, GAsyncResult* result, gpointer data) {
+        const std::unique_ptr<Launch> done{static_cast<Launch*>(data)};
+        ErrorOut error;
+        if (g_app_info_launch_default_for_uri_finish(result, error.out()) == FALSE) {
+          write_line(done->product,
+                     "could not open \"" + printable_address(done->address) + "\": " + error.message());
+        }
+      },
+      launch.release());
+}
+
+// Loads, hands on or refuses `action`'s address; true when the engine may load it.
+bool decide(Containment& containment, WebKitWebView* view, WebKitNavigationAction* action,
+            AddressRequest request) {
+  const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string address = uri == nullptr ? std::string{} : std::string{uri};
+  switch (decide_address(address, request, containment.scheme, containment.host)) {
+    case AddressOutcome::load:
+      return true;
+    case AddressOutcome::open_outside:
+      open_outside(containment, address, GTK_WIDGET(view));
+      return false;
+    case AddressOutcome::refuse: {
+      const auto line = containment.refusals.line_for(
+          request == AddressRequest::new_window ? "a new window for" : "navigation to", address);
+      if (!line.empty()) {
+        write_line(containment.product, line);
+      }
+      return false;
+    }
+  }
+  return false;
+}
+
+// Navigations, and new windows asked for by a link's target.
+gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                          gpointer data) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+      type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    return FALSE;  // responses: the engine's own handling
+  }
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const auto request = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ? AddressRequest::new_window
+                                                                             : AddressRequest::navigation;
+  if (decide(*static_cast<Containment*>(data), view, action, request)) {
+    webkit_policy_decision_use(decision);
+  } else {
+    webkit_policy_decision_ignore(decision);
+  }
+  return TRUE;
+}
+
+// New windows asked for by window.open, which skip the policy decision: none is made.
+GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer data) {
+  decide(*static_cast<Containment*>(data), view, action, AddressRequest::new_window);
+  return nullptr;
+}
+
+MenuItem menu_item_of(WebKitContextMenuItem* item) {
+  if (webkit_context_menu_item_is_separator(item) != FALSE) {
+    return MenuItem::separator;
+  }
+  switch (webkit_context_menu_item_get_stock_action(item)) {
+    case WEBKIT_CONTEXT_MENU_ACTION_CUT:
+      return MenuItem::cut;
+    case WEBKIT_CONTEXT_MENU_ACTION_COPY:
+      return MenuItem::copy;
+    case WEBKIT_CONTEXT_MENU_ACTION_PASTE:
+      return MenuItem::paste;
+    case WEBKIT_CONTEXT_MENU_ACTION_SELECT_ALL:
+      return MenuItem::select_all;
+    default:
+      return MenuItem::other;
+  }
+}
+
+std::string label_of(WebKitContextMenuItem* item) {
+  if (webkit_context_menu_item_is_separator(item) != FALSE) {
+    return "-";
+  }
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  GtkAction* action = webkit_context_menu_item_get_action(item);
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  std::string label;
+  if (action != nullptr) {
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    const gchar* raw = gtk_action_get_label(action);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    label = raw == nullptr ? "" : raw;
+  }
+  std::erase(label, '_');  // mnemonics
+  return label;
+}
+
+gboolean on_context_menu(WebKitWebView* /*view*/, WebKitContextMenu* menu, GdkEvent* /*event*/,
+                         WebKitHitTestResult* hit, gpointer data) {
+  const auto& containment = *static_cast<Containment*>(data);
+  const guint where = webkit_hit_test_result_get_context(hit);
+  const MenuContext context{.editable = (where & WEBKIT_HIT_TEST_RESULT_CONTEXT_EDITABLE) != 0U,
+                            .selection = (where & WEBKIT_HIT_TEST_RESULT_CONTEXT_SELECTION) != 0U};
+  std::vector<WebKitContextMenuItem*> items;
+  std::vector<MenuItem> offered;
+  for (GList* link = webkit_context_menu_get_items(menu); link != nullptr; link = link->next) {
+    auto* item = static_cast<WebKitContextMenuItem*>(link->data);
+    items.push_back(item);
+    offered.push_back(menu_item_of(item));
+  }
+  const auto kept = kept_menu_items(offered, context);
+  std::string labels;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (next < kept.size() && kept[next] == i) {
+      ++next;
+      if (containment.on_menu) {
+        labels += labels.empty() ? "" : "|";
+        labels += label_of(items[i]);
+      }
+    } else {
+      webkit_context_menu_remove(menu, items[i]);
+    }
+  }
+  if (containment.on_menu) {
+    containment.on_menu(labels);
+  }
+  return kept.empty() ? TRUE : FALSE;  // TRUE: no menu at all
+}
+
+}  // namespace
+
+void contain_webview(WebKitWebView* view, const AppConfig& config,
+                     std::function<void(std::string_view)> on_menu) {
+  auto containment = std::make_unique<Containment>();
+  containment->product = std::string{config.identity.product_name};
+  containment->scheme = std::string{config.origin.scheme};
+  containment->host = std::string{config.origin.host};
+  containment->on_menu = std::move(on_menu);
+  Containment* shared = containment.get();
+  connect_owning(view, "decide-policy", G_CALLBACK(on_decide_policy), std::move(containment));
+  g_signal_connect(view, "create", G_CALLBACK(on_create), shared);
+  g_signal_connect(view, "context-menu", G_CALLBACK(on_context_menu), shared);
+}
+
+}  // namespace rookvale::platform

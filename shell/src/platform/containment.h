@@ -1,0 +1,23 @@
+// Keeps the console's webview on the console: the navigation policy, new windows and
+// the context menu (decided in ../webview_policy.h).
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <string_view>
+
+#include "app.h"
+
+namespace rookvale::platform {
+
+/// Decides every navigation and new-window request of `view` (the asset scheme's own
+/// origin loads; https, mailto and "rookvale:" addresses go to the desktop's default
+/// handler; the rest is refused, each refused address written once to standard error
+/// under `config`'s product name), and trims its context menus to the editing items.
+/// `on_menu`, when set, gets the labels of each menu shown (joined by "|", empty when
+/// none is shown).
+void contain_webview(WebKitWebView* view, const AppConfig& config,
+                     std::function<void(std::string_view)> on_menu = {});
+
+}  // namespace rookvale::platform

@@ -1,0 +1,148 @@
+#include "webview_policy.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace rookvale {
+
+namespace {
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Bytes a webview never leaves unescaped in an address it reports.
+bool has_space_or_control(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte == 0x7F;
+  });
+}
+
+struct Parts {
+  std::string_view scheme;
+  bool has_authority = false;
+  std::string_view authority;  // between "//" and the first "/", "?" or "#"
+};
+
+// Splits off the scheme (a letter, then letters, digits, "+", "-" or ".") and the
+// authority; false when there is no valid scheme.
+bool split(std::string_view address, Parts& parts) {
+  const auto colon = address.find(':');
+  if (colon == std::string_view::npos || colon == 0 || !is_alpha(address[0])) {
+    return false;
+  }
+  parts.scheme = address.substr(0, colon);
+  if (!std::all_of(parts.scheme.begin(), parts.scheme.end(),
+                   [](char c) { return is_alpha(c) || is_digit(c) || c == '+' || c == '-' || c == '.'; })) {
+    return false;
+  }
+  const std::string_view rest = address.substr(colon + 1);
+  if (rest.starts_with("//")) {
+    parts.has_authority = true;
+    const std::string_view after = rest.substr(2);
+    parts.authority = after.substr(0, after.find_first_of("/?#"));
+  }
+  return true;
+}
+
+}  // namespace
+
+AddressOutcome decide_address(std::string_view address, AddressRequest request,
+                              std::string_view origin_scheme, std::string_view origin_host) {
+  Parts parts;
+  if (has_space_or_control(address) || !split(address, parts)) {
+    return AddressOutcome::refuse;
+  }
+  if (equal_ignoring_case(parts.scheme, origin_scheme)) {
+    const bool own_origin = parts.has_authority && equal_ignoring_case(parts.authority, origin_host);
+    return own_origin && request == AddressRequest::navigation ? AddressOutcome::load
+                                                               : AddressOutcome::refuse;
+  }
+  if (equal_ignoring_case(parts.scheme, "https")) {
+    return parts.has_authority && !parts.authority.empty() ? AddressOutcome::open_outside
+                                                           : AddressOutcome::refuse;
+  }
+  if (equal_ignoring_case(parts.scheme, "mailto") || equal_ignoring_case(parts.scheme, "rookvale")) {
+    return AddressOutcome::open_outside;
+  }
+  return AddressOutcome::refuse;
+}
+
+std::string printable_address(std::string_view address, std::size_t limit) {
+  std::string out;
+  const bool cut = address.size() > limit;
+  for (const char c : address.substr(0, limit)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      std::array<char, 5> escaped{};
+      std::snprintf(escaped.data(), escaped.size(), "\\x%02X", static_cast<unsigned>(byte));
+      out += escaped.data();
+    } else {
+      out += c;
+    }
+  }
+  if (cut) {
+    out += "…";
+  }
+  return out;
+}
+
+std::string RefusalLog::line_for(std::string_view what, std::string_view address) {
+  const std::string shown = printable_address(address);
+  if (seen_.contains(shown)) {
+    return {};
+  }
+  if (seen_.size() >= capacity_) {
+    if (full_noted_) {
+      return {};
+    }
+    full_noted_ = true;
+    return "further refusals are not written";
+  }
+  seen_.insert(shown);
+  return "refused " + std::string{what} + " \"" + shown + "\"";
+}
+
+std::vector<std::size_t> kept_menu_items(const std::vector<MenuItem>& offered, MenuContext context) {
+  const auto keeps = [&](MenuItem item) {
+    switch (item) {
+      case MenuItem::copy:
+        return context.editable || context.selection;
+      case MenuItem::cut:
+      case MenuItem::paste:
+      case MenuItem::select_all:
+        return context.editable;
+      case MenuItem::separator:
+      case MenuItem::other:
+        return false;
+    }
+    return false;
+  };
+  std::vector<std::size_t> kept;
+  constexpr auto none = static_cast<std::size_t>(-1);
+  std::size_t separator = none;  // one that stands after a kept item
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    if (offered[i] == MenuItem::separator) {
+      if (!kept.empty() && separator == none) {
+        separator = i;
+      }
+    } else if (keeps(offered[i])) {
+      if (separator != none) {
+        kept.push_back(separator);
+        separator = none;
+      }
+      kept.push_back(i);
+    }
+  }
+  return kept;
+}
+
+}  // namespace rookvale

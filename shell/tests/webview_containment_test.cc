@@ -1,0 +1,191 @@
+// The console's webview stays on the console: navigation and new windows, through the
+// probe build of the shell with a fake desktop handler, and its context menus, opened
+// by a user's right click.
+#include <X11/keysym.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <thread>
+
+#include "display_test_support.h"
+#include "x11_session.h"
+
+namespace rookvale::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// Makes a fake program the desktop's default handler for https, mailto and rookvale:
+// addresses of the user in `home`; it writes each address it is asked to open as a line
+// of the file it returns.
+std::filesystem::path install_fake_launcher(const std::filesystem::path& home) {
+  auto opened = home / "opened.txt";
+  const auto launcher = home / "fake-launcher";
+  std::ofstream(launcher) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
+  std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
+  std::filesystem::create_directories(home / "data" / "applications");
+  std::ofstream(home / "data" / "applications" / "fake-launcher.desktop")
+      << "[Desktop Entry]\nType=Application\nName=Fake launcher\nExec=" << launcher.string()
+      << " %u\nMimeType=x-scheme-handler/https;x-scheme-handler/mailto;x-scheme-handler/rookvale;\n";
+  std::ofstream(home / "config" / "mimeapps.list")
+      << "[Default Applications]\nx-scheme-handler/https=fake-launcher.desktop\n"
+         "x-scheme-handler/mailto=fake-launcher.desktop\nx-scheme-handler/rookvale=fake-launcher.desktop\n";
+  return opened;
+}
+
+class WebviewContainment : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ROOKVALE_REQUIRE_DISPLAY();
+    ASSERT_FALSE(bus.address().empty()) << "dbus-daemon did not start";
+    ASSERT_TRUE(x11.connected());
+    home = make_temp_dir("rookvale-home");
+    env = isolated_environment(home);
+    env["DBUS_SESSION_BUS_ADDRESS"] = bus.address();
+  }
+
+  struct Outcome {
+    std::string result;  // "result <json>" or "error <text>"
+    std::vector<std::string> menus;
+    std::string errors;  // the shell's standard error
+  };
+
+  // Runs `script` in the probe's page once the console has mounted; `on_message` sees
+  // every message the page posts (with the shell's process id), `on_menu` every menu.
+  Outcome probe(const std::string& script,
+                const std::function<void(const std::string&, ChildProcess&)>& on_message = {}) {
+    ChildProcess shell({ROOKVALE_PROBE_PROGRAM, script}, env);
+    Outcome outcome;
+    while (auto line = shell.read_line(90s)) {
+      if (line->starts_with("message ") && on_message) {
+        on_message(line->substr(8), shell);
+      } else if (*line == "menu" || line->starts_with("menu ")) {
+        outcome.menus.push_back(line->size() > 5 ? line->substr(5) : "");
+      } else if (line->starts_with("result ") || line->starts_with("error ")) {
+        outcome.result = *line;
+        break;
+      }
+    }
+    const auto status = shell.wait(20s);
+    EXPECT_TRUE(status && WIFEXITED(*status)) << shell.error_output();
+    outcome.errors = shell.error_output();
+    if (outcome.result.empty()) {
+      ADD_FAILURE() << "the probe gave no result\n" << outcome.errors;
+    }
+    return outcome;
+  }
+
+  PrivateBus bus;
+  X11Session x11;
+  std::filesystem::path home;
+  Env env;
+};
+
+// The lines of the shell's standard error that tell what it refused.
+std::vector<std::string> refusals_in(const std::string& errors) {
+  std::vector<std::string> found;
+  for (const auto& line : lines_of(errors)) {
+    if (line.find(": refused ") != std::string::npos ||
+        line.find(": further refusals") != std::string::npos) {
+      found.push_back(line);
+    }
+  }
+  return found;
+}
+
+TEST_F(WebviewContainment, TheConsoleStaysAndTheDesktopOpensWhatATechnicianWould) {
+  const auto opened = install_fake_launcher(home);
+  // Each step gets its own moment: a later change of location would cancel an earlier
+  // one still waiting for its decision. A new window needs a user's click (the engine
+  // blocks pop-ups a script opens by itself): the page covers itself with a button that
+  // runs the step, and asks the test to click it.
+  const std::string script = R"js(
+    const pause = () => new Promise((r) => setTimeout(r, 400));
+    const start = location.href;
+    const follow = (href, target) => {
+      const a = document.createElement('a');
+      a.href = href;
+      if (target) a.target = target;
+      document.body.append(a);
+      a.click();
+      a.remove();
+    };
+    const clicked = (step) => () => new Promise((resolve) => {
+      const cover = document.createElement('button');
+      cover.style.cssText = 'position:fixed;inset:0;z-index:2147483647;opacity:0';
+      cover.addEventListener('click', () => { cover.remove(); step(); resolve(); }, {once: true});
+      document.body.append(cover);
+      window.webkit.messageHandlers.rookvaleProbe.postMessage('click');
+    });
+    const steps = [
+      () => { location.href = 'https://support.example/set-location'; },
+      clicked(() => { window.open('mailto:tech@example.com?subject=open-window'); }),
+      () => follow('rookvale://present/s-1?code=123456'),
+      clicked(() => follow('https://support.example/blank-target', '_blank')),
+      () => { location.href = 'http://127.0.0.1:8080/'; },
+      () => { location.href = 'ftp://files.example/twice'; },
+      () => { location.href = 'ftp://files.example/twice'; },
+      clicked(() => { window.open('file:///etc/passwd'); }),
+      () => follow('data:text/html,away'),
+      () => { location.assign('rookvale-asset://elsewhere/'); },
+      clicked(() => { window.open('/index.html'); }),
+    ];
+    for (const step of steps) {
+      await step();
+      await pause();
+    }
+    return [location.href === start, document.getElementById('root').childElementCount > 0];
+  )js";
+  const auto outcome = probe(script, [&](const std::string& message, ChildProcess& shell) {
+    ASSERT_EQ(message, "click");
+    const auto window = x11.wait_for_window(shell.pid(), 10s);
+    ASSERT_TRUE(window);
+    const auto area = x11.geometry(*window);
+    x11.click(area.x + area.width / 2, area.y + area.height / 2, 1);
+  });
+  EXPECT_EQ(outcome.result, "result [true,true]") << outcome.errors;
+
+  std::vector<std::string> asked;
+  for (int i = 0; i < 50 && asked.size() < 4; ++i) {
+    asked = lines_of(read_file(opened));
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_EQ(asked, (std::vector<std::string>{
+                       "https://support.example/set-location", "mailto:tech@example.com?subject=open-window",
+                       "rookvale://present/s-1?code=123456", "https://support.example/blank-target"}));
+  const std::string refused = "RookVale Technician Console: refused ";
+  EXPECT_EQ(refusals_in(outcome.errors),
+            (std::vector<std::string>{refused + "navigation to \"http://127.0.0.1:8080/\"",
+                                      refused + "navigation to \"ftp://files.example/twice\"",
+                                      refused + "a new window for \"file:///etc/passwd\"",
+                                      refused + "navigation to \"data:text/html,away\"",
+                                      refused + "navigation to \"rookvale-asset://elsewhere/\"",
+                                      refused + "a new window for \"rookvale-asset://console/index.html\""}))
+      << outcome.errors;
+  std::cout << "[ shell's standard error ]\n"
+            << outcome.errors << "[ the fake launcher was asked to open ]\n";
+  for (const auto& address : asked) {
+    std::cout << address << '\n';
+  }
+}
+
+}  // namespace
+}  // namespace rookvale::testing
