@@ -187,5 +187,63 @@ TEST_F(WebviewContainment, TheConsoleStaysAndTheDesktopOpensWhatATechnicianWould
   }
 }
 
+TEST_F(WebviewContainment, ARightClickOffersOnlyEditing) {
+  // The page shows where to click; a user's right click opens the menu, which the test
+  // photographs and closes with Escape while the page waits.
+  const std::string script = R"js(
+    const post = (m) => window.webkit.messageHandlers.rookvaleProbe.postMessage(m);
+    const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+    const rightClick = async (name, x, y) => {
+      post(`${name} ${Math.round(x)} ${Math.round(y)}`);
+      await pause(2500);
+    };
+    const centre = async (name, element) => {
+      const box = element.getBoundingClientRect();
+      await rightClick(name, box.left + box.width / 2, box.top + box.height / 2);
+    };
+    const field = document.querySelector('input[type=search], input[type=text], input:not([type])');
+    field.focus();
+    field.value = 'rv-host-01';
+    await centre('field', field);
+    field.blur();
+
+    const text = document.createElement('p');
+    text.textContent = 'Selected text on the page';
+    text.style.cssText = 'position:fixed;left:400px;top:300px;margin:0;padding:8px;z-index:10;font-size:20px';
+    document.body.append(text);
+    getSelection().selectAllChildren(text);
+    await centre('selection', text);
+    getSelection().removeAllRanges();
+    text.remove();
+
+    await rightClick('elsewhere', innerWidth - 60, innerHeight - 60);
+    return location.href;
+  )js";
+  std::vector<std::string> places;
+  const auto outcome = probe(script, [&](const std::string& message, ChildProcess& shell) {
+    std::istringstream in(message);
+    std::string place;
+    int x = 0;
+    int y = 0;
+    in >> place >> x >> y;
+    places.push_back(place);
+    const auto window = x11.wait_for_window(shell.pid(), 10s);
+    ASSERT_TRUE(window);
+    const auto area = x11.geometry(*window);
+    x11.click(area.x + x, area.y + y, 3);
+    std::this_thread::sleep_for(1s);
+    save_png(x11.screenshot(x11.root()), (test_output_dir() / ("context-menu-" + place + ".png")).string());
+    x11.press_key(XK_Escape);
+  });
+  EXPECT_EQ(outcome.result, R"(result "rookvale-asset://console/index.html")") << outcome.errors;
+  EXPECT_EQ(places, (std::vector<std::string>{"field", "selection", "elsewhere"}));
+  // What the engine was left to show at each place; nothing at all elsewhere.
+  EXPECT_EQ(outcome.menus, (std::vector<std::string>{"Cut|Copy|Paste|-|Select All", "Copy", ""}));
+  std::cout << "[ menus shown ]\n";
+  for (std::size_t i = 0; i < outcome.menus.size() && i < places.size(); ++i) {
+    std::cout << places[i] << ": " << (outcome.menus[i].empty() ? "(no menu)" : outcome.menus[i]) << '\n';
+  }
+}
+
 }  // namespace
 }  // namespace rookvale::testing
