@@ -45,6 +45,8 @@ const keyCodes: Record<string, string> = {
   ArrowRight: '\uE014',
   ArrowDown: '\uE015',
   Delete: '\uE017',
+  F1: '\uE031',
+  F11: '\uE03B',
 };
 
 export function keyCode(key: string): string {
@@ -176,16 +178,18 @@ export class WebDriverSession {
   }
 
   /** Presses and releases one key on whatever has focus. */
+  /** Presses a key, or a chord written as Playwright does ("Alt+1", "Control+f"). */
   async pressKey(key: string): Promise<void> {
-    const value = keyCode(key);
+    const parts = key.length > 1 && key.includes('+') ? key.split('+') : [key];
+    const values = parts.map((p) => keyCode(p === '' ? '+' : p));
     await this.send('POST', '/actions', {
       actions: [
         {
           type: 'key',
           id: 'keyboard',
           actions: [
-            { type: 'keyDown', value },
-            { type: 'keyUp', value },
+            ...values.map((value) => ({ type: 'keyDown', value })),
+            ...values.reverse().map((value) => ({ type: 'keyUp', value })),
           ],
         },
       ],

@@ -1,13 +1,6 @@
 import { Icon } from '../icons';
-import {
-  addField,
-  editField,
-  formFieldTypes,
-  isFormFieldType,
-  moveField,
-  removeField,
-  type FormField,
-} from './form-fields';
+import { useUndoableRemove } from '../ui';
+import { addField, editField, formFieldTypes, isFormFieldType, moveField, type FormField } from './form-fields';
 
 type Fields = readonly FormField[];
 
@@ -22,8 +15,11 @@ const moves = [
   ['Down', '↓', 1],
 ] as const;
 
-/** The customer details form builder: one row per field, reordered and removed in place. */
+const fieldKey = (f: FormField): string => f.id;
+
+/** The customer details form builder: one row per field, reordered and removed in place (with Undo). */
 export function FormBuilder({ fields, onChange }: FormBuilderProps): JSX.Element {
+  const remove = useUndoableRemove(onChange, fieldKey);
   return (
     <section className="panel">
       <h3>Customer Details form builder</h3>
@@ -31,7 +27,7 @@ export function FormBuilder({ fields, onChange }: FormBuilderProps): JSX.Element
         Fields the customer fills before joining the queue (text / paragraph / choice). Reorder or remove.
       </p>
       {fields.map((f, i) => (
-        <div key={f.id} className="cond-row">
+        <div key={f.id} className="cond-row" data-row="">
           <input
             type="text"
             aria-label={`Label of field ${i + 1}`}
@@ -71,7 +67,7 @@ export function FormBuilder({ fields, onChange }: FormBuilderProps): JSX.Element
             className="btn secondary icon-btn"
             title="Remove"
             aria-label="Remove"
-            onClick={() => onChange((list) => removeField(list, f.id))}
+            onClick={(e) => remove(f, i, `Field "${f.label}"`, e.currentTarget)}
           >
             <Icon name="trash" size={14} aria-hidden="true" />
           </button>
@@ -80,6 +76,7 @@ export function FormBuilder({ fields, onChange }: FormBuilderProps): JSX.Element
       <button
         type="button"
         className="btn secondary"
+        data-main-action=""
         onClick={() => {
           const now = Date.now();
           onChange((list) => addField(list, now));

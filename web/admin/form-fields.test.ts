@@ -1,13 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import {
-  addField,
-  editField,
-  initialFormFields,
-  isFormFieldType,
-  moveField,
-  newFieldId,
-  removeField,
-} from './form-fields';
+import { addField, editField, initialFormFields, isFormFieldType, moveField, newFieldId } from './form-fields';
 
 const ids = (fields: readonly { id: string }[]): string[] => fields.map((f) => f.id);
 
@@ -27,12 +19,8 @@ describe('moveField', () => {
 });
 
 describe('editing the list', () => {
-  it('removes only the field with that id, down to an empty list', () => {
-    let fields = removeField(initialFormFields, 'f2');
-    expect(ids(fields)).toEqual(['f1', 'f3']);
-    fields = removeField(removeField(fields, 'f1'), 'f3');
-    expect(fields).toEqual([]);
-    expect(addField(fields, 1000)).toEqual([{ id: 'f1000', label: 'New field', type: 'text' }]);
+  it('adds a new text field, also to an empty list', () => {
+    expect(addField([], 1000)).toEqual([{ id: 'f1000', label: 'New field', type: 'text' }]);
   });
 
   it('edits only the field with that id', () => {

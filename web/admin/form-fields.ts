@@ -24,10 +24,6 @@ export function moveField(fields: readonly FormField[], index: number, step: -1 
   return next;
 }
 
-export function removeField(fields: readonly FormField[], id: string): readonly FormField[] {
-  return fields.filter((f) => f.id !== id);
-}
-
 /** Changes only the field with that id. */
 export function editField(
   fields: readonly FormField[],

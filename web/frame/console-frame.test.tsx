@@ -1,5 +1,5 @@
-import { beforeEach, describe, expect, it } from 'vitest';
-import { render, screen, within } from '@testing-library/react';
+import { beforeEach, describe, expect, it, vi } from 'vitest';
+import { cleanup, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { demoNotifications, demoTelemetry } from '../demo';
 import { applyTheme } from '../theme/theme';
@@ -160,5 +160,85 @@ describe('top bar', () => {
     expect(within(group).getByRole('button', { name: /Light$/ })).toHaveAttribute('aria-pressed', 'true');
     expect(within(group).getByRole('button', { name: /Dark$/ })).toHaveAttribute('aria-pressed', 'false');
     expect(document.documentElement).toHaveAttribute('data-theme', 'light');
+  });
+});
+
+describe('keyboard shortcuts', () => {
+  it.each([
+    ['{Alt>}1{/Alt}', 'Access'],
+    ['{Alt>}3{/Alt}', 'Support'],
+    ['{Alt>}8{/Alt}', 'Admin'],
+    ['{Alt>}9{/Alt}', 'Notifications'],
+    ['{Alt>}0{/Alt}', 'Options'],
+  ])('%s selects %s and puts the focus on its rail item', async (keys, heading) => {
+    const { user, title } = renderFrame();
+    await user.keyboard(keys);
+    expect(title()).toHaveTextContent(heading);
+    expect(document.activeElement).toHaveAttribute('aria-current', 'true');
+  });
+
+  it('Ctrl+F and "/" focus the section\'s search field; Escape there clears it', async () => {
+    const { user, item } = renderFrame();
+    await user.click(item('History'));
+    const search = screen.getByRole('searchbox', { name: 'Search sessions' });
+    await user.keyboard('{Control>}f{/Control}');
+    expect(search).toHaveFocus();
+    await user.keyboard('abc');
+    expect(search).toHaveValue('abc');
+    await user.keyboard('{Escape}');
+    expect(search).toHaveValue('');
+    search.blur();
+    await user.keyboard('/');
+    expect(search).toHaveFocus();
+    expect(search).toHaveValue('');
+  });
+
+  it('"?" and F1 open the list of shortcuts, Escape closes it and the focus comes back', async () => {
+    const { user, item } = renderFrame();
+    await user.click(item('Admin'));
+    await user.keyboard('?');
+    const dialog = screen.getByRole('dialog', { name: 'Keyboard shortcuts' });
+    expect(within(dialog).getByText('Alt+1 … Alt+9, Alt+0')).toBeInTheDocument();
+    expect(within(dialog).getByRole('button', { name: 'Close' })).toHaveFocus();
+    await user.keyboard('{Alt>}1{/Alt}');
+    expect(screen.getByRole('heading', { level: 2 })).toHaveTextContent('Admin');
+    await user.keyboard('{Escape}');
+    expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
+    expect(item('Admin')).toHaveFocus();
+    await user.keyboard('{F1}');
+    expect(screen.getByRole('dialog', { name: 'Keyboard shortcuts' })).toBeInTheDocument();
+  });
+
+  it('"/" and "?" type into a text field as usual', async () => {
+    const { user, item } = renderFrame();
+    await user.click(item('History'));
+    const search = screen.getByRole('searchbox', { name: 'Search sessions' });
+    await user.click(search);
+    await user.keyboard('a/?');
+    expect(search).toHaveValue('a/?');
+    expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
+  });
+});
+
+describe('remembered section', () => {
+  it('opens the last section chosen; an unknown stored key opens Access', async () => {
+    const first = renderFrame();
+    await first.user.click(first.item('Toolboxes'));
+    expect(localStorage.getItem('rookvale_section')).toBe('toolboxes');
+    cleanup();
+    expect(renderFrame().title()).toHaveTextContent('Toolboxes');
+    cleanup();
+    localStorage.setItem('rookvale_section', 'nonsense');
+    expect(renderFrame().title()).toHaveTextContent('Access');
+  });
+
+  it('still switches sections when storage refuses', async () => {
+    const spy = vi.spyOn(Storage.prototype, 'setItem').mockImplementation(() => {
+      throw new DOMException('refused', 'QuotaExceededError');
+    });
+    const { user, item, title } = renderFrame();
+    await user.click(item('Alerts'));
+    expect(title()).toHaveTextContent('Alerts');
+    spy.mockRestore();
   });
 });

@@ -1,18 +1,45 @@
-import { useId, useState } from 'react';
-import { ViewBoundary } from '../ui';
+import { useId, useRef, useState } from 'react';
+import { NoticeArea, ViewBoundary, clearNotice, readStoredChoice, writeStored } from '../ui';
 import { Rail } from './rail';
 import { resolveSection, type SectionGroups } from './sections';
+import { ShortcutsDialog } from './shortcuts-dialog';
 import { TopBar } from './top-bar';
+import { useShortcuts } from './use-shortcuts';
+
+/** Local-storage key of the last section chosen, which the next start opens. */
+export const sectionStorageKey = 'rookvale_section';
 
 /** The console's one page: rail, top bar and the selected section's view under its title. */
 export function ConsoleFrame({ groups }: { groups: SectionGroups }): JSX.Element {
-  const [selected, setSelected] = useState('access');
+  const keys = [...groups.upper, ...groups.lower].map((s) => s.key);
+  const [selected, setSelected] = useState(() => readStoredChoice(sectionStorageKey, keys, 'access'));
+  const [help, setHelp] = useState(false);
   const { label, Comp } = resolveSection(groups, selected);
   const titleId = useId();
   const panelId = useId();
+  const railRef = useRef<HTMLElement>(null);
+
+  const select = (key: string): void => {
+    if (key === selected) return;
+    setSelected(key);
+    writeStored(sectionStorageKey, key);
+    // An Undo offered by the view that goes would act on nothing.
+    clearNotice();
+  };
+  useShortcuts({
+    keys,
+    onSection: (key) => {
+      select(key);
+      // The view that had the focus goes: the section's rail item takes it.
+      railRef.current?.querySelector<HTMLElement>(`[data-section="${key}"]`)?.focus();
+    },
+    onHelp: () => setHelp(true),
+    panel: () => document.getElementById(panelId),
+  });
+
   return (
     <div className="app-shell">
-      <Rail groups={groups} selected={selected} onSelect={setSelected} panelId={panelId} />
+      <Rail groups={groups} selected={selected} onSelect={select} panelId={panelId} railRef={railRef} />
       <div className="main-col">
         <TopBar />
         <div className="tab-body" id={panelId} role="tabpanel" aria-labelledby={titleId}>
@@ -25,6 +52,8 @@ export function ConsoleFrame({ groups }: { groups: SectionGroups }): JSX.Element
           </ViewBoundary>
         </div>
       </div>
+      <NoticeArea />
+      {help && <ShortcutsDialog onClose={() => setHelp(false)} />}
     </div>
   );
 }

@@ -1,3 +1,4 @@
+import type { Ref } from 'react';
 import { Icon } from '../icons';
 import { handleTabListKey } from '../ui';
 import type { Section, SectionGroups } from './sections';
@@ -8,6 +9,7 @@ interface RailProps {
   onSelect: (key: string) => void;
   /** The id of the panel that shows the selected section. */
   panelId: string;
+  railRef?: Ref<HTMLElement>;
 }
 
 interface RailItemProps {
@@ -28,6 +30,7 @@ function RailItem({ section, selected, onSelect, panelId }: RailItemProps): JSX.
       aria-current={selected ? 'true' : 'false'}
       aria-selected={selected}
       aria-controls={panelId}
+      data-section={section.key}
       tabIndex={selected ? 0 : -1}
       title={name}
       onClick={() => onSelect(section.key)}
@@ -44,12 +47,13 @@ function RailItem({ section, selected, onSelect, panelId }: RailItemProps): JSX.
  * tabs: the arrow keys, Home and End move the focus along the rail, Enter or a click
  * selects (choosing a section rebuilds its view, so the focus alone does not).
  */
-export function Rail({ groups, selected, onSelect, panelId }: RailProps): JSX.Element {
+export function Rail({ groups, selected, onSelect, panelId, railRef }: RailProps): JSX.Element {
   const item = (s: Section): JSX.Element => (
     <RailItem key={s.key} section={s} selected={s.key === selected} onSelect={onSelect} panelId={panelId} />
   );
   return (
     <nav
+      ref={railRef}
       className="rail"
       role="tablist"
       aria-label="Console sections"

@@ -29,6 +29,7 @@ export function RemoteSessionWindow({ session, onClose }: RemoteSessionWindowPro
       className={s.full ? 'full' : undefined}
       label="Remote session"
       style={s.full ? fullSize : undefined}
+      escapeCloses={false}
     >
       <header className="modal-head">
         <h3 style={{ margin: 0 }}>

@@ -17,6 +17,7 @@ const fullWidth = { width: '100%', boxSizing: 'border-box' } as const;
 /**
  * The dialog that creates or edits an invitation. Only the name and the expiry text are
  * saved; visibility (left to the drop-down itself) and the e-mail recipient stay in the dialog.
+ * It opens on the name field; Enter in a one-line field saves, Escape cancels.
  */
 export function InvitationEditor({ invitation, onSave, onCancel }: InvitationEditorProps): JSX.Element {
   const [name, setName] = useState(invitation.name);
@@ -29,58 +30,66 @@ export function InvitationEditor({ invitation, onSave, onCancel }: InvitationEdi
   return (
     <Modal onClose={onCancel} label={title}>
       <DialogHeader title={title} onCancel={onCancel} />
-      <dl className="kv" style={{ gridTemplateColumns: '140px 1fr' }}>
-        <dt>
-          <label htmlFor={`${id}-name`}>name</label>
-        </dt>
-        <dd>
-          <input id={`${id}-name`} style={fullWidth} value={name} onChange={(e) => setName(e.target.value)} />
-        </dd>
-        <dt>code</dt>
-        <dd>{invitation.code}</dd>
-        <dt>connection link</dt>
-        <dd>{link}</dd>
-        <dt>
-          <label htmlFor={`${id}-expires`}>expires</label>
-        </dt>
-        <dd>
-          <input id={`${id}-expires`} value={expires} onChange={(e) => setExpires(e.target.value)} />
-        </dd>
-        <dt>
-          <label htmlFor={`${id}-visibility`}>visibility</label>
-        </dt>
-        <dd>
-          <select id={`${id}-visibility`} className="select">
-            {VISIBILITIES.map((v) => (
-              <option key={v}>{v}</option>
-            ))}
-          </select>
-        </dd>
-        <dt>
-          <label htmlFor={`${id}-email`}>email to</label>
-        </dt>
-        <dd>
-          <input
-            id={`${id}-email`}
-            type="email"
-            style={fullWidth}
-            placeholder="customer@example.com"
-            value={email}
-            onChange={(e) => setEmail(e.target.value)}
-          />
-        </dd>
-      </dl>
-      <div className="toolbar" style={{ marginTop: '0.75rem' }}>
-        <button type="button" className="btn" onClick={() => onSave({ name, expires })}>
-          Save
-        </button>
-        <button type="button" className="btn secondary" onClick={() => copyText(link)}>
-          <Icon name="send" size={15} aria-hidden /> Copy link
-        </button>
-        <button type="button" className="btn secondary" title="Send email invitation" disabled={email.trim() === ''}>
-          <Icon name="send" size={15} aria-hidden /> Email invite
-        </button>
-      </div>
+      {/* Enter in a one-line field saves, as Save does. */}
+      <form
+        onSubmit={(e) => {
+          e.preventDefault();
+          onSave({ name, expires });
+        }}
+      >
+        <dl className="kv" style={{ gridTemplateColumns: '140px 1fr' }}>
+          <dt>
+            <label htmlFor={`${id}-name`}>name</label>
+          </dt>
+          <dd>
+            <input id={`${id}-name`} style={fullWidth} value={name} onChange={(e) => setName(e.target.value)} />
+          </dd>
+          <dt>code</dt>
+          <dd>{invitation.code}</dd>
+          <dt>connection link</dt>
+          <dd>{link}</dd>
+          <dt>
+            <label htmlFor={`${id}-expires`}>expires</label>
+          </dt>
+          <dd>
+            <input id={`${id}-expires`} value={expires} onChange={(e) => setExpires(e.target.value)} />
+          </dd>
+          <dt>
+            <label htmlFor={`${id}-visibility`}>visibility</label>
+          </dt>
+          <dd>
+            <select id={`${id}-visibility`} className="select">
+              {VISIBILITIES.map((v) => (
+                <option key={v}>{v}</option>
+              ))}
+            </select>
+          </dd>
+          <dt>
+            <label htmlFor={`${id}-email`}>email to</label>
+          </dt>
+          <dd>
+            <input
+              id={`${id}-email`}
+              type="email"
+              style={fullWidth}
+              placeholder="customer@example.com"
+              value={email}
+              onChange={(e) => setEmail(e.target.value)}
+            />
+          </dd>
+        </dl>
+        <div className="toolbar" style={{ marginTop: '0.75rem' }}>
+          <button type="submit" className="btn">
+            Save
+          </button>
+          <button type="button" className="btn secondary" onClick={() => copyText(link)}>
+            <Icon name="send" size={15} aria-hidden /> Copy link
+          </button>
+          <button type="button" className="btn secondary" title="Send email invitation" disabled={email.trim() === ''}>
+            <Icon name="send" size={15} aria-hidden /> Email invite
+          </button>
+        </div>
+      </form>
     </Modal>
   );
 }

@@ -2,11 +2,15 @@ import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { supportPortalHost } from '../settings';
+import { NoticeArea, clearNotice } from '../ui';
 import { InvitationsPanel } from './invitations-panel';
 
 afterEach(() => {
   vi.restoreAllMocks();
+  clearNotice();
 });
+
+const notice = (): HTMLElement => screen.getByRole('status');
 
 function rows(): string[][] {
   return within(screen.getByRole('table', { name: 'Invitations' }))
@@ -35,20 +39,59 @@ describe('the invitations', () => {
     expect(rows()).toEqual(demoRows);
   });
 
-  it('Send copies the join link', async () => {
+  it('Send copies the join link and says Copied', async () => {
     const user = userEvent.setup();
-    render(<InvitationsPanel />);
+    render(
+      <>
+        <InvitationsPanel />
+        <NoticeArea />
+      </>,
+    );
     await user.click(within(rowOf('Vendor access')).getByRole('button', { name: 'Send' }));
     expect(await navigator.clipboard.readText()).toBe(`https://${supportPortalHost}/join?code=TMP-2563`);
+    expect(notice()).toHaveTextContent('Copied');
   });
 
-  it('Send without a clipboard does nothing and shows nothing', async () => {
+  it('Send without a clipboard says Could not copy and changes nothing else', async () => {
     const user = userEvent.setup();
     vi.spyOn(navigator, 'clipboard', 'get').mockReturnValue(undefined as unknown as Clipboard);
-    const { container } = render(<InvitationsPanel />);
-    const before = container.innerHTML;
+    render(
+      <>
+        <InvitationsPanel />
+        <NoticeArea />
+      </>,
+    );
     await user.click(within(rowOf('Vendor access')).getByRole('button', { name: 'Send' }));
-    expect(container.innerHTML).toBe(before);
+    expect(notice()).toHaveTextContent('Could not copy');
+    expect(rows()).toEqual(demoRows);
+  });
+
+  it('delete moves the focus to the next row, offers Undo, and Undo brings the row back in place', async () => {
+    const user = userEvent.setup();
+    render(
+      <>
+        <InvitationsPanel />
+        <NoticeArea />
+      </>,
+    );
+    await user.click(screen.getByRole('button', { name: 'Delete Onboarding — Finance' }));
+    expect(rows()).toEqual([demoRows[1]]);
+    expect(screen.getByRole('button', { name: 'Delete Vendor access (temp)' })).toHaveFocus();
+    expect(notice()).toHaveTextContent('Invitation "Onboarding — Finance" removed · Undo');
+    expect(notice()).toHaveAttribute('aria-live', 'polite');
+    await user.click(within(notice()).getByRole('button', { name: 'Undo' }));
+    expect(rows()).toEqual(demoRows);
+    expect(screen.getByRole('button', { name: 'Delete Onboarding — Finance' })).toHaveFocus();
+    expect(notice()).toBeEmptyDOMElement();
+  });
+
+  it('after the last row goes the focus falls back to the previous row, then to Create', async () => {
+    const user = userEvent.setup();
+    render(<InvitationsPanel />);
+    await user.click(screen.getByRole('button', { name: 'Delete Vendor access (temp)' }));
+    expect(screen.getByRole('button', { name: 'Delete Onboarding — Finance' })).toHaveFocus();
+    await user.keyboard('{Enter}');
+    expect(screen.getByRole('button', { name: 'Create' })).toHaveFocus();
   });
 
   it('delete removes only that invitation', async () => {
@@ -84,6 +127,23 @@ describe('the invitation editor', () => {
 
     expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
     expect(rows()).toEqual(demoRows);
+  });
+
+  it('opens on the name field; Escape cancels, Enter in a one-line field saves', async () => {
+    const user = userEvent.setup();
+    render(<InvitationsPanel />);
+    await user.click(within(rowOf('Onboarding')).getByRole('button', { name: 'Edit' }));
+    expect(field('name')).toHaveFocus();
+    await user.keyboard(' X{Escape}');
+    expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
+    expect(rows()).toEqual(demoRows);
+    expect(within(rowOf('Onboarding')).getByRole('button', { name: 'Edit' })).toHaveFocus();
+    await user.keyboard('{Enter}');
+    await user.click(field('expires'));
+    await user.clear(field('expires'));
+    await user.keyboard('soon{Enter}');
+    expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
+    expect(rows()[0]).toEqual([...demoRows[0].slice(0, 4), 'soon']);
   });
 
   it('Save of an edited invitation keeps its place, code and creation time', async () => {

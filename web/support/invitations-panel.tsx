@@ -1,15 +1,21 @@
 import { useState } from 'react';
 import { demoInvitations, type Invitation } from '../demo';
 import { Icon } from '../icons';
-import { DataTable, copyText, formatLocalDate, type TableColumn } from '../ui';
+import { DataTable, copyText, formatLocalDate, useUndoableRemove, type TableColumn } from '../ui';
 import { InvitationEditor } from './invitation-editor';
 import { newInvitation, saveInvitation, type PendingInvitation } from './invitations';
 import { invitationJoinLink } from './join-links';
 
-/** Panel "Invitations": the stored invitations, kept in the view, with Create, Send, Edit and delete. */
+const invitationKey = (inv: Invitation): string => inv.id;
+
+/**
+ * Panel "Invitations": the stored invitations, kept in the view, with Create, Send, Edit
+ * and delete (at once, with Undo in the notice).
+ */
 export function InvitationsPanel(): JSX.Element {
   const [invitations, setInvitations] = useState<readonly Invitation[]>(demoInvitations);
   const [pending, setPending] = useState<PendingInvitation | null>(null);
+  const remove = useUndoableRemove(setInvitations, invitationKey);
 
   const columns: TableColumn<Invitation>[] = [
     { key: 'name', header: 'Name', cell: (inv) => inv.name },
@@ -44,7 +50,7 @@ export function InvitationsPanel(): JSX.Element {
             style={{ marginLeft: '0.35rem' }}
             aria-label={`Delete ${inv.name}`}
             title="Delete"
-            onClick={() => setInvitations((list) => list.filter((i) => i.id !== inv.id))}
+            onClick={(e) => remove(inv, invitations.indexOf(inv), `Invitation "${inv.name}"`, e.currentTarget)}
           >
             <Icon name="trash" size={14} aria-hidden />
           </button>
@@ -60,6 +66,7 @@ export function InvitationsPanel(): JSX.Element {
         <button
           type="button"
           className="btn"
+          data-main-action=""
           onClick={() => setPending(newInvitation(invitations, new Date().toISOString()))}
         >
           <Icon name="plus" size={15} aria-hidden /> Create

@@ -3,10 +3,12 @@ import { demoActiveSupport, demoQueue, type ActiveSupportSession, type QueueEntr
 import { Icon } from '../icons';
 import { ContainedSessionWindow } from '../session-window';
 import { supportJoinGrant, useSessionOpener } from '../sessions';
-import { DataTable, ErrorBanner, TextSubmitForm, type TableColumn } from '../ui';
+import { DataTable, ErrorBanner, TextSubmitForm, useUndoableRemove, type TableColumn } from '../ui';
 import { InvitationsPanel } from './invitations-panel';
 import { runningSessionFor } from './support-queue';
 import { durationText, waitingText } from './support-texts';
+
+const sessionKey = (s: ActiveSupportSession): string => s.id;
 
 /** The Support section: the waiting customers, the running sessions, invitations and Connect by code. */
 export function SupportView(): JSX.Element {
@@ -16,6 +18,7 @@ export function SupportView(): JSX.Element {
   // Entries whose take is under way or done. React renders a click's update before the
   // next click, so the second click of a double-click finds its entry here and is ignored.
   const [taking, setTaking] = useState<ReadonlySet<string>>(new Set());
+  const terminate = useUndoableRemove(setRunning, sessionKey);
 
   // A taken customer moves to the running sessions once its session opens (the server's grant or a stub).
   const take = (entry: QueueEntry): void => {
@@ -60,7 +63,7 @@ export function SupportView(): JSX.Element {
             type="button"
             className="btn danger"
             style={{ marginLeft: '0.4rem' }}
-            onClick={() => setRunning((r) => r.filter((x) => x.id !== s.id))}
+            onClick={(e) => terminate(s, running.indexOf(s), `Session with ${s.customer}`, e.currentTarget)}
           >
             Terminate
           </button>

@@ -4,7 +4,7 @@ import { fireEvent, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { Modal } from './modal';
 
-function setup(props: { wide?: boolean; className?: string } = {}) {
+function setup(props: { wide?: boolean; className?: string; escapeCloses?: boolean } = {}) {
   const onClose = vi.fn();
   render(
     <Modal onClose={onClose} label="Edit rule" {...props}>
@@ -30,11 +30,43 @@ describe('Modal', () => {
     expect(onClose).toHaveBeenCalledTimes(1);
   });
 
-  it('never closes on clicks inside or on keys', async () => {
+  it('never closes on clicks inside or on keys other than Escape', async () => {
     const { onClose, dialog } = setup();
     await userEvent.click(dialog);
     await userEvent.click(screen.getByRole('button', { name: 'Inside' }));
+    await userEvent.type(screen.getByRole('textbox', { name: 'Name' }), 'x{Enter}');
+    expect(onClose).not.toHaveBeenCalled();
+  });
+
+  it('closes on Escape like Cancel, unless told not to', async () => {
+    const { onClose } = setup();
+    await userEvent.keyboard('{Escape}');
+    expect(onClose).toHaveBeenCalledTimes(1);
+  });
+
+  it('keeps a window whose closing ends something open on Escape, with the focus on its panel', async () => {
+    const { onClose, dialog } = setup({ escapeCloses: false });
+    expect(dialog).toHaveFocus();
     await userEvent.type(screen.getByRole('textbox', { name: 'Name' }), 'x{Escape}');
+    expect(onClose).not.toHaveBeenCalled();
+  });
+
+  it('leaves Escape to a field that uses it (a search field clearing itself)', async () => {
+    const onClose = vi.fn();
+    render(
+      <Modal onClose={onClose} label="Search">
+        <input
+          aria-label="Find"
+          onKeyDown={(e) => {
+            if (e.key === 'Escape') {
+              e.preventDefault();
+              e.stopPropagation();
+            }
+          }}
+        />
+      </Modal>,
+    );
+    await userEvent.keyboard('{Escape}');
     expect(onClose).not.toHaveBeenCalled();
   });
 
@@ -82,6 +114,50 @@ describe('Modal focus', () => {
     await user.keyboard('{Enter}');
     expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
     expect(screen.getByRole('button', { name: 'Open' })).toHaveFocus();
+  });
+
+  it('focuses the first field when nothing is marked', () => {
+    render(
+      <Modal onClose={() => {}} label="Form">
+        <button>Cancel</button>
+        <input aria-label="Name" disabled />
+        <select aria-label="Kind" />
+      </Modal>,
+    );
+    expect(screen.getByRole('combobox', { name: 'Kind' })).toHaveFocus();
+  });
+
+  it('gives the focus to the same control of the next row when the opener has gone', async () => {
+    function Rows(): JSX.Element {
+      const [rows, setRows] = useState(['a', 'b']);
+      const [open, setOpen] = useState('');
+      return (
+        <ul>
+          {rows.map((r) => (
+            <li key={r} data-row="">
+              <button>Edit {r}</button>
+              <button onClick={() => setOpen(r)}>Take {r}</button>
+            </li>
+          ))}
+          {open && (
+            <Modal
+              onClose={() => {
+                setRows((list) => list.filter((r) => r !== open));
+                setOpen('');
+              }}
+              label="Window"
+            >
+              <button>Inside</button>
+            </Modal>
+          )}
+        </ul>
+      );
+    }
+    const user = userEvent.setup();
+    render(<Rows />);
+    await user.click(screen.getByRole('button', { name: 'Take a' }));
+    await user.keyboard('{Escape}');
+    expect(screen.getByRole('button', { name: 'Take b' })).toHaveFocus();
   });
 
   it('focuses the dialog itself when nothing inside asks for the focus', async () => {

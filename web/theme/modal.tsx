@@ -7,6 +7,7 @@ import {
   type ReactNode,
   type RefObject,
 } from 'react';
+import { focusSpot, focusablesIn, spotOf } from '../ui/focus-spot';
 
 export interface ModalProps {
   onClose: () => void;
@@ -16,21 +17,21 @@ export interface ModalProps {
   label?: string;
   /** Inline adjustments of the panel, such as a view's full-size mode. */
   style?: CSSProperties;
+  /**
+   * Whether Escape closes the dialog like its Cancel (default), and whether opening it
+   * focuses its first field (default) rather than the panel. A window whose closing ends
+   * something, such as a remote session, turns both off.
+   */
+  escapeCloses?: boolean;
   children?: ReactNode;
 }
 
-const focusable =
-  'a[href], button:not([disabled]), input:not([disabled]), select:not([disabled]), textarea:not([disabled]), [tabindex]:not([tabindex="-1"])';
-
-/** The panel's focusable elements, in the Tab order of the document. */
-function focusableIn(panel: HTMLElement): HTMLElement[] {
-  return Array.from(panel.querySelectorAll<HTMLElement>(focusable));
-}
+const fieldSelector = 'input:not([disabled]):not([type="hidden"]), select:not([disabled]), textarea:not([disabled])';
 
 /** Keeps Tab and Shift+Tab inside the panel, wrapping at either end. */
 function keepTabInside(e: KeyboardEvent<HTMLDivElement>): void {
   if (e.key !== 'Tab') return;
-  const items = focusableIn(e.currentTarget);
+  const items = focusablesIn(e.currentTarget);
   if (items.length === 0) {
     e.preventDefault();
     return;
@@ -47,31 +48,75 @@ function keepTabInside(e: KeyboardEvent<HTMLDivElement>): void {
   }
 }
 
+// The element that last had the focus: a button disabled while its request ran (a
+// session being opened) has lost it by the time the dialog opens, and still opened it.
+let lastFocused: HTMLElement | null = null;
+if (typeof document !== 'undefined') {
+  document.addEventListener('focusin', (e) => {
+    if (e.target instanceof HTMLElement) lastFocused = e.target;
+  });
+}
+
+/** The element that opened a dialog: the one with the focus, or the one that had it last. */
+function openerOf(active: Element | null): HTMLElement | null {
+  if (active instanceof HTMLElement && active !== document.body) return active;
+  return lastFocused?.isConnected ? lastFocused : null;
+}
+
 /**
- * Moves the focus into the panel when it opens (to an element marked `data-autofocus`, or
- * the panel itself) and gives it back to the element that had it when the panel closes.
+ * Moves the focus into the panel when it opens (to an element marked `data-autofocus`,
+ * else the first field unless `toField` is off, else the panel) and, when it closes,
+ * gives it back to the element that opened it, or to that element's row once it cannot
+ * take it (gone or disabled), or to the same place in the next row.
  */
-function useFocusInside(panel: RefObject<HTMLDivElement>): void {
+function useFocusInside(panel: RefObject<HTMLDivElement>, toField: boolean): void {
   useEffect(() => {
-    const opener = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    const opener = openerOf(document.activeElement);
+    const row = opener?.closest<HTMLElement>('[data-row]') ?? null;
+    const spot = spotOf(opener);
     const el = panel.current;
-    if (el) (el.querySelector<HTMLElement>('[data-autofocus]') ?? el).focus();
+    if (el) {
+      const first =
+        el.querySelector<HTMLElement>('[data-autofocus]') ??
+        (toField ? el.querySelector<HTMLElement>(fieldSelector) : null);
+      (first ?? el).focus();
+    }
     return () => {
-      if (opener?.isConnected) opener.focus();
+      if (opener?.isConnected && !opener.matches(':disabled')) opener.focus();
+      else if (row?.isConnected && row.tabIndex >= 0) row.focus();
+      else if (spot) focusSpot(spot);
     };
-  }, [panel]);
+  }, [panel, toField]);
 }
 
 /**
  * The one modal block: a backdrop over the whole window holding a panel. A click on the
  * backdrop itself calls `onClose`; clicks inside the panel never do, and neither does a
  * press that starts inside (selecting text in a field) and is released over the backdrop.
- * The focus moves in when it opens, Tab stays inside, and the focus returns on close.
+ * The focus moves in when it opens, Tab stays inside, Escape closes it (unless
+ * `escapeCloses` is off) and the focus returns on close.
  */
-export function Modal({ onClose, wide, className, label, style, children }: ModalProps): JSX.Element {
+export function Modal({
+  onClose,
+  wide,
+  className,
+  label,
+  style,
+  escapeCloses = true,
+  children,
+}: ModalProps): JSX.Element {
   const pressedInside = useRef(false);
   const panel = useRef<HTMLDivElement>(null);
-  useFocusInside(panel);
+  useFocusInside(panel, escapeCloses);
+  const onKeyDown = (e: KeyboardEvent<HTMLDivElement>): void => {
+    if (e.key === 'Escape' && escapeCloses && !e.defaultPrevented) {
+      e.preventDefault();
+      e.stopPropagation();
+      onClose();
+      return;
+    }
+    keepTabInside(e);
+  };
   const onMouseDown = (e: MouseEvent<HTMLDivElement>): void => {
     pressedInside.current = e.target !== e.currentTarget;
   };
@@ -90,7 +135,7 @@ export function Modal({ onClose, wide, className, label, style, children }: Moda
         aria-label={label}
         style={style}
         tabIndex={-1}
-        onKeyDown={keepTabInside}
+        onKeyDown={onKeyDown}
       >
         {children}
       </div>

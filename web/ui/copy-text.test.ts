@@ -1,18 +1,27 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { copyText } from './copy-text';
+import { clearNotice, useNotice } from './notice';
+import { renderHook } from '@testing-library/react';
 
 function setClipboard(clipboard: unknown): void {
   Object.defineProperty(navigator, 'clipboard', { value: clipboard, configurable: true });
 }
 
-describe('copyText', () => {
-  afterEach(() => setClipboard(undefined));
+const noticeText = (): string | undefined => renderHook(() => useNotice()).result.current?.text;
 
-  it('writes the text within the same call, so the gesture still counts', () => {
+describe('copyText', () => {
+  afterEach(() => {
+    setClipboard(undefined);
+    clearNotice();
+  });
+
+  it('writes the text within the same call, so the gesture still counts, then says Copied', async () => {
     const writeText = vi.fn(() => Promise.resolve());
     setClipboard({ writeText });
     copyText('https://portal.example/j/123');
     expect(writeText).toHaveBeenCalledWith('https://portal.example/j/123');
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(noticeText()).toBe('Copied');
   });
 
   it.each<[string, unknown]>([
@@ -27,7 +36,7 @@ describe('copyText', () => {
         },
       },
     ],
-  ])('ignores %s silently', async (_case, clipboard) => {
+  ])('says Could not copy for %s, without throwing', async (_case, clipboard) => {
     setClipboard(clipboard);
     const unhandled = vi.fn();
     process.on('unhandledRejection', unhandled);
@@ -35,5 +44,6 @@ describe('copyText', () => {
     await new Promise((resolve) => setTimeout(resolve, 0));
     process.off('unhandledRejection', unhandled);
     expect(unhandled).not.toHaveBeenCalled();
+    expect(noticeText()).toBe('Could not copy');
   });
 });

@@ -1,13 +1,23 @@
+import { showNotice } from './notice';
+
 /**
- * Writes `text` to the clipboard. Call it synchronously inside the click handler, so the
- * engine sees the user's gesture. A missing clipboard or a refused write is ignored: the
- * console has nothing better to offer and the text stays on screen to copy by hand.
+ * Writes `text` to the clipboard and tells the outcome in the notice area: "Copied", or
+ * "Could not copy" for a missing clipboard or a refused write (the text stays on screen to
+ * copy by hand). Call it synchronously inside the click handler, so the engine sees the
+ * user's gesture.
  */
 export function copyText(text: string): void {
+  const refused = (): void => showNotice('Could not copy');
+  let pending: Promise<void> | undefined;
   try {
-    const pending = globalThis.navigator?.clipboard?.writeText(text);
-    if (pending) pending.catch(() => {});
+    pending = globalThis.navigator?.clipboard?.writeText(text);
   } catch {
-    // A clipboard that throws outright is a refusal like any other.
+    refused();
+    return;
   }
+  if (!pending) {
+    refused();
+    return;
+  }
+  pending.then(() => showNotice('Copied'), refused);
 }

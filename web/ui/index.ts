@@ -19,3 +19,17 @@ export { TextSubmitForm, type TextSubmitFormProps } from './text-submit-form';
 export { ToggleGroup, type ToggleGroupProps, type ToggleOption } from './toggle-group';
 export { ViewBoundary, thrownText, type ViewBoundaryProps } from './view-boundary';
 export { renderAllLimit, useRowWindow, type RowGeometry, type RowWindow } from './use-row-window';
+export { focusSpot, focusablesIn, spotOf, useAfterRender, type FocusSpot, type FocusWork } from './focus-spot';
+export { readStored, readStoredChoice, writeStored } from './local-store';
+export {
+  NoticeArea,
+  clearNotice,
+  runNoticeAction,
+  showNotice,
+  showRemoved,
+  undoNoticeMs,
+  useNotice,
+  type Notice,
+  type NoticeAction,
+} from './notice';
+export { restoreAt, useUndoableRemove } from './undoable-remove';

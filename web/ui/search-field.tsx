@@ -6,15 +6,25 @@ export interface SearchFieldProps {
   onChange: (value: string) => void;
 }
 
-/** A search box that narrows a list as the technician types. */
+/**
+ * A search box that narrows a list as the technician types. Escape clears it (and goes no
+ * further, so a dialog around it stays open); Ctrl+F and "/" find it by `data-search`.
+ */
 export function SearchField({ label, placeholder, value, onChange }: SearchFieldProps): JSX.Element {
   return (
     <input
       type="search"
+      data-search=""
       aria-label={label}
       placeholder={placeholder}
       value={value}
       onChange={(e) => onChange(e.target.value)}
+      onKeyDown={(e) => {
+        if (e.key !== 'Escape' || value === '') return;
+        e.preventDefault();
+        e.stopPropagation();
+        onChange('');
+      }}
     />
   );
 }
