@@ -145,4 +145,39 @@ std::vector<std::size_t> kept_menu_items(const std::vector<MenuItem>& offered, M
   return kept;
 }
 
+std::string menu_css_from_page_colours(std::string_view colours) {
+  std::vector<std::string_view> values;
+  while (!colours.empty()) {
+    const auto start = colours.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+      break;
+    }
+    colours.remove_prefix(start);
+    const auto end = colours.find(' ');
+    values.push_back(colours.substr(0, end));
+    colours.remove_prefix(end == std::string_view::npos ? colours.size() : end);
+  }
+  const auto is_hex_colour = [](std::string_view value) {
+    const auto digits = value.substr(1);
+    return value.starts_with('#') &&
+           (digits.size() == 3 || digits.size() == 4 || digits.size() == 6 || digits.size() == 8) &&
+           std::all_of(digits.begin(), digits.end(),
+                       [](char c) { return is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'f'); });
+  };
+  if (values.size() != 6 || !std::all_of(values.begin(), values.end(), is_hex_colour)) {
+    return {};
+  }
+  const std::string panel{values[0]};
+  const std::string text{values[1]};
+  const std::string border{values[2]};
+  const std::string accent{values[3]};
+  const std::string on_accent{values[4]};
+  const std::string muted{values[5]};
+  return "menu, .menu, .context-menu { background-color: " + panel + "; color: " + text +
+         "; border: 1px solid " + border + "; }\n" + "menu menuitem { color: " + text + "; }\n" +
+         "menu menuitem:hover { background-color: " + accent + "; color: " + on_accent + "; }\n" +
+         "menu menuitem:disabled, menu menuitem:disabled label { color: " + muted + "; }\n" +
+         "menu separator { background-color: " + border + "; }\n";
+}
+
 }  // namespace rookvale

@@ -84,4 +84,15 @@ struct MenuContext {
 /// end. An empty result means no menu at all.
 std::vector<std::size_t> kept_menu_items(const std::vector<MenuItem>& offered, MenuContext context);
 
+/// The page's theme colours, in the order the glue reads them from the document root:
+/// its panel, text, border, accent, text on the accent and muted text.
+inline constexpr std::string_view menu_colour_properties =
+    "--panel --fg --border --accent --accent-fg --muted";
+
+/// Style rules that draw the toolkit's menus in the page's colours, from the values of
+/// `menu_colour_properties` separated by spaces. Each must be a hex colour ("#rgb",
+/// "#rgba", "#rrggbb" or "#rrggbbaa"); otherwise, or when any is missing, the rules are
+/// empty and the menus keep the desktop's theme.
+std::string menu_css_from_page_colours(std::string_view colours);
+
 }  // namespace rookvale

@@ -151,5 +151,27 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+TEST(MenuCss, DrawsMenusInThePageColours) {
+  const auto css = menu_css_from_page_colours("#171b21 #e6eaef #2a323d #4c8bf5 #fff #93a1b1");
+  EXPECT_EQ(
+      css,
+      "menu, .menu, .context-menu { background-color: #171b21; color: #e6eaef; border: 1px solid #2a323d; }\n"
+      "menu menuitem { color: #e6eaef; }\n"
+      "menu menuitem:hover { background-color: #4c8bf5; color: #fff; }\n"
+      "menu menuitem:disabled, menu menuitem:disabled label { color: #93a1b1; }\n"
+      "menu separator { background-color: #2a323d; }\n");
+  EXPECT_NE(menu_css_from_page_colours("  #FFF  #1B2733 #d5dce3 #2f6fdb #ffffffff #5c6b7aff "), "");
+}
+
+TEST(MenuCss, AnythingButSixHexColoursKeepsTheDesktopTheme) {
+  for (const char* colours :
+       {"", "#fff #fff #fff #fff #fff", "#fff #fff #fff #fff #fff #fff #fff", "#fff #fff #fff #fff #fff red",
+        "#fff #fff #fff #fff #fff rgb(0,0,0)", "#fff #fff #fff #fff #fff #ff",
+        "#fff #fff #fff #fff #fff #fffff", "#fff #fff #fff #fff #fff #ggg",
+        "#fff #fff #fff #fff #fff #fff;}*{color:red", "#fff #fff #fff #fff #fff #"}) {
+    EXPECT_EQ(menu_css_from_page_colours(colours), "") << colours;
+  }
+}
+
 }  // namespace
 }  // namespace rookvale

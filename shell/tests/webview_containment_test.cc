@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -98,6 +100,27 @@ class WebviewContainment : public ::testing::Test {
   std::filesystem::path home;
   Env env;
 };
+
+// The colour most of the pixels that changed between two screenshots of the screen
+// now have in the area just below and right of `x`, `y` (where a menu opened there is
+// drawn), 0 when nothing changed there.
+std::uint32_t most_common_changed_colour(const Screenshot& before, const Screenshot& after, int x, int y) {
+  std::map<std::uint32_t, int> counts;
+  for (int row = y + 5; row < y + 40 && row < after.height; ++row) {
+    for (int column = x + 5; column < x + 60 && column < after.width; ++column) {
+      const auto i = (static_cast<std::size_t>(row) * static_cast<std::size_t>(after.width) +
+                      static_cast<std::size_t>(column)) *
+                     3;
+      if (before.rgb[i] != after.rgb[i] || before.rgb[i + 1] != after.rgb[i + 1] ||
+          before.rgb[i + 2] != after.rgb[i + 2]) {
+        ++counts[static_cast<std::uint32_t>(after.rgb[i] << 16U | after.rgb[i + 1] << 8U | after.rgb[i + 2])];
+      }
+    }
+  }
+  const auto most = std::max_element(counts.begin(), counts.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  return most == counts.end() ? 0U : most->first;
+}
 
 // The lines of the shell's standard error that tell what it refused.
 std::vector<std::string> refusals_in(const std::string& errors) {
@@ -217,9 +240,14 @@ TEST_F(WebviewContainment, ARightClickOffersOnlyEditing) {
     text.remove();
 
     await rightClick('elsewhere', innerWidth - 60, innerHeight - 60);
+
+    [...document.querySelectorAll('button')].find((b) => b.textContent.includes('Dark mode')).click();
+    await pause(300);
+    await centre('field-dark', field);
     return location.href;
   )js";
   std::vector<std::string> places;
+  std::vector<std::uint32_t> menu_colours;
   const auto outcome = probe(script, [&](const std::string& message, ChildProcess& shell) {
     std::istringstream in(message);
     std::string place;
@@ -230,15 +258,24 @@ TEST_F(WebviewContainment, ARightClickOffersOnlyEditing) {
     const auto window = x11.wait_for_window(shell.pid(), 10s);
     ASSERT_TRUE(window);
     const auto area = x11.geometry(*window);
-    x11.click(area.x + x, area.y + y, 3);
+    const auto before = x11.screenshot(x11.root());
+    x += area.x;
+    y += area.y;
+    x11.click(x, y, 3);
     std::this_thread::sleep_for(1s);
-    save_png(x11.screenshot(x11.root()), (test_output_dir() / ("context-menu-" + place + ".png")).string());
+    const auto after = x11.screenshot(x11.root());
+    save_png(after, (test_output_dir() / ("context-menu-" + place + ".png")).string());
+    menu_colours.push_back(most_common_changed_colour(before, after, x, y));
     x11.press_key(XK_Escape);
   });
   EXPECT_EQ(outcome.result, R"(result "rookvale-asset://console/index.html")") << outcome.errors;
-  EXPECT_EQ(places, (std::vector<std::string>{"field", "selection", "elsewhere"}));
+  EXPECT_EQ(places, (std::vector<std::string>{"field", "selection", "elsewhere", "field-dark"}));
   // What the engine was left to show at each place; nothing at all elsewhere.
-  EXPECT_EQ(outcome.menus, (std::vector<std::string>{"Cut|Copy|Paste|-|Select All", "Copy", ""}));
+  EXPECT_EQ(outcome.menus, (std::vector<std::string>{"Cut|Copy|Paste|-|Select All", "Copy", "",
+                                                     "Cut|Copy|Paste|-|Select All"}));
+  // The menu is drawn in the console's panel colour, light or dark; elsewhere nothing
+  // changes on the screen.
+  EXPECT_EQ(menu_colours, (std::vector<std::uint32_t>{0xFFFFFFU, 0xFFFFFFU, 0U, 0x171B21U}));
   std::cout << "[ menus shown ]\n";
   for (std::size_t i = 0; i < outcome.menus.size() && i < places.size(); ++i) {
     std::cout << places[i] << ": " << (outcome.menus[i].empty() ? "(no menu)" : outcome.menus[i]) << '\n';

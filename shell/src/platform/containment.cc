@@ -22,6 +22,8 @@ struct Containment {
   std::string host;
   RefusalLog refusals;
   std::function<void(std::string_view)> on_menu;
+  GObjectPtr<GtkCssProvider> menu_style;  // the page's colours for the toolkit's menus
+  std::string menu_css;
 };
 
 void write_line(std::string_view product, std::string_view text) {
@@ -100,6 +102,42 @@ GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpoint
   return nullptr;
 }
 
+// Reads the page's theme colours and draws the toolkit's menus (the only ones the
+// program shows are the webview's context menus) in them. Asked on a right button press,
+// so that the answer is there before the menu; a menu already shown restyles itself.
+void follow_page_theme(Containment& containment, WebKitWebView* view) {
+  const std::string script =
+      "(() => { const style = getComputedStyle(document.documentElement); return '" +
+      std::string{menu_colour_properties} +
+      "'.split(' ').map((name) => style.getPropertyValue(name).trim()).join(' '); })()";
+  g_object_ref(view);  // keeps the view, and with it `containment`, until the answer
+  webkit_web_view_evaluate_javascript(
+      view, script.c_str(), -1, nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) {
+        const GObjectPtr<GObject> view_ref{source};
+        auto& containment = *static_cast<Containment*>(data);
+        const GObjectPtr<JSCValue> value{
+            webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr)};
+        const std::string colours = value && jsc_value_is_string(value.get()) != FALSE
+                                        ? take_string(jsc_value_to_string(value.get()))
+                                        : "";
+        auto css = menu_css_from_page_colours(colours);
+        if (css != containment.menu_css) {
+          containment.menu_css = std::move(css);
+          gtk_css_provider_load_from_data(containment.menu_style.get(), containment.menu_css.c_str(), -1,
+                                          nullptr);
+        }
+      },
+      &containment);
+}
+
+gboolean on_button_press(GtkWidget* view, GdkEventButton* event, gpointer data) {
+  if (event->type == GDK_BUTTON_PRESS && event->button == GDK_BUTTON_SECONDARY) {
+    follow_page_theme(*static_cast<Containment*>(data), WEBKIT_WEB_VIEW(view));
+  }
+  return FALSE;
+}
+
 MenuItem menu_item_of(WebKitContextMenuItem* item) {
   if (webkit_context_menu_item_is_separator(item) != FALSE) {
     return MenuItem::separator;
@@ -136,9 +174,12 @@ std::string label_of(WebKitContextMenuItem* item) {
   return label;
 }
 
-gboolean on_context_menu(WebKitWebView* /*view*/, WebKitContextMenu* menu, GdkEvent* /*event*/,
+gboolean on_context_menu(WebKitWebView* view, WebKitContextMenu* menu, GdkEvent* event,
                          WebKitHitTestResult* hit, gpointer data) {
-  const auto& containment = *static_cast<Containment*>(data);
+  auto& containment = *static_cast<Containment*>(data);
+  if (event == nullptr || event->type != GDK_BUTTON_PRESS) {
+    follow_page_theme(containment, view);  // opened from the keyboard
+  }
   const guint where = webkit_hit_test_result_get_context(hit);
   const MenuContext context{.editable = (where & WEBKIT_HIT_TEST_RESULT_CONTEXT_EDITABLE) != 0U,
                             .selection = (where & WEBKIT_HIT_TEST_RESULT_CONTEXT_SELECTION) != 0U};
@@ -178,9 +219,14 @@ void contain_webview(WebKitWebView* view, const AppConfig& config,
   containment->scheme = std::string{config.origin.scheme};
   containment->host = std::string{config.origin.host};
   containment->on_menu = std::move(on_menu);
+  containment->menu_style.reset(gtk_css_provider_new());
+  gtk_style_context_add_provider_for_screen(gtk_widget_get_screen(GTK_WIDGET(view)),
+                                            GTK_STYLE_PROVIDER(containment->menu_style.get()),
+                                            GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   Containment* shared = containment.get();
   connect_owning(view, "decide-policy", G_CALLBACK(on_decide_policy), std::move(containment));
   g_signal_connect(view, "create", G_CALLBACK(on_create), shared);
+  g_signal_connect(view, "button-press-event", G_CALLBACK(on_button_press), shared);
   g_signal_connect(view, "context-menu", G_CALLBACK(on_context_menu), shared);
 }
 

@@ -14,7 +14,8 @@ namespace rookvale::platform {
 /// Decides every navigation and new-window request of `view` (the asset scheme's own
 /// origin loads; https, mailto and "rookvale:" addresses go to the desktop's default
 /// handler; the rest is refused, each refused address written once to standard error
-/// under `config`'s product name), and trims its context menus to the editing items.
+/// under `config`'s product name), and trims its context menus to the editing items,
+/// drawn in the page's theme colours.
 /// `on_menu`, when set, gets the labels of each menu shown (joined by "|", empty when
 /// none is shown).
 void contain_webview(WebKitWebView* view, const AppConfig& config,
