@@ -282,5 +282,44 @@ TEST_F(WebviewContainment, ARightClickOffersOnlyEditing) {
   }
 }
 
+TEST_F(WebviewContainment, AFailingSectionFailsInItsOwnPlace) {
+  // A test-only fault: the page's local time formatting throws, as a view would on a
+  // record no normaliser foresaw. Every section that shows a time then fails.
+  const std::string script = R"js(
+    const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+    const until = async (test) => {
+      for (let i = 0; i < 50 && !test(); i++) await pause(100);
+      return test();
+    };
+    const rail = (key) => document.querySelector(`.rail-item[data-section="${key}"]`);
+    const original = Date.prototype.toLocaleString;
+    Date.prototype.toLocaleString = () => { throw new Error('the clock cannot be read'); };
+    rail('notifications').click();
+    const failed = await until(() => document.querySelector('.view-failed'));
+    const notice = failed ? document.querySelector('.view-failed').innerText.split('\n').filter(Boolean) : [];
+    window.webkit.messageHandlers.rookvaleProbe.postMessage('shot');
+    await pause(1500);
+    Date.prototype.toLocaleString = original;
+    rail('access').click();
+    const access = await until(() => !document.querySelector('.view-failed') && document.body.innerText.includes('Machine'));
+    rail('notifications').click();
+    await pause(300);
+    [...document.querySelectorAll('button')].find((b) => b.textContent === 'Reload section')?.click();
+    const recovered = await until(() => !document.querySelector('.view-failed'));
+    return [notice, access, recovered, location.href];
+  )js";
+  const auto outcome = probe(script, [&](const std::string& message, ChildProcess& shell) {
+    ASSERT_EQ(message, "shot");
+    const auto window = x11.wait_for_window(shell.pid(), 10s);
+    ASSERT_TRUE(window);
+    save_png(x11.screenshot(*window), (test_output_dir() / "failed-section.png").string());
+  });
+  EXPECT_EQ(
+      outcome.result,
+      R"(result [["Notifications stopped working","the clock cannot be read","Reload section"],true,true,)"
+      R"("rookvale-asset://console/index.html"])")
+      << outcome.errors;
+}
+
 }  // namespace
 }  // namespace rookvale::testing
