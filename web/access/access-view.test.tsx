@@ -1,7 +1,7 @@
 import { act, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { ApiError, api } from '../api';
+import { ApiError, NotJsonAnswerError, api } from '../api';
 import { demoAgents, type Agent } from '../demo';
 import { AccessView } from './access-view';
 
@@ -58,8 +58,10 @@ describe('AccessView loading', () => {
   });
 
   it('falls back to the demo endpoints with the offline note and banner, which a good Refresh clears', async () => {
-    const user = await renderLoaded(new ApiError(503, 'maintenance', { error: 'maintenance' }), [agent('m-1', 'one')]);
-    expect(screen.getByRole('alert')).toHaveTextContent('GET /agents 503: maintenance');
+    const user = await renderLoaded(new NotJsonAnswerError(), [agent('m-1', 'one')]);
+    expect(screen.getByRole('alert')).toHaveTextContent(
+      'No server answered GET /agents (the answer was a page, not JSON)',
+    );
     expect(screen.getByText('(offline seed — server unreachable)')).toBeInTheDocument();
     expect(listed()).toEqual(['acct-ws-014', 'dc-srv-002', 'sales-ws-088', 'vdi-pool-221']);
     expect(groupButton('All Machines')).toHaveTextContent('4');
@@ -71,6 +73,13 @@ describe('AccessView loading', () => {
     await waitFor(() => expect(listed()).toEqual(['one']));
     expect(screen.queryByRole('alert')).not.toBeInTheDocument();
     expect(screen.queryByText('(offline seed — server unreachable)')).not.toBeInTheDocument();
+  });
+
+  it('shows a refusal with its status and message and no endpoints in place of the answer', async () => {
+    await renderLoaded(new ApiError(503, 'maintenance', { error: 'maintenance' }));
+    expect(screen.getByRole('alert')).toHaveTextContent('GET /agents 503: maintenance');
+    expect(screen.queryByText('(offline seed — server unreachable)')).not.toBeInTheDocument();
+    expect(screen.getByText('No matching endpoints.')).toBeInTheDocument();
   });
 
   it('shows an empty list from the server as no endpoints, every count 0, and no banner', async () => {
@@ -246,28 +255,34 @@ describe('AccessView selection', () => {
 });
 
 describe('AccessView Connect', () => {
-  it('opens a stub session with the banner when the server refuses, without selecting the row', async () => {
+  it('opens a stub session that says so when no server answered, without selecting the row', async () => {
     vi.spyOn(Date, 'now').mockReturnValue(1_700_000_000_000);
-    const createSession = vi
-      .spyOn(api, 'createSession')
-      .mockRejectedValue(new ApiError(503, 'maintenance', { error: 'maintenance' }));
+    const createSession = vi.spyOn(api, 'createSession').mockRejectedValue(new TypeError('Failed to fetch'));
     const user = await renderLoaded([...demoAgents]);
     const row = screen.getByRole('cell', { name: 'acct-ws-014' }).closest('tr') as HTMLElement;
     await user.click(within(row).getByRole('button', { name: 'Connect' }));
     expect(createSession).toHaveBeenCalledWith('m-ws-014', 'access');
     const dialog = await screen.findByRole('dialog');
     expect(dialog).toHaveTextContent('stub-m-ws-014-1700000000000');
-    expect(screen.getByRole('alert')).toHaveTextContent('POST /sessions 503: maintenance — showing stub handle');
+    // The window itself tells why, since it covers the banner.
+    expect(within(dialog).getByRole('status')).toHaveTextContent(
+      'Stub session, nothing is connected: No server answered POST /sessions (Failed to fetch).',
+    );
+    expect(dialog).not.toHaveTextContent('Connected to');
+    expect(screen.getByRole('alert')).toHaveTextContent(
+      'No server answered POST /sessions (Failed to fetch) — showing stub handle',
+    );
     expect(row).not.toHaveClass('selected');
     expect(document.querySelector('.detail-pane')).toBeNull();
   });
 
-  it('shows a transport failure in its own words, without the stub ending', async () => {
-    vi.spyOn(api, 'createSession').mockRejectedValue(new TypeError('Failed to fetch'));
+  it('opens no window when the server refuses, and shows its status and message', async () => {
+    vi.spyOn(api, 'createSession').mockRejectedValue(new ApiError(409, 'endpoint offline', null));
     const user = await renderLoaded([...demoAgents]);
     await user.click(within(screen.getAllByRole('row')[1]).getByRole('button', { name: 'Connect' }));
-    await screen.findByRole('dialog');
-    expect(screen.getByRole('alert')).toHaveTextContent(/^TypeError: Failed to fetch$/);
+    expect(await screen.findByRole('alert')).toHaveTextContent(/^POST \/sessions 409: endpoint offline$/);
+    expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
+    expect(screen.queryByRole('button', { name: 'Connecting…' })).not.toBeInTheDocument();
   });
 
   it('opens the server grant with its token masked; a Connect clears an earlier load banner', async () => {
@@ -277,19 +292,20 @@ describe('AccessView Connect', () => {
       session_token: 'secret-token-value',
       kind: 'support',
     });
-    const user = await renderLoaded(new ApiError(502, 'bad gateway', null));
-    expect(screen.getByRole('alert')).toHaveTextContent('GET /agents 502: bad gateway');
+    const user = await renderLoaded(new TypeError('Failed to fetch'));
+    expect(screen.getByRole('alert')).toHaveTextContent('No server answered GET /agents (Failed to fetch)');
     await user.click(screen.getByRole('cell', { name: 'dc-srv-002' }));
     await user.click(screen.getByRole('button', { name: /^Connect Connect$/ }));
     const dialog = await screen.findByRole('dialog');
     expect(dialog).toHaveTextContent('sess-real-1');
     expect(dialog).toHaveTextContent(/Remote session — access/);
+    expect(within(dialog).queryByText(/Stub session/)).not.toBeInTheDocument();
     expect(document.body.innerHTML).not.toContain('secret-token-value');
     expect(screen.queryByRole('alert')).not.toBeInTheDocument();
     expect(screen.getByText('(offline seed — server unreachable)')).toBeInTheDocument();
   });
 
-  it('moves the connecting mark to the later Connect; each answer opens its grant in turn', async () => {
+  it('moves the connecting mark to the later Connect; only its answer opens a window', async () => {
     const answers: ((value: unknown) => void)[] = [];
     vi.spyOn(api, 'createSession').mockImplementation(() => new Promise((resolve) => answers.push(resolve)));
     const user = await renderLoaded([...demoAgents]);
@@ -299,12 +315,14 @@ describe('AccessView Connect', () => {
     await user.click(connectIn('dc-srv-002'));
     expect(connectIn('acct-ws-014')).toHaveTextContent(/^Connect$/);
     expect(connectIn('dc-srv-002')).toHaveTextContent('Connecting…');
+    // The superseded request's answer changes nothing.
     await act(async () => answers[0]({ session_id: 'sess-first' }));
-    expect(connectIn('dc-srv-002')).toHaveTextContent(/^Connect$/);
-    expect(screen.getByRole('dialog')).toHaveTextContent('sess-first');
+    expect(connectIn('dc-srv-002')).toHaveTextContent('Connecting…');
+    expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
     await act(async () => answers[1]({ session_id: 'sess-second' }));
     expect(screen.getByRole('dialog')).toHaveTextContent('sess-second');
     expect(screen.getAllByRole('dialog')).toHaveLength(1);
+    expect(connectIn('dc-srv-002')).toHaveTextContent(/^Connect$/);
   });
 
   it('marks the endpoint "Connecting…" while its request is pending', async () => {

@@ -90,7 +90,12 @@ export function AccessView(): JSX.Element {
         )}
       </div>
       {session.open && (
-        <ContainedSessionWindow key={session.open.seq} session={session.open.grant} onClose={session.close} />
+        <ContainedSessionWindow
+          key={session.open.seq}
+          session={session.open.grant}
+          notice={session.open.notice}
+          onClose={session.close}
+        />
       )}
     </div>
   );

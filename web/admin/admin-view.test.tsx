@@ -1,7 +1,7 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { ApiError, api } from '../api';
+import { ApiError, NotJsonAnswerError, api } from '../api';
 import type { ConsoleUser } from '../demo';
 import { AdminView } from './admin-view';
 
@@ -57,9 +57,21 @@ describe('AdminView', () => {
     expect(screen.getByText('Version 0.1.0')).toBeInTheDocument();
   });
 
+  it('reports a refusal above the Overview already, and lists no users in place of the answer', async () => {
+    const user = await openAdmin(new ApiError(503, 'maintenance', null));
+    expect(await screen.findByRole('alert')).toHaveTextContent('GET /users 503: maintenance');
+    await user.click(tab('Technicians'));
+    expect(screen.getByText('0 accounts')).toBeInTheDocument();
+    expect(screen.queryByText('(offline seed — server unreachable)')).not.toBeInTheDocument();
+  });
+
   it.each([
-    ['an error answer', new ApiError(503, 'maintenance', null), 'GET /users 503: maintenance'],
-    ['a transport failure', new TypeError('Failed to fetch'), 'TypeError: Failed to fetch'],
+    ['a transport failure', new TypeError('Failed to fetch'), 'No server answered GET /users (Failed to fetch)'],
+    [
+      'an answer that is not JSON',
+      new NotJsonAnswerError(),
+      'No server answered GET /users (the answer was a page, not JSON)',
+    ],
   ])('reports %s above the Overview already, and shows the demo users on Technicians', async (_case, failure, text) => {
     const user = await openAdmin(failure, [user1]);
     expect(await screen.findByRole('alert')).toHaveTextContent(text);

@@ -1,7 +1,7 @@
-import { act, render, screen, within } from '@testing-library/react';
+import { act, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { ApiError, api } from '../api';
+import { ApiError, NotJsonAnswerError, api } from '../api';
 import type { AlertRule } from '../demo';
 import { AlertsView } from './alerts-view';
 
@@ -52,7 +52,7 @@ const bodyRows = (): HTMLTableRowElement[] => within(rulesTable()).getAllByRole<
 const ruleNames = (): string[] => bodyRows().map((r) => r.cells[1]?.textContent ?? '');
 const count = (): string => screen.getByRole('status').textContent ?? '';
 const node = (name: string): HTMLElement => screen.getByRole('button', { name: new RegExp(`^${name}`) });
-const offline = (): Promise<AlertRule[]> => Promise.reject(new ApiError(503, 'maintenance', null));
+const offline = (): Promise<AlertRule[]> => Promise.reject(new NotJsonAnswerError());
 
 async function saveNewRule(user: ReturnType<typeof userEvent.setup>): Promise<void> {
   await user.click(screen.getByRole('button', { name: 'New rule' }));
@@ -74,7 +74,9 @@ describe('AlertsView', () => {
 
   it('without a server shows the demo rules, the note and the banner, group by group', async () => {
     const user = setup(offline);
-    expect(await screen.findByRole('alert')).toHaveTextContent('GET /alert-rules 503: maintenance');
+    expect(await screen.findByRole('alert')).toHaveTextContent(
+      'No server answered GET /alert-rules (the answer was a page, not JSON)',
+    );
     expect(screen.getByText('(offline seed — server unreachable)')).toBeInTheDocument();
     expect(ruleNames()).toEqual(['Low disk space', 'Sustained memory pressure', 'CPU saturation']);
     await user.click(node('Servers'));
@@ -168,9 +170,10 @@ describe('AlertsView', () => {
   });
 
   it.each<[string, () => Promise<unknown>]>([
-    ['an answer that is not a rule record', async () => '<!doctype html><title>console</title>'],
+    ['an answer that is not a rule record', async () => ['stored']],
     ['an empty answer', async () => null],
-    ['a refused save', async () => Promise.reject(new ApiError(400, 'bad rule', null))],
+    ['no server answering (a page, not JSON)', async () => Promise.reject(new NotJsonAnswerError())],
+    ['no server answering (transport)', async () => Promise.reject(new TypeError('Failed to fetch'))],
   ])('%s keeps the rule as sent under a local id, without a banner', async (_case, answer) => {
     const user = setup(async () => []);
     await screen.findByText('No rules in this group.');
@@ -182,6 +185,29 @@ describe('AlertsView', () => {
     expect(bodyRows()[0].cells[4]).toHaveTextContent('> 95');
     expect(bodyRows()[0].cells[7]).toHaveTextContent('custom-webhook');
     expect(screen.queryByRole('alert')).toBeNull();
+  });
+
+  it('a refused save keeps the editor open with what was typed and the refusal, and adds nothing', async () => {
+    const user = setup(async () => [serverRule('ar-temp')]);
+    await screen.findByText('Rule ar-temp');
+    const create = vi
+      .spyOn(api, 'createAlertRule')
+      .mockRejectedValueOnce(new ApiError(500, 'rule store unavailable', null))
+      .mockImplementationOnce(async (rule) => ({ ...rule, id: 'ar-srv2' }));
+    await user.click(screen.getByRole('button', { name: 'New rule' }));
+    const name = screen.getByRole('textbox', { name: 'Rule name' });
+    await user.clear(name);
+    await user.type(name, 'Disk nearly full');
+    await user.click(screen.getByRole('button', { name: 'Save rule' }));
+    const dialog = await screen.findByRole('dialog');
+    expect(await within(dialog).findByRole('alert')).toHaveTextContent('POST /alert-rules 500: rule store unavailable');
+    expect(name).toHaveValue('Disk nearly full');
+    expect(ruleNames()).toEqual(['Rule ar-temp']);
+    // Save is offered again, and a save that succeeds closes the editor.
+    await user.click(within(dialog).getByRole('button', { name: 'Save rule' }));
+    expect(create).toHaveBeenCalledTimes(2);
+    await waitFor(() => expect(screen.queryByRole('dialog')).toBeNull());
+    expect(ruleNames()).toEqual(['Rule ar-temp', 'Disk nearly full']);
   });
 
   it('the editor stays open with Save disabled while the save runs; a second click posts nothing', async () => {
@@ -199,15 +225,23 @@ describe('AlertsView', () => {
     expect(ruleNames()).toEqual(['New threshold rule']);
   });
 
-  it('Refresh drops rules that only the view holds', async () => {
-    const user = setup(async () => [serverRule('ar-temp')]);
+  it('Refresh keeps the rules kept locally, and takes stored rules from the server again', async () => {
+    const load = vi
+      .fn<() => Promise<AlertRule[]>>()
+      .mockResolvedValueOnce([serverRule('ar-temp')])
+      .mockResolvedValueOnce([serverRule('ar-temp')]);
+    const user = setup(load);
     await screen.findByText('Rule ar-temp');
-    vi.spyOn(api, 'createAlertRule').mockRejectedValue(new TypeError('Failed to fetch'));
+    vi.spyOn(api, 'createAlertRule')
+      .mockRejectedValueOnce(new TypeError('Failed to fetch'))
+      .mockResolvedValueOnce({ id: 'ar-srv3', name: 'Stored' });
     await saveNewRule(user);
-    expect(ruleNames()).toEqual(['Rule ar-temp', 'New threshold rule']);
+    await saveNewRule(user);
+    expect(ruleNames()).toEqual(['Rule ar-temp', 'Stored', 'New threshold rule']);
     await user.click(screen.getByRole('button', { name: 'Refresh' }));
     await screen.findByRole('button', { name: 'Refresh' });
-    expect(ruleNames()).toEqual(['Rule ar-temp']);
+    // The stand-in server's second answer lacks the stored rule; the local one stays.
+    expect(ruleNames()).toEqual(['Rule ar-temp', 'New threshold rule']);
   });
 
   it('Create group shows the message "New alert group" and nothing else', async () => {

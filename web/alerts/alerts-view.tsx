@@ -17,10 +17,15 @@ async function loadRules(): Promise<AlertRule[]> {
 export function AlertsView(): JSX.Element {
   const seed = useOfflineSeed(loadRules, demoAlertRules, 'GET /alert-rules');
   const [groupId, setGroupId] = useState(allRulesGroupId);
-  const rules = useRuleSave((rule) => seed.edit((list) => [...list, rule]));
+  // Rules kept locally because no server answered their save: listed after the loaded list
+  // for as long as the view lives, so that a Refresh does not drop them.
+  const [kept, setKept] = useState<readonly AlertRule[]>([]);
+  const rules = useRuleSave((rule, stored) =>
+    stored ? seed.edit((list) => [...list, rule]) : setKept((list) => [...list, rule]),
+  );
 
   const group = selectedGroup(demoAlertGroups, groupId);
-  const listed = rulesForGroup(seed.list, group);
+  const listed = rulesForGroup(kept.length === 0 ? seed.list : [...seed.list, ...kept], group);
 
   return (
     <div className="alerts-layout">
@@ -66,7 +71,13 @@ export function AlertsView(): JSX.Element {
         )}
       </section>
       {rules.editor && (
-        <RuleEditor key={rules.editor.id} saving={rules.editor.saving} onCancel={rules.cancel} onSave={rules.save} />
+        <RuleEditor
+          key={rules.editor.id}
+          saving={rules.editor.saving}
+          error={rules.editor.error}
+          onCancel={rules.cancel}
+          onSave={rules.save}
+        />
       )}
     </div>
   );

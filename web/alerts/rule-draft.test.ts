@@ -4,6 +4,7 @@ import {
   buildRuleRecord,
   changeCondition,
   defaultWebhookUrl,
+  draftProblem,
   initialDraft,
   otherOperator,
   removeCondition,
@@ -51,18 +52,18 @@ describe('buildRuleRecord', () => {
       { ...untouched, clear_threshold: 95 },
     ],
     [
-      'an emptied trigger: 0 as the threshold, the empty text in the condition',
-      edited((d) => changeCondition(d, firstKey, { trigger: '' })),
-      { ...untouched, trigger_threshold: 0, conditions: [{ ...untouched.conditions[0], trigger: '' }] },
+      'Create Pair off with the hidden reset field emptied: the condition resets at its trigger',
+      edited((d) => ({ ...changeCondition(d, firstKey, { clear: '' }), createPair: false })),
+      { ...untouched, clear_threshold: 95, conditions: [{ ...untouched.conditions[0], clear: 95 }] },
     ],
     [
-      'edited thresholds travel as text in the condition and as numbers in the rule',
-      edited((d) => changeCondition(d, firstKey, { trigger: '97.5', clear: '60' })),
+      'edited thresholds travel as numbers, in the condition and in the rule',
+      edited((d) => changeCondition(d, firstKey, { trigger: ' 97.5', clear: '60 ' })),
       {
         ...untouched,
         trigger_threshold: 97.5,
         clear_threshold: 60,
-        conditions: [{ ...untouched.conditions[0], trigger: '97.5', clear: '60' }],
+        conditions: [{ ...untouched.conditions[0], trigger: 97.5, clear: 60 }],
       },
     ],
     [
@@ -86,7 +87,7 @@ describe('buildRuleRecord', () => {
       },
     ],
     [
-      'name, operator, hold and webhook fields as they stand',
+      'name trimmed; operator, hold and webhook fields as they stand',
       edited((d) => ({
         ...d,
         name: '  Disk  ',
@@ -97,17 +98,13 @@ describe('buildRuleRecord', () => {
       })),
       {
         ...untouched,
-        name: '  Disk  ',
+        name: 'Disk',
         group: 'OR',
         hold_minutes: 12,
         webhook: { url: 'https://siem.test/x', format: 'XML' },
       },
     ],
-    [
-      'an emptied hold field is 0 minutes',
-      edited((d) => ({ ...d, holdMinutes: '' })),
-      { ...untouched, hold_minutes: 0 },
-    ],
+    ['a hold of 0 typed is 0 minutes', edited((d) => ({ ...d, holdMinutes: '0' })), { ...untouched, hold_minutes: 0 }],
     [
       'actions in ticking order',
       edited((d) => ({ ...d, actions: toggleAction(toggleAction(d.actions, 'Send Email'), 'Save to File') })),
@@ -117,8 +114,41 @@ describe('buildRuleRecord', () => {
     expect(JSON.stringify(buildRuleRecord(draft))).toBe(JSON.stringify(expected));
   });
 
-  it('with every condition removed there is no record', () => {
-    expect(buildRuleRecord(edited((d) => removeCondition(d, firstKey)))).toBeNull();
+  // An emptied field is never taken as 0: a "cpu > 0" rule would fire always.
+  it.each<[string, RuleDraft, string]>([
+    ['every condition removed', edited((d) => removeCondition(d, firstKey)), 'Add a condition to save the rule.'],
+    [
+      'an emptied trigger',
+      edited((d) => changeCondition(d, firstKey, { trigger: '' })),
+      'Enter a number as the trigger threshold of condition 1.',
+    ],
+    [
+      'a trigger of blanks',
+      edited((d) => changeCondition(d, firstKey, { trigger: '  ' })),
+      'Enter a number as the trigger threshold of condition 1.',
+    ],
+    [
+      'an emptied reset field',
+      edited((d) => changeCondition(d, firstKey, { clear: '' })),
+      'Enter a number as the reset threshold of condition 1.',
+    ],
+    [
+      'a trigger that is not a number, in the second condition',
+      edited((d) => changeCondition(addCondition(d), 1, { trigger: '9x' })),
+      'Enter a number as the trigger threshold of condition 2.',
+    ],
+    ['an emptied hold field', edited((d) => ({ ...d, holdMinutes: '' })), 'Enter the hold time in minutes.'],
+    ['a hold that is not a number', edited((d) => ({ ...d, holdMinutes: 'five' })), 'Enter the hold time in minutes.'],
+  ])('with %s there is no record, and the problem says why', (_case, draft, problem) => {
+    expect(buildRuleRecord(draft)).toBeNull();
+    expect(draftProblem(draft)).toBe(problem);
+  });
+
+  it('an untouched draft, or one whose hidden reset field is empty, has no problem', () => {
+    expect(draftProblem(initialDraft())).toBe('');
+    expect(draftProblem(edited((d) => ({ ...changeCondition(d, firstKey, { clear: '' }), createPair: false })))).toBe(
+      '',
+    );
   });
 });
 

@@ -40,8 +40,8 @@ export interface ConditionRow {
   clear: Threshold;
 }
 
-/** A condition as the record carries it: the row without its editing key. */
-export type SentCondition = Omit<ConditionRow, 'key'>;
+/** A condition as the record carries it: the row without its editing key, its thresholds numbers. */
+export type SentCondition = Omit<ConditionRow, 'key' | 'trigger' | 'clear'> & { trigger: number; clear: number };
 
 export interface RuleDraft {
   name: string;
@@ -95,7 +95,7 @@ export function removeCondition(draft: RuleDraft, key: number): RuleDraft {
   return { ...draft, conditions: draft.conditions.filter((c) => c.key !== key) };
 }
 
-export type ConditionChange = Partial<SentCondition>;
+export type ConditionChange = Partial<Omit<ConditionRow, 'key'>>;
 
 /** An edit that sets fields of the draft to the given values. */
 export function setFields(fields: Partial<RuleDraft>): (draft: RuleDraft) => RuleDraft {
@@ -137,26 +137,55 @@ export interface RuleRecord {
   webhook_sinks: string[];
 }
 
+/** The number a field holds, or null while it is empty or holds no number. */
+export function thresholdValue(value: Threshold): number | null {
+  if (typeof value === 'number') return Number.isFinite(value) ? value : null;
+  const text = value.trim();
+  const n = Number(text);
+  return text === '' || !Number.isFinite(n) ? null : n;
+}
+
 /**
- * The record Save hands over, built from whatever the fields hold. The first condition
- * gives the rule's metric, comparator and thresholds; with no condition there is none
- * to give them, and so no record. A field's text counts as a number; an emptied field is 0.
+ * Why Save is not possible yet, or '' when it is: a rule needs a condition, a number in
+ * every threshold field shown (the trigger, and the reset while Create Pair is on) and in
+ * the hold field. An emptied field is never taken as 0.
+ */
+export function draftProblem(draft: RuleDraft): string {
+  if (draft.conditions.length === 0) return 'Add a condition to save the rule.';
+  for (const [i, row] of draft.conditions.entries()) {
+    if (thresholdValue(row.trigger) === null) return `Enter a number as the trigger threshold of condition ${i + 1}.`;
+    if (draft.createPair && thresholdValue(row.clear) === null) {
+      return `Enter a number as the reset threshold of condition ${i + 1}.`;
+    }
+  }
+  if (thresholdValue(draft.holdMinutes) === null) return 'Enter the hold time in minutes.';
+  return '';
+}
+
+/**
+ * The record Save hands over, or null while `draftProblem` names something to fix. The
+ * first condition gives the rule's metric, comparator and thresholds; every threshold is
+ * sent as a number (without Create Pair the rule resets at its trigger, and a condition
+ * whose hidden reset field holds no number carries its trigger there). The name is sent trimmed.
  */
 export function buildRuleRecord(draft: RuleDraft): RuleRecord | null {
-  const first = draft.conditions[0];
-  if (first === undefined) return null;
+  if (draftProblem(draft) !== '') return null;
+  const conditions = draft.conditions.map(({ key: _key, ...row }) => {
+    const trigger = thresholdValue(row.trigger) ?? 0;
+    return { ...row, trigger, clear: thresholdValue(row.clear) ?? trigger };
+  });
+  const first = conditions[0];
   const webhookOn = draft.actions.includes(webhookAction);
-  const trigger = Number(first.trigger);
   return {
-    name: draft.name,
+    name: draft.name.trim(),
     metric: first.metric,
     comparator: first.comparator,
     group: draft.operator,
-    trigger_threshold: trigger,
-    clear_threshold: draft.createPair ? Number(first.clear) : trigger,
+    trigger_threshold: first.trigger,
+    clear_threshold: draft.createPair ? first.clear : first.trigger,
     enabled: true,
-    hold_minutes: Number(draft.holdMinutes),
-    conditions: draft.conditions.map(({ key: _key, ...sent }) => sent),
+    hold_minutes: thresholdValue(draft.holdMinutes) ?? 0,
+    conditions,
     actions: [...draft.actions],
     ...(webhookOn ? { webhook: { url: draft.webhookUrl, format: draft.webhookFormat } } : {}),
     webhook_sinks: webhookOn ? ['custom-webhook'] : [],

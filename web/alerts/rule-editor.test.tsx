@@ -79,15 +79,44 @@ describe('RuleEditor', () => {
     expect(saved).toMatchObject({ actions: ['Send Email'], webhook_sinks: [] });
   });
 
-  it('typed thresholds and hold travel as typed; an emptied trigger is 0', async () => {
+  it('typed thresholds and hold travel as numbers; the name trimmed', async () => {
     const { user, onSave } = setup();
     await user.clear(field('Trigger threshold of condition 1'));
+    await user.type(field('Trigger threshold of condition 1'), '80');
     const hold = screen.getByRole('spinbutton', { name: /hold for/ });
     await user.clear(hold);
     await user.type(hold, '12');
+    await user.type(screen.getByRole('textbox', { name: 'Rule name' }), '  ');
     await user.click(saveButton());
-    expect(lastSaved(onSave)).toMatchObject({ trigger_threshold: 0, hold_minutes: 12 });
-    expect(lastSaved(onSave).conditions[0].trigger).toBe('');
+    expect(lastSaved(onSave)).toMatchObject({ name: 'New threshold rule', trigger_threshold: 80, hold_minutes: 12 });
+    expect(lastSaved(onSave).conditions[0].trigger).toBe(80);
+  });
+
+  it.each([
+    ['the trigger', 'Trigger threshold of condition 1', 'Enter a number as the trigger threshold of condition 1.'],
+    ['the reset', 'Clear threshold of condition 1', 'Enter a number as the reset threshold of condition 1.'],
+  ])('while %s field is empty, Save is disabled and a hint says why', async (_case, name, hint) => {
+    const { user, onSave } = setup();
+    await user.clear(field(name));
+    expect(saveButton()).toBeDisabled();
+    expect(screen.getByRole('status')).toHaveTextContent(hint);
+    await user.click(saveButton());
+    expect(onSave).not.toHaveBeenCalled();
+    await user.type(field(name), '50');
+    expect(saveButton()).toBeEnabled();
+    expect(screen.queryByRole('status')).toBeNull();
+  });
+
+  it('while the hold field is empty, Save is disabled and a hint says why', async () => {
+    const { user } = setup();
+    await user.clear(screen.getByRole('spinbutton', { name: /hold for/ }));
+    expect(saveButton()).toBeDisabled();
+    expect(screen.getByRole('status')).toHaveTextContent('Enter the hold time in minutes.');
+  });
+
+  it('shows a refused save inside the dialog', () => {
+    render(<RuleEditor saving={false} error="POST /alert-rules 500: boom" onSave={vi.fn()} onCancel={vi.fn()} />);
+    expect(within(screen.getByRole('dialog')).getByRole('alert')).toHaveTextContent('POST /alert-rules 500: boom');
   });
 
   it('removing a middle condition keeps what was typed in the rows below', async () => {
@@ -100,7 +129,7 @@ describe('RuleEditor', () => {
     await user.click(screen.getByRole('button', { name: 'Remove condition 2' }));
     expect(field('Trigger threshold of condition 2')).toHaveValue(42);
     await user.click(saveButton());
-    expect(lastSaved(onSave).conditions.map((c) => c.trigger)).toEqual([95, '42']);
+    expect(lastSaved(onSave).conditions.map((c) => c.trigger)).toEqual([95, 42]);
   });
 
   it('with every condition removed Save is disabled and says why', async () => {

@@ -1,23 +1,26 @@
 import { useState } from 'react';
 import { Modal } from '../theme';
-import { DialogHeader } from '../ui';
+import { DialogHeader, ErrorBanner } from '../ui';
 import { ActionBlock } from './action-block';
 import { ConditionBlock } from './condition-block';
-import { buildRuleRecord, initialDraft, setFields, type RuleDraft, type RuleRecord } from './rule-draft';
+import { buildRuleRecord, draftProblem, initialDraft, setFields, type RuleDraft, type RuleRecord } from './rule-draft';
 
 export interface RuleEditorProps {
   onCancel: () => void;
   onSave: (rule: RuleRecord) => void;
   /** A save is under way: Save is disabled so that the rule cannot be sent twice. */
   saving: boolean;
+  /** Why the last save was refused ("POST /alert-rules 500: …"); empty otherwise. */
+  error?: string;
 }
 
 const title = 'Threshold rule builder';
 
 /** The dialog that composes a new threshold rule and hands its record to `onSave`. */
-export function RuleEditor({ onCancel, onSave, saving }: RuleEditorProps): JSX.Element {
+export function RuleEditor({ onCancel, onSave, saving, error = '' }: RuleEditorProps): JSX.Element {
   const [draft, setDraft] = useState<RuleDraft>(initialDraft);
   const record = buildRuleRecord(draft);
+  const problem = draftProblem(draft);
 
   return (
     <Modal wide label={title} onClose={onCancel}>
@@ -39,6 +42,7 @@ export function RuleEditor({ onCancel, onSave, saving }: RuleEditorProps): JSX.E
       <ConditionBlock draft={draft} onDraft={setDraft} />
       <h4>Actions</h4>
       <ActionBlock draft={draft} onDraft={setDraft} />
+      <ErrorBanner text={error} />
       <div className="toolbar" style={{ marginTop: '0.75rem' }}>
         <button
           type="button"
@@ -51,7 +55,11 @@ export function RuleEditor({ onCancel, onSave, saving }: RuleEditorProps): JSX.E
         <button type="button" className="btn secondary" onClick={onCancel}>
           Cancel
         </button>
-        {record === null && <span className="muted">Add a condition to save the rule.</span>}
+        {problem !== '' && (
+          <span className="muted" role="status">
+            {problem}
+          </span>
+        )}
       </div>
     </Modal>
   );

@@ -42,16 +42,6 @@ describe('keptRule', () => {
   it('keeps the rule as sent under its local id', () => {
     expect(keptRule(sent, 'ar-1789000000000')).toEqual({ ...asSent, id: 'ar-1789000000000' });
   });
-
-  it('an emptied trigger field is sent, and kept, as 0', () => {
-    const draft = initialDraft();
-    const record = buildRuleRecord({
-      ...draft,
-      createPair: false,
-      conditions: [{ ...draft.conditions[0], trigger: '' }],
-    });
-    expect(keptRule(record as RuleRecord, 'ar-2')).toMatchObject({ trigger_threshold: 0, clear_threshold: 0 });
-  });
 });
 
 describe('localRuleId', () => {

@@ -1,13 +1,17 @@
 import { useRef, useState } from 'react';
-import { api } from '../api';
+import { api, failureKind, failureText } from '../api';
 import type { AlertRule } from '../demo';
 import type { RuleRecord } from './rule-draft';
 import { localRuleId, savedRule } from './saved-rule';
 
-/** The editor while it is open: `id` tells one opening from the next, `saving` a save under way. */
+/**
+ * The editor while it is open: `id` tells one opening from the next, `saving` a save under
+ * way, `error` why the server refused the last save (empty otherwise).
+ */
 export interface EditorState {
   id: number;
   saving: boolean;
+  error: string;
 }
 
 export interface RuleSave {
@@ -18,12 +22,13 @@ export interface RuleSave {
 }
 
 /**
- * The rule editor's opening and its save: the rule goes to the server and the rule to keep
- * (the stored answer, or the rule as sent under a local id) is handed to `onSaved`; then the
- * editor that saved closes. `onSaved` only sets state, so an answer arriving after the view
- * is gone changes nothing.
+ * The rule editor's opening and its save: the rule goes to the server, and the rule to keep
+ * (the stored answer, or the rule as sent under a local id when no server answered) is
+ * handed to `onSaved`; then the editor that saved closes. When the server refuses, nothing
+ * is kept and the editor stays open, with what was typed and the refusal. `onSaved` only
+ * sets state, so an answer arriving after the view is gone changes nothing.
  */
-export function useRuleSave(onSaved: (rule: AlertRule) => void): RuleSave {
+export function useRuleSave(onSaved: (rule: AlertRule, stored: boolean) => void): RuleSave {
   const [editor, setEditor] = useState<EditorState | null>(null);
   const nextId = useRef(0);
   // The editor whose save is under way, checked at once so that a quick second click cannot post again.
@@ -31,23 +36,31 @@ export function useRuleSave(onSaved: (rule: AlertRule) => void): RuleSave {
 
   const open = (): void => {
     nextId.current += 1;
-    setEditor({ id: nextId.current, saving: false });
+    setEditor({ id: nextId.current, saving: false, error: '' });
   };
 
   const save = (rule: RuleRecord): void => {
     const id = editor?.id;
     if (id === undefined || savingFor.current === id) return;
     savingFor.current = id;
-    setEditor({ id, saving: true });
-    // A refused save keeps the rule as sent, as does an answer that is not a rule record.
-    api
-      .createAlertRule(rule)
-      .catch(() => null)
-      .then((answer) => {
-        onSaved(savedRule(answer, rule, localRuleId(Date.now())));
-        // Only the editor that saved closes; one opened since stays.
-        setEditor((e) => (e?.id === id ? null : e));
-      });
+    setEditor({ id, saving: true, error: '' });
+    // Only the editor that saved closes or shows the refusal; one opened since stays as it is.
+    const keep = (answer: unknown, stored: boolean): void => {
+      onSaved(savedRule(answer, rule, localRuleId(Date.now())), stored);
+      setEditor((e) => (e?.id === id ? null : e));
+    };
+    api.createAlertRule(rule).then(
+      (answer) => keep(answer, true),
+      (err: unknown) => {
+        if (failureKind(err) === 'unreachable') {
+          keep(null, false);
+          return;
+        }
+        savingFor.current = null;
+        const error = failureText(err, 'POST /alert-rules');
+        setEditor((e) => (e?.id === id ? { id, saving: false, error } : e));
+      },
+    );
   };
 
   return { editor, open, cancel: () => setEditor(null), save };

@@ -2,8 +2,8 @@
 import { createServer, type IncomingHttpHeaders, type Server } from 'node:http';
 import type { AddressInfo } from 'node:net';
 import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
-import { ApiClient, ApiError, RequestTimeoutError, api, requestTimeoutMs } from './client';
-import { failureText } from './failure';
+import { ApiClient, ApiError, NotJsonAnswerError, RequestTimeoutError, api, requestTimeoutMs } from './client';
+import { failureKind, failureText } from './failure';
 import { PathSegmentError } from './path-segment';
 
 interface Seen {
@@ -142,11 +142,29 @@ describe('success answers', () => {
   it.each([
     ['JSON', '{"a":[1,2]}', { a: [1, 2] }],
     ['JSON text', '"hi"', 'hi'],
-    ['plain text', '<!doctype html><p>console', '<!doctype html><p>console'],
+    ['JSON null', 'null', null],
     ['an empty body', '', null],
   ])('return %s as read', async (_case, body, expected) => {
     answerWith({ status: 200, body });
     await expect(client().request('/x')).resolves.toEqual(expected);
+  });
+
+  // What the desktop shell answers for every path, and a proxy that serves the console page
+  // for any address: no server's REST interface answered.
+  it.each([
+    ['the console document', '<!doctype html><html><body><div id="root"></div></body></html>'],
+    ['plain text', 'ok'],
+    ['JSON cut short', '{"agents":[{"machine_id":"m-1"'],
+    ['a lone word that JSON lacks', 'undefined'],
+    ['blanks only', '  \n'],
+  ])('fail a success answer whose body is not JSON, %s, as no server answering', async (_case, body) => {
+    answerWith({ status: 200, body });
+    const err: unknown = await client()
+      .request('/x')
+      .catch((e: unknown) => e);
+    expect(err).toBeInstanceOf(NotJsonAnswerError);
+    expect(err).not.toBeInstanceOf(ApiError);
+    expect(failureKind(err)).toBe('unreachable');
   });
 
   it('accepts every status from 200 to 299', async () => {
@@ -309,7 +327,6 @@ describe('endpoint operations', () => {
     ['an empty object', () => '{}', []],
     ['null', () => 'null', []],
     ['an empty body', () => '', []],
-    ['plain text', () => '<!doctype html>', []],
     ['a field that is not a list', (field) => JSON.stringify({ [field]: 'none' }), []],
     ['a number', () => '7', []],
   ];
@@ -320,6 +337,11 @@ describe('endpoint operations', () => {
   it.each(cases)('%s answering %s', async (_name, _shape, call, body, expected) => {
     answerWith({ status: 200, body });
     await expect(call(client())).resolves.toEqual(expected);
+  });
+
+  it.each(lists)('%s fails on a success answer that is not JSON', async (_name, call) => {
+    answerWith({ status: 200, body: '<!doctype html>' });
+    await expect(call(client())).rejects.toBeInstanceOf(NotJsonAnswerError);
   });
 
   it('listAgents raises ApiError for a failure status', async () => {
@@ -358,7 +380,7 @@ describe('a server that never answers', () => {
       await vi.advanceTimersByTimeAsync(1);
       const failure = await pending;
       expect(failure).toBeInstanceOf(RequestTimeoutError);
-      expect(failureText(failure, 'GET /agents')).toBe('TimeoutError: no answer from the server within 30 s');
+      expect(failureText(failure, 'GET /agents')).toBe('No server answered GET /agents (no answer within 30 s)');
     } finally {
       vi.useRealTimers();
     }

@@ -21,8 +21,20 @@ export const requestTimeoutMs = 30_000;
 /** The transport failure of a request that got no answer in time. */
 export class RequestTimeoutError extends Error {
   constructor(ms: number) {
-    super(`no answer from the server within ${Math.round(ms / 1000)} s`);
+    super(`no answer within ${Math.round(ms / 1000)} s`);
     this.name = 'TimeoutError';
+  }
+}
+
+/**
+ * A success answer whose body is not JSON: not the server's REST interface but something
+ * else at its address, such as the desktop shell or a proxy that serves the console page
+ * for every path. It counts as no server answering.
+ */
+export class NotJsonAnswerError extends Error {
+  constructor() {
+    super('the answer was a page, not JSON');
+    this.name = 'NotJsonAnswerError';
   }
 }
 
@@ -33,12 +45,14 @@ export interface ApiClientOptions {
   timeoutMs?: number;
 }
 
-function readBody(text: string): unknown {
+const notJson = Symbol('not JSON');
+
+function parseBody(text: string): unknown {
   if (text === '') return null;
   try {
     return JSON.parse(text) as unknown;
   } catch {
-    return text;
+    return notJson;
   }
 }
 
@@ -92,8 +106,10 @@ export class ApiClient {
 
   /**
    * Sends one request to the base URL followed by `path` and returns the answer's body.
-   * Raises ApiError for a status outside 200 to 299; transport failures pass on unchanged,
-   * and a request without a whole answer after the time limit fails with RequestTimeoutError.
+   * Raises ApiError for a status outside 200 to 299 (its body the raw text when not JSON).
+   * Transport failures pass on unchanged, a request without a whole answer after the time
+   * limit fails with RequestTimeoutError, and a success answer whose non-empty body is not
+   * JSON with NotJsonAnswerError. An empty success body is null.
    */
   async request<T = unknown>(path: string, options: RequestInit = {}): Promise<T> {
     const headers = new Headers(options.headers);
@@ -104,11 +120,13 @@ export class ApiClient {
     if (token !== null) headers.set('Authorization', `Bearer ${token}`);
 
     const { status, statusText, text } = await this.fetchWithin(this.baseUrl + path, { ...options, headers });
-    const body = readBody(text);
+    const parsed = parseBody(text);
     if (status < 200 || status > 299) {
+      const body = parsed === notJson ? text : parsed;
       throw new ApiError(status, failureMessage(body, statusText), body);
     }
-    return body as T;
+    if (parsed === notJson) throw new NotJsonAnswerError();
+    return parsed as T;
   }
 
   /** One exchange, aborted when the whole answer has not arrived within the time limit. */

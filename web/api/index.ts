@@ -1,7 +1,7 @@
-export { ApiClient, ApiError, RequestTimeoutError, api, requestTimeoutMs } from './client';
+export { ApiClient, ApiError, NotJsonAnswerError, RequestTimeoutError, api, requestTimeoutMs } from './client';
 export type { ApiClientOptions } from './client';
-export { failureText } from './failure';
-export { OfflineNote, SeedRefresh, SeedRefreshButton, useOfflineSeed } from './offline-seed';
+export { failureKind, failureText, type FailureKind } from './failure';
+export { OfflineNote, SeedRefreshButton, useOfflineSeed } from './offline-seed';
 export type { OfflineSeed } from './offline-seed';
 export {
   booleanField,

@@ -4,7 +4,8 @@ import { useState } from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ApiError } from './client';
 import { ErrorBanner } from '../ui';
-import { SeedRefresh, useOfflineSeed } from './offline-seed';
+import { NotJsonAnswerError } from './client';
+import { OfflineNote, SeedRefreshButton, useOfflineSeed } from './offline-seed';
 
 afterEach(cleanup);
 
@@ -37,7 +38,8 @@ function ListView({ load, onRender }: { load: () => Promise<Row[]>; onRender?: (
   onRender?.();
   return (
     <div>
-      <SeedRefresh seed={seed} />
+      <SeedRefreshButton seed={seed} />
+      <OfflineNote seed={seed} />
       <button type="button" onClick={seed.refresh}>
         Force reload
       </button>
@@ -76,16 +78,32 @@ describe('offline seed', () => {
   });
 
   it.each<[string, unknown, string]>([
-    ['an ApiError', new ApiError(503, 'maintenance', { error: 'maintenance' }), 'GET /agents 503: maintenance'],
-    ['a transport failure', new TypeError('Failed to fetch'), 'TypeError: Failed to fetch'],
-  ])('falls back to the demo rows on %s', async (_case, err, banner) => {
+    ['a transport failure', new TypeError('Failed to fetch'), 'No server answered GET /agents (Failed to fetch)'],
+    [
+      'an answer that is not JSON',
+      new NotJsonAnswerError(),
+      'No server answered GET /agents (the answer was a page, not JSON)',
+    ],
+  ])(
+    'falls back to the demo rows with the note and the banner when no server answered: %s',
+    async (_case, err, banner) => {
+      const server = controlledLoad();
+      render(<ListView load={server.load} />);
+      await server.reject(0, err);
+      expect(rows()).toEqual(['demo-1', 'demo-2']);
+      expect(note()).toHaveClass('muted');
+      expect(screen.getByRole('alert')).toHaveTextContent(banner);
+      expect(screen.getByRole('alert')).toHaveClass('error-banner');
+    },
+  );
+
+  it('shows a refusal with its status and message, and no rows in its place', async () => {
     const server = controlledLoad();
     render(<ListView load={server.load} />);
-    await server.reject(0, err);
-    expect(rows()).toEqual(['demo-1', 'demo-2']);
-    expect(note()).toHaveClass('muted');
-    expect(screen.getByRole('alert')).toHaveTextContent(banner);
-    expect(screen.getByRole('alert')).toHaveClass('error-banner');
+    await server.reject(0, new ApiError(503, 'maintenance', { error: 'maintenance' }));
+    expect(rows()).toEqual([]);
+    expect(note()).toBeNull();
+    expect(screen.getByRole('alert')).toHaveTextContent('GET /agents 503: maintenance');
   });
 
   it('treats a load that throws at once like any failure', async () => {
@@ -96,7 +114,7 @@ describe('offline seed', () => {
         }}
       />,
     );
-    expect(await screen.findByRole('alert')).toHaveTextContent('TypeError: bad');
+    expect(await screen.findByRole('alert')).toHaveTextContent('No server answered GET /agents (bad)');
     expect(rows()).toEqual(['demo-1', 'demo-2']);
   });
 
@@ -104,7 +122,7 @@ describe('offline seed', () => {
     const server = controlledLoad();
     const user = userEvent.setup();
     render(<ListView load={server.load} />);
-    await server.reject(0, new ApiError(500, 'boom', null));
+    await server.reject(0, new TypeError('Failed to fetch'));
 
     await user.click(screen.getByRole('button', { name: 'Refresh' }));
     expect(screen.getByRole('button', { name: 'Loading…' })).toBeDisabled();
@@ -118,15 +136,18 @@ describe('offline seed', () => {
     expect(screen.queryByRole('alert')).toBeNull();
   });
 
-  it('a failed refresh after a success shows the demo rows again', async () => {
+  it.each<[string, unknown, string[], string]>([
+    ['no server answers', new TypeError('Failed to fetch'), ['demo-1', 'demo-2'], 'No server answered GET /agents'],
+    ['the server refuses', new ApiError(404, 'gone', null), [], 'GET /agents 404: gone'],
+  ])('a failed refresh after a success, when %s, replaces the server rows', async (_case, err, shown, banner) => {
     const server = controlledLoad();
     const user = userEvent.setup();
     render(<ListView load={server.load} />);
     await server.resolve(0, [{ id: 'm-1' }]);
     await user.click(screen.getByRole('button', { name: 'Refresh' }));
-    await server.reject(1, new ApiError(404, 'gone', null));
-    expect(rows()).toEqual(['demo-1', 'demo-2']);
-    expect(screen.getByRole('alert')).toHaveTextContent('GET /agents 404: gone');
+    await server.reject(1, err);
+    expect(rows()).toEqual(shown);
+    expect(screen.getByRole('alert')).toHaveTextContent(banner);
   });
 
   it('does not load again when the view merely re-renders', async () => {
@@ -175,12 +196,14 @@ describe('offline seed', () => {
   });
 
   it('gives the view its own copy of the demo rows', async () => {
-    const { result } = renderHook(() => useOfflineSeed(() => Promise.reject(new Error('x')), demoRows, 'GET /users'));
+    const { result } = renderHook(() =>
+      useOfflineSeed(() => Promise.reject(new TypeError('x')), demoRows, 'GET /users'),
+    );
     await waitFor(() => expect(result.current.offline).toBe(true));
     expect(result.current.list).toEqual(demoRows);
     expect(result.current.list).not.toBe(demoRows);
     expect(Object.isFrozen(result.current.list)).toBe(false);
-    expect(result.current.error).toBe('Error: x');
+    expect(result.current.error).toBe('No server answered GET /users (x)');
   });
 });
 

@@ -1,11 +1,11 @@
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { failureText } from './failure';
+import { failureKind, failureText } from './failure';
 
 /** A list view's load with its fallback to a demo table. */
 export interface OfflineSeed<T> {
   list: T[];
   loading: boolean;
-  /** The list is the demo table because the last load failed. */
+  /** The list is the demo table because no server answered the last load. */
   offline: boolean;
   /** Banner text of the last failed load; empty after a success and while loading. */
   error: string;
@@ -23,8 +23,10 @@ interface SeedState<T> {
 }
 
 /**
- * Loads a list when the view opens and on `refresh`; on any failure shows a copy of
- * `demoRows`, sets offline and the banner text for `call` (such as "GET /agents").
+ * Loads a list when the view opens and on `refresh`. When no server answers, shows a copy
+ * of `demoRows` and sets offline; when the server refuses, shows no rows (nothing is made
+ * up in place of its answer). Either failure sets the banner text for `call` (such as
+ * "GET /agents").
  * An answer arriving after the view is gone, or after a newer load started, changes nothing.
  */
 export function useOfflineSeed<T>(load: () => Promise<T[]>, demoRows: readonly T[], call: string): OfflineSeed<T> {
@@ -49,7 +51,8 @@ export function useOfflineSeed<T>(load: () => Promise<T[]>, demoRows: readonly T
       },
       (err: unknown) => {
         if (ignore) return;
-        setState({ list: [...seed], loading: false, offline: true, error: failureText(err, name) });
+        const offline = failureKind(err) === 'unreachable';
+        setState({ list: offline ? [...seed] : [], loading: false, offline, error: failureText(err, name) });
       },
     );
     return () => {
@@ -83,14 +86,4 @@ export function SeedRefreshButton({ seed }: { seed: SeedControls }): JSX.Element
 /** The muted note shown while the list is the demo table; nothing otherwise. */
 export function OfflineNote({ seed }: { seed: Pick<SeedControls, 'offline'> }): JSX.Element | null {
   return seed.offline ? <span className="muted">(offline seed — server unreachable)</span> : null;
-}
-
-/** The Refresh button followed by the offline note, for toolbars that show them side by side. */
-export function SeedRefresh({ seed }: { seed: SeedControls }): JSX.Element {
-  return (
-    <>
-      <SeedRefreshButton seed={seed} />
-      <OfflineNote seed={seed} />
-    </>
-  );
 }

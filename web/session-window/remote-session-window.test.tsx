@@ -93,7 +93,9 @@ describe('RemoteSessionWindow actions', () => {
         'ch2 · input · key · {"kind":"key","code":"ControlLeft","down":true,"mods":["ctrl',
         'ch2 · input · key · {"kind":"key","code":"AltLeft","down":true,"mods":["ctrl","a',
         'ch2 · input · key · {"kind":"key","code":"Delete","down":true,"mods":["ctrl","al',
-        'ch2 · input · key · {"kind":"key","code":"Delete","down":false,"mods":[]}',
+        'ch2 · input · key · {"kind":"key","code":"Delete","down":false,"mods":["ctrl","a',
+        'ch2 · input · key · {"kind":"key","code":"AltLeft","down":false,"mods":["ctrl"]}',
+        'ch2 · input · key · {"kind":"key","code":"ControlLeft","down":false,"mods":[]}',
       ],
     ],
     [

@@ -10,13 +10,15 @@ export interface RemoteSessionWindowProps {
   session: SessionGrant;
   /** Called when the session ends; the host then removes the window. */
   onClose: () => void;
+  /** For a stub grant: what the window says about it (that it is a stub, and why). */
+  notice?: string;
 }
 
 const fullSize = { width: '98vw', maxHeight: '96vh' } as const;
 
 /** The modal window in which a technician works on one remote session. */
-export function RemoteSessionWindow({ session, onClose }: RemoteSessionWindowProps): JSX.Element {
-  const s = useRemoteSession(session);
+export function RemoteSessionWindow({ session, onClose, notice = '' }: RemoteSessionWindowProps): JSX.Element {
+  const s = useRemoteSession(session, notice !== '');
   const { actions } = s;
   // A grant always carries its kind, but a caller outside the type system may omit it.
   const kind: string = session.kind || 'access';
@@ -41,6 +43,11 @@ export function RemoteSessionWindow({ session, onClose }: RemoteSessionWindowPro
           End session
         </button>
       </header>
+      {notice !== '' && (
+        <div className="error-banner stub-notice" role="status">
+          {notice}
+        </div>
+      )}
       <div className="session-window">
         <SessionToolbar remote={s} />
         <SessionStage remote={s} grant={session} />

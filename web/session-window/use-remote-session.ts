@@ -79,7 +79,7 @@ export interface RemoteSession extends SessionView {
  * The session window's state and its actions. Each action changes state, sends its frames
  * on the window's channel and adds its chat line in one step.
  */
-export function useRemoteSession(session: SessionGrant): RemoteSession {
+export function useRemoteSession(session: SessionGrant, stub = false): RemoteSession {
   const channel = useMemo(() => new SessionChannel(session), [session]);
   const [frames, setFrames] = useState<readonly ChannelFrame[]>([]);
   useEffect(() => {
@@ -89,7 +89,12 @@ export function useRemoteSession(session: SessionGrant): RemoteSession {
 
   const [view, setView] = useState(initialView);
   const [chat, setChat] = useState<readonly ChatMessage[]>(() => [
-    { from: 'system', text: `Connected to ${sessionIdText(session)} (view-only).` },
+    {
+      from: 'system',
+      text: stub
+        ? `Stub session ${sessionIdText(session)}: not connected (view-only).`
+        : `Connected to ${sessionIdText(session)} (view-only).`,
+    },
   ]);
 
   const set = (patch: Partial<SessionView>): void => setView((v) => ({ ...v, ...patch }));
@@ -104,12 +109,15 @@ export function useRemoteSession(session: SessionGrant): RemoteSession {
       channel.control('quality', { input_enabled: on });
       say(on ? 'Input control ENABLED.' : 'Reverted to view-only.');
     },
-    // Ctrl and Alt get no release frame: four frames, not six.
+    // Six frames: presses of Ctrl, Alt and Delete, then their releases in reverse order,
+    // each with the modifiers held once it has happened, so no modifier stays down.
     sendCtrlAltDel: (): void => {
       channel.key('ControlLeft', true, ['ctrl']);
       channel.key('AltLeft', true, ['ctrl', 'alt']);
       channel.key('Delete', true, ['ctrl', 'alt']);
-      channel.key('Delete', false);
+      channel.key('Delete', false, ['ctrl', 'alt']);
+      channel.key('AltLeft', false, ['ctrl']);
+      channel.key('ControlLeft', false);
     },
     toggleBlank: (): void => {
       const on = !view.blanked;

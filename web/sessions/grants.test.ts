@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { ApiError } from '../api/client';
+import { ApiError, NotJsonAnswerError, RequestTimeoutError } from '../api/client';
 import { rendezvousHost } from '../settings';
 import {
   grantFromAnswer,
@@ -129,32 +129,41 @@ describe('openSession', () => {
     const createSession = vi.fn().mockResolvedValue({ session_id: 'srv-9', session_token: 't', kind: 'other' });
     const opened = await openSession({ flow: 'present', endpoint: 'm-1' }, { createSession }, clock);
     expect(createSession).toHaveBeenCalledExactlyOnceWith('m-1', 'support');
-    expect(opened).toEqual({
-      grant: { session_id: 'srv-9', session_token: 't', kind: 'support' },
-      stub: false,
-      error: '',
-    });
+    expect(opened).toEqual({ outcome: 'granted', grant: { session_id: 'srv-9', session_token: 't', kind: 'support' } });
   });
 
   it.each<[string, unknown, string]>([
     [
-      'an ApiError names the call and ends in the stub note',
-      new ApiError(503, 'maintenance', null),
-      'POST /sessions 503: maintenance — showing stub handle',
+      'a transport failure',
+      new TypeError('Failed to fetch'),
+      'No server answered POST /sessions (Failed to fetch) — showing stub handle',
     ],
-    ['a transport failure shows its own text only', new TypeError('Failed to fetch'), 'TypeError: Failed to fetch'],
-  ])('falls back to the stub when %s', async (_name, failure, error) => {
+    [
+      'an answer that is not JSON (the desktop shell)',
+      new NotJsonAnswerError(),
+      'No server answered POST /sessions (the answer was a page, not JSON) — showing stub handle',
+    ],
+    [
+      'the time limit',
+      new RequestTimeoutError(30_000),
+      'No server answered POST /sessions (no answer within 30 s) — showing stub handle',
+    ],
+  ])('falls back to the stub grant when no server answered: %s', async (_name, failure, error) => {
     const createSession = vi.fn().mockRejectedValue(failure);
     const opened = await openSession(request, { createSession }, clock);
-    expect(opened).toEqual({ grant: stubGrant(request, ms), stub: true, error });
+    expect(opened).toEqual({ outcome: 'stub', grant: stubGrant(request, ms), error });
   });
 
-  it('falls back when the client throws before answering', async () => {
-    const createSession = (): Promise<unknown> => {
-      throw new ApiError(401, 'unauthorized', null);
-    };
+  it.each<[string, () => Promise<unknown>]>([
+    ['rejects', () => Promise.reject(new ApiError(409, 'endpoint offline', { error: 'endpoint offline' }))],
+    [
+      'throws before answering',
+      () => {
+        throw new ApiError(409, 'endpoint offline', null);
+      },
+    ],
+  ])('opens nothing when the server refuses (the client %s)', async (_name, createSession) => {
     const opened = await openSession(request, { createSession }, clock);
-    expect(opened.stub).toBe(true);
-    expect(opened.error).toBe('POST /sessions 401: unauthorized — showing stub handle');
+    expect(opened).toEqual({ outcome: 'refused', error: 'POST /sessions 409: endpoint offline' });
   });
 });

@@ -1,5 +1,5 @@
-import { ApiError, api } from '../api/client';
-import { failureText } from '../api/failure';
+import { api } from '../api/client';
+import { failureKind, failureText } from '../api/failure';
 import { rendezvousHost } from '../settings';
 import type { SessionGrant, SessionKind } from './types';
 
@@ -91,28 +91,30 @@ export function presentJoinGrant(joinCode: string): SessionGrant {
   return ownGrant(`join-${joinCode.trim()}`, '/present/(join)', '(resolved from join code)');
 }
 
-/** The outcome of asking for a session: the grant to open, whether it is a stub, the banner text. */
-export interface OpenedSession {
-  readonly grant: SessionGrant;
-  readonly stub: boolean;
-  /** Empty when the server answered. */
-  readonly error: string;
-}
+/**
+ * The outcome of asking for a session. `granted`: the server's grant. `stub`: no server
+ * answered, so the request's stub grant stands in, with the banner text saying why.
+ * `refused`: the server refused (or the request could not be sent); no grant, only the text.
+ */
+export type OpenedSession =
+  | { readonly outcome: 'granted'; readonly grant: SessionGrant }
+  | { readonly outcome: 'stub'; readonly grant: SessionGrant; readonly error: string }
+  | { readonly outcome: 'refused'; readonly error: string };
 
 /** The part of the REST client that session requests need. */
 export interface SessionClient {
   createSession(machineId: string, kind: string): Promise<unknown>;
 }
 
-/** The banner text of a failed session request. */
+/** The banner text of a failed session request; a stub stands in only when no server answered. */
 export function sessionFailureText(err: unknown): string {
   const text = failureText(err, 'POST /sessions');
-  return err instanceof ApiError ? `${text} — showing stub handle` : text;
+  return failureKind(err) === 'unreachable' ? `${text} — showing stub handle` : text;
 }
 
 /**
- * Asks the server for a session; on any failure falls back to the request's stub grant.
- * Never rejects.
+ * Asks the server for a session. When no server answers, the request's stub grant stands
+ * in; a refusal gives no grant. Never rejects.
  */
 export async function openSession(
   request: SessionRequest,
@@ -122,8 +124,11 @@ export async function openSession(
   const { machineId, kind } = sessionCall(request);
   try {
     const answer = await client.createSession(machineId, kind);
-    return { grant: grantFromAnswer(answer, kind), stub: false, error: '' };
+    return { outcome: 'granted', grant: grantFromAnswer(answer, kind) };
   } catch (err) {
-    return { grant: stubGrant(request, now()), stub: true, error: sessionFailureText(err) };
+    const error = sessionFailureText(err);
+    return failureKind(err) === 'unreachable'
+      ? { outcome: 'stub', grant: stubGrant(request, now()), error }
+      : { outcome: 'refused', error };
   }
 }

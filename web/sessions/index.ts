@@ -16,6 +16,7 @@ export {
   useBannerHandOff,
   useSessionOpener,
   type BannerHandOff,
+  stubNotice,
   type OpenGrant,
   type SessionOpener,
 } from './use-session-opener';

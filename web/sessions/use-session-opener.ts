@@ -6,6 +6,8 @@ export interface OpenGrant {
   grant: SessionGrant;
   /** Counts the grants opened, so each opens a fresh window (use it as the window's key). */
   seq: number;
+  /** For a stub grant, the notice the window shows: that it is a stub, and why. Empty otherwise. */
+  notice: string;
 }
 
 export interface SessionOpener {
@@ -16,27 +18,37 @@ export interface SessionOpener {
   banner: string | null;
   /**
    * Asks for a session; `key` names what it was asked for (a machine id, a queue entry).
-   * `onOpened` hears the outcome once its grant is open (never after the view is gone).
+   * `onAnswer` hears the outcome of this request once it is applied: never when a newer
+   * request or grant superseded it, never after the view is gone.
    */
-  start: (request: SessionRequest, key: string, onOpened?: (opened: OpenedSession) => void) => void;
-  /** Opens a grant made without asking the server (joining a running session). */
+  start: (request: SessionRequest, key: string, onAnswer?: (opened: OpenedSession) => void) => void;
+  /** Opens a grant made without asking the server (joining a running session); supersedes a request in flight. */
   show: (grant: SessionGrant) => void;
   close: () => void;
   /** Hands the banner back to the list's load. */
   releaseBanner: () => void;
 }
 
+/** The notice a stub session's window shows, from the banner text of its failed request. */
+export function stubNotice(error: string): string {
+  const why = error.replace(/ — showing stub handle$/, '');
+  return `Stub session, nothing is connected: ${why}. What you do here is only logged.`;
+}
+
 /**
- * Opens sessions: asks the server for each request and opens its grant, or a stub grant
- * with the failure in the banner. Starting a request clears the banner; there is one
- * pending mark, which the latest request takes and the first answer clears. Answers that
- * arrive after the view is gone change nothing.
+ * Opens sessions: asks the server for each request and opens its grant; when no server
+ * answers, a stub grant whose window says so; when the server refuses, no window. The
+ * failure goes to the banner. Only the newest request counts: starting one clears the
+ * banner and takes the pending mark, and the answers to the requests it superseded change
+ * nothing. Answers that arrive after the view is gone change nothing either.
  */
 export function useSessionOpener(client?: SessionClient): SessionOpener {
   const [open, setOpen] = useState<OpenGrant | null>(null);
   const [pendingKey, setPendingKey] = useState('');
   const [banner, setBanner] = useState<string | null>(null);
   const alive = useRef(true);
+  // The number of the newest request; an answer to any other is stale.
+  const newest = useRef(0);
   useEffect(() => {
     alive.current = true;
     return () => {
@@ -44,24 +56,38 @@ export function useSessionOpener(client?: SessionClient): SessionOpener {
     };
   }, []);
 
-  const show = useCallback((grant: SessionGrant) => setOpen((prev) => ({ grant, seq: (prev?.seq ?? 0) + 1 })), []);
+  const openGrant = useCallback(
+    (grant: SessionGrant, notice: string) => setOpen((prev) => ({ grant, seq: (prev?.seq ?? 0) + 1, notice })),
+    [],
+  );
+  const show = useCallback(
+    (grant: SessionGrant) => {
+      newest.current += 1;
+      setPendingKey('');
+      openGrant(grant, '');
+    },
+    [openGrant],
+  );
   const start = useCallback(
-    (request: SessionRequest, key: string, onOpened?: (opened: OpenedSession) => void): void => {
+    (request: SessionRequest, key: string, onAnswer?: (opened: OpenedSession) => void): void => {
+      const mine = ++newest.current;
       setPendingKey(key);
       setBanner('');
       void openSession(request, client).then((opened) => {
-        if (!alive.current) return;
+        if (!alive.current || mine !== newest.current) return;
         setPendingKey('');
-        show(opened.grant);
-        if (opened.error !== '') setBanner(opened.error);
-        onOpened?.(opened);
+        if (opened.outcome === 'granted') openGrant(opened.grant, '');
+        else {
+          if (opened.outcome === 'stub') openGrant(opened.grant, stubNotice(opened.error));
+          setBanner(opened.error);
+        }
+        onAnswer?.(opened);
       });
     },
-    [client, show],
+    [client, openGrant],
   );
   const close = useCallback(() => setOpen(null), []);
   const releaseBanner = useCallback(() => setBanner(null), []);
-
   return { open, pendingKey, banner, start, show, close, releaseBanner };
 }
 

@@ -1,4 +1,4 @@
-import { isRecord } from '../api';
+import { failureKind, failureText, isRecord } from '../api';
 import type { Agent } from '../demo/types';
 
 /** One message of the conversation with the assistant. */
@@ -7,8 +7,10 @@ export interface AssistantMessage {
   readonly text: string;
   /** User messages: the machine ids in scope when the question was asked, in ticking order. */
   readonly scope?: readonly string[];
-  /** Assistant messages made locally because the server did not answer. */
+  /** Assistant messages made locally because no server answered. */
   readonly stub?: boolean;
+  /** Assistant messages telling that the server refused the question: its status and message. */
+  readonly refused?: boolean;
 }
 
 export const GREETING: AssistantMessage = {
@@ -67,8 +69,9 @@ export interface AssistantClient {
 }
 
 /**
- * Asks the assistant about the endpoints in scope and gives its answer; any failure is
- * answered by the stub reply, marked as such. Never rejects.
+ * Asks the assistant about the endpoints in scope and gives its answer. When no server
+ * answers, the stub reply stands in, marked as such; a refusal is told as the call, the
+ * status and the server's message. Never rejects.
  */
 export async function askAssistant(
   question: string,
@@ -79,7 +82,10 @@ export async function askAssistant(
   try {
     const answer = await client.request(ASSISTANT_PATH, { method: 'POST', body: assistantBody(scope, question) });
     return { role: 'assistant', text: answerText(answer) };
-  } catch {
+  } catch (err) {
+    if (failureKind(err) === 'refused') {
+      return { role: 'assistant', text: failureText(err, `POST ${ASSISTANT_PATH}`), refused: true };
+    }
     return { role: 'assistant', text: stubReply(question, scope, endpoints), stub: true };
   }
 }

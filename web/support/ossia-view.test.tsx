@@ -1,7 +1,7 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { ApiError, api } from '../api';
+import { ApiError, NotJsonAnswerError, api } from '../api';
 import { OssiaView } from './ossia-view';
 
 afterEach(() => {
@@ -65,9 +65,18 @@ describe('the Ossia view', () => {
     expect(conversation()).toEqual([greeting, 'you | first |', 'Ossia | Nothing in scope. |']);
   });
 
+  it('tells a refused question as the call, the status and the server message, never a made-up reply', async () => {
+    vi.spyOn(api, 'request').mockRejectedValue(new ApiError(500, 'boom', null));
+    const user = userEvent.setup();
+    render(<OssiaView />);
+    await user.type(question(), 'anything?{Enter}');
+    await waitFor(() => expect(conversation()).toHaveLength(3));
+    expect(conversation()[2]).toBe('Ossia (refused) | POST /assistant/query 500: boom |');
+  });
+
   it.each<[string, Error]>([
-    ['a refused call', new ApiError(500, 'boom', null)],
-    ['no server', new TypeError('Failed to fetch')],
+    ['a transport failure', new TypeError('Failed to fetch')],
+    ['an answer that is not JSON (the desktop shell)', new NotJsonAnswerError()],
   ])('answers %s with the stub reply, marked as such, and no banner', async (_case, failure) => {
     vi.spyOn(api, 'request').mockRejectedValue(failure);
     const user = userEvent.setup();

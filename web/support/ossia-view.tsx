@@ -16,6 +16,7 @@ function Message({ message }: { message: AssistantMessage }): JSX.Element {
       <span className="chat-role">
         {message.role === 'user' ? 'you' : 'Ossia'}
         {message.stub && ' (stub)'}
+        {message.refused && ' (refused)'}
       </span>
       <div className="chat-bubble">{message.text}</div>
       {scope.length > 0 && (

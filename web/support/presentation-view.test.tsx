@@ -1,7 +1,7 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { ApiError, api } from '../api';
+import { ApiError, NotJsonAnswerError, api } from '../api';
 import { rendezvousHost } from '../settings';
 import { PresentationView } from './presentation-view';
 
@@ -69,8 +69,18 @@ describe('starting a presentation', () => {
     expect(screen.queryByRole('heading', { name: 'Join an existing presentation' })).not.toBeInTheDocument();
   });
 
-  it('goes live on a stub grant when the call fails, and End clears the banner and the stub mark', async () => {
-    vi.spyOn(api, 'createSession').mockRejectedValue(new ApiError(503, 'maintenance', null));
+  it('does not go live when the server refuses, and shows its status and message', async () => {
+    vi.spyOn(api, 'createSession').mockRejectedValue(new ApiError(409, 'endpoint offline', null));
+    const user = userEvent.setup();
+    render(<PresentationView />);
+    await user.click(startButton());
+    expect(await screen.findByRole('alert')).toHaveTextContent(/^POST \/sessions 409: endpoint offline$/);
+    expect(screen.queryByRole('heading', { name: /— live/ })).not.toBeInTheDocument();
+    expect(startButton()).toBeEnabled();
+  });
+
+  it('goes live on a stub grant when no server answers, and End clears the banner and the stub mark', async () => {
+    vi.spyOn(api, 'createSession').mockRejectedValue(new NotJsonAnswerError());
     const user = userEvent.setup();
     render(<PresentationView />);
     await user.selectOptions(screen.getByRole('combobox', { name: 'Presenter endpoint' }), 'dc-srv-002 — m-srv-002');
@@ -78,7 +88,9 @@ describe('starting a presentation', () => {
 
     const heading = await screen.findByRole('heading', { name: /— live/ });
     expect(heading).toHaveTextContent('Ops walkthrough — live (stub handle — server unreachable)');
-    expect(screen.getByRole('alert')).toHaveTextContent('POST /sessions 503: maintenance — showing stub handle');
+    expect(screen.getByRole('alert')).toHaveTextContent(
+      'No server answered POST /sessions (the answer was a page, not JSON) — showing stub handle',
+    );
     const [code, link, id, url] = facts();
     const ms = /^session_id: stub-present-m-srv-002-(\d+)$/.exec(id)![1];
     expect(code).toBe(`join code: ${ms.slice(-6, -3)}-${ms.slice(-3)}`);

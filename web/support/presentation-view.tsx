@@ -25,7 +25,8 @@ export function PresentationView(): JSX.Element {
     if (starting || grant) return;
     const presenter = presenterEndpoint(endpoint, demoAgents);
     opener.start({ flow: 'present', endpoint: presenter }, presenter, (opened) => {
-      setStub(opened.stub);
+      if (opened.outcome === 'refused') return;
+      setStub(opened.outcome === 'stub');
       setParticipants(presenterList(presenter));
     });
   };

@@ -1,7 +1,7 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { ApiError, api } from '../api';
+import { ApiError, NotJsonAnswerError, api } from '../api';
 import { SupportView } from './support-view';
 
 afterEach(() => {
@@ -55,14 +55,31 @@ describe('taking a waiting customer', () => {
     ]);
   });
 
+  it('with a refused call opens no window, shows the refusal and leaves the customer waiting', async () => {
+    vi.spyOn(api, 'createSession')
+      .mockRejectedValueOnce(new ApiError(409, 'customer left', { error: 'customer left' }))
+      .mockResolvedValue(grantAnswer);
+    const user = userEvent.setup();
+    render(<SupportView />);
+    const start = within(screen.getByRole('row', { name: /Marco Lin/ })).getByRole('button', { name: 'Start' });
+    await user.click(start);
+    expect(await screen.findByRole('alert')).toHaveTextContent(/^POST \/sessions 409: customer left$/);
+    expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
+    expect(rowsOf('Waiting customers').map((r) => r[0])).toContain('Marco Lin');
+    // The customer can be taken again.
+    expect(start).toBeEnabled();
+    await user.click(start);
+    await waitFor(() => expect(rowsOf('Active support sessions').map((r) => r[0])).toContain('Marco Lin'));
+  });
+
   it.each<[string, Error, string]>([
+    ['a transport failure', new TypeError('Failed to fetch'), 'No server answered POST /sessions (Failed to fetch)'],
     [
-      'a refused call',
-      new ApiError(503, 'maintenance', { error: 'maintenance' }),
-      'POST /sessions 503: maintenance — showing stub handle',
+      'an answer that is not JSON',
+      new NotJsonAnswerError(),
+      'No server answered POST /sessions (the answer was a page, not JSON)',
     ],
-    ['no server', new TypeError('Failed to fetch'), 'Failed to fetch'],
-  ])('with %s opens the stub grant, shows the failure and still moves the customer', async (_case, failure, banner) => {
+  ])('with %s opens the stub grant, which says so, and moves the customer', async (_case, failure, banner) => {
     vi.spyOn(api, 'createSession').mockRejectedValue(failure);
     const user = userEvent.setup();
     render(<SupportView />);
@@ -70,7 +87,10 @@ describe('taking a waiting customer', () => {
     await user.dblClick(screen.getByRole('row', { name: /Marco Lin/ }).querySelector('td')!);
 
     await waitFor(() => expect(sessionTitle()).toMatch(/^Remote session — support · stub-support-q2-\d+$/));
-    expect(screen.getByRole('alert')).toHaveTextContent(banner);
+    expect(within(screen.getByRole('dialog')).getByRole('status')).toHaveTextContent(
+      `Stub session, nothing is connected: ${banner}.`,
+    );
+    expect(screen.getByRole('alert')).toHaveTextContent(`${banner} — showing stub handle`);
     expect(rowsOf('Active support sessions')[1]).toEqual(['Marco Lin', 'MARCO-WS', '0m', 'w.marlow', 'JoinTerminate']);
   });
 
@@ -95,7 +115,7 @@ describe('taking a waiting customer', () => {
 
   it('shows "Queue empty." once the last customer is taken, and the banner clears at the next take', async () => {
     vi.spyOn(api, 'createSession')
-      .mockRejectedValueOnce(new ApiError(500, 'boom', null))
+      .mockRejectedValueOnce(new TypeError('Failed to fetch'))
       .mockResolvedValue(grantAnswer);
     const user = userEvent.setup();
     render(<SupportView />);

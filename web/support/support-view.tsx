@@ -15,16 +15,16 @@ export function SupportView(): JSX.Element {
   const opener = useSessionOpener();
   const [queue, setQueue] = useState<readonly QueueEntry[]>(demoQueue);
   const [running, setRunning] = useState<readonly ActiveSupportSession[]>(demoActiveSupport);
-  // Entries whose take is under way or done. React renders a click's update before the
-  // next click, so the second click of a double-click finds its entry here and is ignored.
-  const [taking, setTaking] = useState<ReadonlySet<string>>(new Set());
   const terminate = useUndoableRemove(setRunning, sessionKey);
 
-  // A taken customer moves to the running sessions once its session opens (the server's grant or a stub).
+  // A taken customer moves to the running sessions once its session opens (the server's grant,
+  // or a stub when no server answered); a refused take leaves it waiting. React renders a
+  // click's update before the next click, so the second click of a double-click finds its
+  // entry pending and is ignored.
   const take = (entry: QueueEntry): void => {
-    if (taking.has(entry.id)) return;
-    setTaking(new Set(taking).add(entry.id));
-    opener.start({ flow: 'support-take', machine: entry.machine, entryId: entry.id }, entry.id, () => {
+    if (opener.pendingKey === entry.id) return;
+    opener.start({ flow: 'support-take', machine: entry.machine, entryId: entry.id }, entry.id, (opened) => {
+      if (opened.outcome === 'refused') return;
       setQueue((q) => q.filter((e) => e.id !== entry.id));
       setRunning((r) => [...r, runningSessionFor(entry)]);
     });
@@ -40,7 +40,7 @@ export function SupportView(): JSX.Element {
       key: 'action',
       header: 'Action',
       cell: (e) => (
-        <button type="button" className="btn" disabled={taking.has(e.id)} onClick={() => take(e)}>
+        <button type="button" className="btn" disabled={opener.pendingKey === e.id} onClick={() => take(e)}>
           <Icon name="connect" size={15} aria-hidden /> Start
         </button>
       ),
@@ -114,7 +114,12 @@ export function SupportView(): JSX.Element {
         />
       </section>
       {opener.open && (
-        <ContainedSessionWindow key={opener.open.seq} session={opener.open.grant} onClose={opener.close} />
+        <ContainedSessionWindow
+          key={opener.open.seq}
+          session={opener.open.grant}
+          notice={opener.open.notice}
+          onClose={opener.close}
+        />
       )}
     </div>
   );

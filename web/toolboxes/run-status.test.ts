@@ -1,5 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { answerResult, runButtonLabel, runStateClass, stubResult, type RunStatus } from './run-status';
+import { ApiError, NotJsonAnswerError, RequestTimeoutError } from '../api';
+import { PathSegmentError } from '../api/path-segment';
+import { answerResult, failedResult, runButtonLabel, runStateClass, stubResult, type RunStatus } from './run-status';
 
 describe('stubResult', () => {
   it.each([
@@ -15,6 +17,42 @@ describe('stubResult', () => {
     ['m-𝄞', 'failed', 1602, 'Disk Cleanup: reboot required to finish.'],
   ])('%j gives %s [%d]', (id, state, code, summary) => {
     expect(stubResult(id, 'Disk Cleanup')).toEqual({ state, code, summary });
+  });
+});
+
+describe('failedResult', () => {
+  it.each<[string, unknown, RunStatus]>([
+    [
+      'a refusal: its status and message',
+      new ApiError(409, 'offline', { error: 'offline' }),
+      {
+        state: 'failed',
+        code: 409,
+        summary: 'offline',
+      },
+    ],
+    [
+      'a refusal without a message of its own',
+      new ApiError(500, 'request failed', null),
+      {
+        state: 'failed',
+        code: 500,
+        summary: 'request failed',
+      },
+    ],
+    [
+      'an id that cannot be sent: its reason, no code',
+      new PathSegmentError('..'),
+      {
+        state: 'failed',
+        summary: 'the identifier ".." cannot be sent as part of an address',
+      },
+    ],
+    ['no server (transport)', new TypeError('Failed to fetch'), stubResult('m-1', 'Scan')],
+    ['no server (not JSON)', new NotJsonAnswerError(), stubResult('m-1', 'Scan')],
+    ['no server (time limit)', new RequestTimeoutError(30_000), stubResult('m-1', 'Scan')],
+  ])('%s', (_case, err, status) => {
+    expect(failedResult(err, 'm-1', 'Scan')).toEqual(status);
   });
 });
 

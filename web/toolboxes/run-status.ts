@@ -1,4 +1,4 @@
-import { isRecord, numberField, textField } from '../api';
+import { ApiError, failureKind, isRecord, numberField, textField } from '../api';
 import { countLabel } from '../ui';
 
 export type RunState = 'queued' | 'running' | 'ok' | 'failed';
@@ -24,6 +24,17 @@ export function stubResult(machineId: string, toolName: string): RunStatus {
   if (c % 5 === 0) return { state: 'failed', code: 1602, summary: `${toolName}: reboot required to finish.` };
   if (c % 7 === 0) return { state: 'failed', code: 2, summary: `${toolName}: endpoint disconnected mid-run.` };
   return { state: 'ok', code: 0, summary: `${toolName}: completed (mocked — §4 engine not wired).` };
+}
+
+/**
+ * The result of a script request that failed: when no server answered, the mocked result;
+ * when the server refused, "failed" with its HTTP status as the code and its message as
+ * the summary; a request that could not be sent fails with its reason and no code.
+ */
+export function failedResult(err: unknown, machineId: string, toolName: string): RunStatus {
+  if (failureKind(err) === 'unreachable') return stubResult(machineId, toolName);
+  if (err instanceof ApiError) return { state: 'failed', code: err.status, summary: err.message };
+  return { state: 'failed', summary: err instanceof Error ? err.message : String(err) };
 }
 
 /** The result read from a script answer; anything that is not a record counts as an empty one. */

@@ -2,7 +2,7 @@ import { Profiler } from 'react';
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { ApiError, api } from '../api';
+import { ApiError, NotJsonAnswerError, api } from '../api';
 import type { Agent } from '../demo';
 import { maxInFlight } from './request-pump';
 import { ToolboxesView } from './toolboxes-view';
@@ -160,9 +160,11 @@ describe('ToolboxesView: endpoints and selection', () => {
 
 describe('ToolboxesView: a run', () => {
   it('without a server runs Disk Cleanup on the four demo endpoints with the stub results', async () => {
-    vi.spyOn(api, 'request').mockRejectedValue(new TypeError('Failed to fetch'));
-    const user = await renderLoaded(new ApiError(503, 'maintenance', null));
-    expect(screen.getByRole('alert')).toHaveTextContent('GET /agents 503: maintenance');
+    vi.spyOn(api, 'request').mockRejectedValue(new NotJsonAnswerError());
+    const user = await renderLoaded(new NotJsonAnswerError());
+    expect(screen.getByRole('alert')).toHaveTextContent(
+      'No server answered GET /agents (the answer was a page, not JSON)',
+    );
     expect(screen.getByText('(offline seed — server unreachable)')).toBeInTheDocument();
     await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
     await user.click(runButton());
@@ -203,10 +205,11 @@ describe('ToolboxesView: a run', () => {
     ]);
     expect(runButton()).toHaveTextContent('Running…');
 
+    // A refusal is the server's own result: its status and message, never the mocked one.
     pending[1].reject(new ApiError(409, 'endpoint beta is offline', null));
     await waitFor(() => expect(runButton()).toHaveTextContent('Run on 3 selected endpoints'));
-    // "b" is 98, divisible by 7.
-    expect(runCell('beta')).toBe('failed [2]Disk Cleanup: endpoint disconnected mid-run.');
+    expect(runCell('beta')).toBe('failed [409]endpoint beta is offline');
+    expect(tally()).toBe('Dispatched to 3 endpoints —  1 ok, 2 failed, 0 in flight.');
   });
 
   it('sends ids as one escaped path segment, and a new run drops the earlier results', async () => {

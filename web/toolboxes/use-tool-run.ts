@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useReducer, useRef } from 'react';
 import { createFrameBatch, framesAtMost, type Schedule } from './frame-batch';
 import { pumpRequests } from './request-pump';
-import { answerResult, running, stubResult, type RunStatus } from './run-status';
+import { answerResult, failedResult, running, type RunStatus } from './run-status';
 import { postScript, type ScriptPost } from './script-request';
 import { noRun, toolRunReducer, type ToolRun } from './tool-run';
 import { scriptBody, type Tool } from './toolbox-table';
@@ -49,7 +49,7 @@ export function useToolRun(post: ScriptPost = postScript, schedule?: Schedule): 
         // Wrapped so that a post throwing at once fails like any other request.
         return new Promise<unknown>((resolve) => resolve(post(id, body, controller.signal))).then(
           (answer) => batch.set(id, answerResult(answer)),
-          () => batch.set(id, stubResult(id, tool.name)),
+          (err: unknown) => batch.set(id, failedResult(err, id, tool.name)),
         );
       };
       const current = { going: true, stop: () => {} };
