@@ -1,3 +1,4 @@
+import { privateNamesCheck, privateNamesPattern } from './scripts/bundle/private-names.mjs';
 import { reactModules } from './scripts/bundle/react-modules.mjs';
 import { defineConfig } from 'vitest/config';
 
@@ -6,7 +7,7 @@ export default defineConfig({
   root: 'web',
   base: '/',
   publicDir: 'public',
-  plugins: [reactModules()],
+  plugins: [reactModules(), privateNamesCheck()],
   oxc: {
     jsx: { runtime: 'classic', pragma: '_jsxH', pragmaFrag: '_jsxF' },
     jsxInject: "import { createElement as _jsxH, Fragment as _jsxF } from 'react'",
@@ -16,12 +17,14 @@ export default defineConfig({
     emptyOutDir: true,
     modulePreload: false,
     target: 'es2022',
+    cssTarget: ['chrome130', 'safari18'],
     // Terser packs the bundle tighter than the default minifier, for the size budget.
     minify: 'terser',
     terserOptions: {
       module: true,
       compress: { passes: 2, ecma: 2020, pure_getters: true },
-      mangle: { toplevel: true },
+      // Property names only from the list of names that never leave the script.
+      mangle: { toplevel: true, properties: { regex: privateNamesPattern } },
       format: { ecma: 2020 },
     },
   },

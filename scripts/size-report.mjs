@@ -1,6 +1,8 @@
 #!/usr/bin/env node
-// Prints the served and Brotli-compressed (quality 11, as in the shell's asset table)
-// size of every file of dist/, the totals, and the reference build's figures beside them.
+// Prints the served and Brotli-compressed size of every file of dist/, the totals, and the
+// reference build's figures beside them. It compresses as the shell's asset table does
+// (quality 11, the largest window, text mode for the document, script and style sheet), so
+// its figures are the bytes the table stores.
 // --check exits with status 1 when a total is over the reference.
 
 import { readdirSync, readFileSync, statSync } from 'node:fs';
@@ -42,8 +44,13 @@ try {
 
 const rows = files.map((path) => {
   const bytes = readFileSync(path);
+  const text = ['.html', '.js', '.css'].includes(extname(path));
   const compressed = brotliCompressSync(bytes, {
-    params: { [constants.BROTLI_PARAM_QUALITY]: 11 },
+    params: {
+      [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,
+      [constants.BROTLI_PARAM_LGWIN]: constants.BROTLI_MAX_WINDOW_BITS,
+      [constants.BROTLI_PARAM_MODE]: text ? constants.BROTLI_MODE_TEXT : constants.BROTLI_MODE_GENERIC,
+    },
   }).length;
   return {
     name: `/${relative(dist, path).split('\\').join('/')}`,

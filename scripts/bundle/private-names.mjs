@@ -1,0 +1,200 @@
+// Property names the production build shortens (terser's property mangling), because they
+// never leave the script: no server field, no stored value, no DOM attribute or API, no
+// React API, and no string in the bundle that names them. Every use of such a name in the
+// bundle is renamed alike, so the code behaves the same with shorter names.
+//
+// A name joins a list only when it is one of these private names; the build fails if a
+// listed name appears as a string in the bundle or is declared by the DOM, the language
+// or React's types, since then something could reach the property by its text.
+
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join } from 'node:path';
+
+/** Fields of React's own records (fibers, roots, hooks, updates, contexts, scheduler tasks). */
+const reactInternals = [
+  'memoizedState',
+  'memoizedProps',
+  'memoizedValue',
+  'pendingProps',
+  'stateNode',
+  'updateQueue',
+  'elementType',
+  'containerInfo',
+  'pendingChildren',
+  'pendingContext',
+  'childLanes',
+  'subtreeFlags',
+  'deletions',
+  'lanes',
+  'lane',
+  'baseLanes',
+  'baseState',
+  'baseQueue',
+  'firstBaseUpdate',
+  'lastBaseUpdate',
+  'interleaved',
+  'lastEffect',
+  'hasEagerState',
+  'eagerState',
+  'lastRenderedReducer',
+  'lastRenderedState',
+  'firstContext',
+  'dehydrated',
+  'isDehydrated',
+  'blockedOn',
+  'pendingLanes',
+  'suspendedLanes',
+  'pingedLanes',
+  'expiredLanes',
+  'finishedLanes',
+  'entangledLanes',
+  'entanglements',
+  'mutableReadLanes',
+  'expirationTimes',
+  'eventTimes',
+  'eventTime',
+  'retryLane',
+  'finishedWork',
+  'callbackNode',
+  'callbackPriority',
+  'pingCache',
+  'timeoutHandle',
+  'pendingSuspenseBoundaries',
+  'renderingStartTime',
+  'isBackwards',
+  'tailMode',
+  'treeContext',
+  'cachePool',
+  'sortIndex',
+  '_wrapperState',
+  '__reactInternalMemoizedUnmaskedChildContext',
+  '__reactInternalMemoizedMaskedChildContext',
+  '__reactInternalMemoizedMergedChildContext',
+  '__reactInternalSnapshotBeforeUpdate',
+];
+
+/** The console's own component inputs, hook results and internal record fields. */
+const consoleInternals = [
+  'rowKey',
+  'rowHeight',
+  'rowClassName',
+  'onRowClick',
+  'onRowDoubleClick',
+  'perRow',
+  'beforePx',
+  'afterPx',
+  'fromRow',
+  'toRow',
+  'extraClass',
+  'selectedKey',
+  'selectedId',
+  'connectingId',
+  'visibleCount',
+  'shownIds',
+  'submitLabel',
+  'submitClassName',
+  'submitTitle',
+  'labelOverride',
+  'panelId',
+  'facts',
+  'searchIp',
+  'searchKey',
+  'updateNeeded',
+  'onConnect',
+  'onOpenInSession',
+  'onRunTool',
+  'onQuery',
+  'onLayout',
+  'onGroup',
+  'onSort',
+  'onToggleAll',
+  'onToolbox',
+  'onTool',
+  'onDraft',
+  'onRemove',
+  'onCreateGroup',
+  'onParticipants',
+  'onEnd',
+  'onChoose',
+  'onFrame',
+  'allowControl',
+  'shareAudio',
+  'createPair',
+  'holdMinutes',
+  'webhookFormat',
+  'webhookUrl',
+  'releaseBanner',
+  'inputControl',
+  'blanked',
+  'sideTab',
+  'chatInput',
+  'clipboardText',
+  'clipboardMode',
+  'toggleInputControl',
+  'toggleBlank',
+  'toggleRecording',
+  'chooseDisplay',
+  'chooseClipboardMode',
+  'sendCtrlAltDel',
+  'sendChat',
+  'sendClipboard',
+  'runCommand',
+  'openTunnel',
+  'fileAction',
+  'endSession',
+];
+
+export const privateNames = [...reactInternals, ...consoleInternals];
+
+/** The terser setting that renames exactly the listed properties. */
+export const privateNamesPattern = new RegExp(`^(?:${privateNames.join('|')})$`);
+
+const require = createRequire(import.meta.url);
+const typeFiles = () => {
+  const ts = dirname(require.resolve('typescript/package.json'));
+  const react = dirname(require.resolve('@types/react/package.json'));
+  return [
+    join(ts, 'lib/lib.dom.d.ts'),
+    join(ts, 'lib/lib.dom.iterable.d.ts'),
+    join(ts, 'lib/lib.es5.d.ts'),
+    join(ts, 'lib/lib.es2015.core.d.ts'),
+    join(ts, 'lib/lib.es2015.collection.d.ts'),
+    join(ts, 'lib/lib.es2015.promise.d.ts'),
+    join(ts, 'lib/lib.es2018.regexp.d.ts'),
+    join(ts, 'lib/lib.es2022.error.d.ts'),
+    join(react, 'index.d.ts'),
+    join(react, 'global.d.ts'),
+  ];
+};
+
+/** The listed names the DOM, the language or React's types declare. */
+export function declaredNames(names = privateNames) {
+  const words = new Set(typeFiles().flatMap((f) => readFileSync(f, 'utf8').match(/[\w$]+/g) ?? []));
+  return names.filter((n) => words.has(n));
+}
+
+/** The listed names that appear as a string (in any quotes) in `code`. */
+export function namesAsText(code, names = privateNames) {
+  return names.filter((n) => new RegExp(`["'\`]${n.replace(/\$/g, '\\$')}["'\`]`).test(code));
+}
+
+/** The Vite plugin that checks the list against the bundle before it is minified. */
+export function privateNamesCheck() {
+  return {
+    name: 'private-names-check',
+    apply: 'build',
+    enforce: 'pre',
+    buildStart() {
+      const declared = declaredNames();
+      if (declared.length > 0) this.error(`private-names: declared by the platform's types: ${declared.join(', ')}`);
+    },
+    renderChunk(code, chunk) {
+      const quoted = namesAsText(code);
+      if (quoted.length > 0) {
+        this.error(`private-names: ${chunk.fileName} names these as text: ${quoted.join(', ')}`);
+      }
+      return null;
+    },
+  };
+}
