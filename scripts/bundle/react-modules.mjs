@@ -54,12 +54,19 @@ export function commonJsToModule(source, name) {
   ].join('\n');
 }
 
-/** The Vite plugin: production builds only; tests and the dev server keep the packages as shipped. */
+/**
+ * The Vite plugin: production builds only; tests and the dev server keep the packages as shipped.
+ * The production bundle also leaves out React's connection to its developer tools, a browser
+ * extension that the shell's webview never runs; the dev server keeps it.
+ */
 export function reactModules() {
   return {
     name: 'react-modules',
     apply: 'build',
     enforce: 'pre',
+    config() {
+      return { define: { __REACT_DEVTOOLS_GLOBAL_HOOK__: 'undefined' } };
+    },
     resolveId(id) {
       if (id === 'react-dom/client') return clientId;
       return Object.hasOwn(files, id) ? files[id] : null;
