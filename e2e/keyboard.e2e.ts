@@ -58,8 +58,8 @@ describe('keyboard shortcuts', () => {
     await page.waitFor(byText(title, 'Access'));
     await page.press('?');
     await page.waitFor('[role="dialog"][aria-label="Keyboard shortcuts"]');
-    expect(await page.texts('.shortcut-list kbd')).toContain('Alt+1 … Alt+9, Alt+0');
-    expect(await focused(page)).toBe('button Close');
+    expect(await page.texts('[role="dialog"] dt')).toContain('Alt+1 … Alt+0');
+    expect(await focused(page)).toBe('div Keyboard shortcuts');
     await page.press('Escape');
     await page.waitFor('[role="dialog"]', { state: 'detached' });
     await page.press('F1');

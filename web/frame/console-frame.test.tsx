@@ -198,8 +198,8 @@ describe('keyboard shortcuts', () => {
     await user.click(item('Admin'));
     await user.keyboard('?');
     const dialog = screen.getByRole('dialog', { name: 'Keyboard shortcuts' });
-    expect(within(dialog).getByText('Alt+1 … Alt+9, Alt+0')).toBeInTheDocument();
-    expect(within(dialog).getByRole('button', { name: 'Close' })).toHaveFocus();
+    expect(within(dialog).getByText('Alt+1 … Alt+0')).toBeInTheDocument();
+    expect(dialog).toHaveFocus();
     await user.keyboard('{Alt>}1{/Alt}');
     expect(screen.getByRole('heading', { level: 2 })).toHaveTextContent('Admin');
     await user.keyboard('{Escape}');

@@ -16,18 +16,17 @@ export interface KeyPress {
   shiftKey: boolean;
 }
 
-/** The list the shortcuts dialog shows, in its order. */
-export const shortcutList: readonly { keys: string; what: string }[] = [
-  { keys: 'Alt+1 … Alt+9, Alt+0', what: 'Go to a section, in rail order (Alt+1 Access … Alt+0 Options)' },
-  { keys: 'Ctrl+F or /', what: "Focus the section's search or filter field" },
-  { keys: 'Escape', what: 'Clear a search field; close a dialog (Cancel)' },
-  { keys: 'Enter', what: 'Save the invitation editor from a one-line field' },
-  { keys: 'Ctrl+Z', what: 'Undo the removal the notice offers to undo' },
-  { keys: '↑ ↓, Enter or Space', what: 'Move between History rows and select one' },
-  { keys: '? or F1', what: 'Show this list' },
-  { keys: 'Ctrl+Q', what: 'Quit (desktop program)' },
-  { keys: 'Ctrl+plus, Ctrl+minus, Ctrl+0', what: 'Zoom in, out, back to 100% (desktop program)' },
-  { keys: 'F11', what: 'Full screen on and off (desktop program)' },
+/** The list the shortcuts dialog shows: keys, then what they do. */
+export const shortcutList: readonly (readonly [string, string])[] = [
+  ['Alt+1 … Alt+0', 'Section, in rail order'],
+  ['Ctrl+F, /', 'Search field'],
+  ['Escape', 'Clear search; close dialog'],
+  ['Ctrl+Z', 'Undo removal'],
+  ['↑ ↓ Enter', 'History rows'],
+  ['?, F1', 'This list'],
+  ['Ctrl+Q', 'Quit (desktop)'],
+  ['Ctrl+plus, minus, 0', 'Zoom (desktop)'],
+  ['F11', 'Full screen (desktop)'],
 ];
 
 function digitOf(press: KeyPress): number | null {
@@ -60,13 +59,9 @@ export function shortcutFor(press: KeyPress, typing: boolean): ShortcutAction | 
   return null;
 }
 
-const textInputTypes = new Set(['', 'text', 'search', 'email', 'url', 'tel', 'password', 'number']);
-
 /** Whether an element takes typed text: a text-like input, a text area, a drop-down or editable content. */
 export function takesText(el: Element | null): boolean {
-  if (!el) return false;
-  const tag = el.tagName;
-  if (tag === 'TEXTAREA' || tag === 'SELECT') return true;
-  if (tag === 'INPUT') return textInputTypes.has((el.getAttribute('type') ?? '').toLowerCase());
-  return (el as HTMLElement).isContentEditable === true;
+  return !!el?.matches(
+    'input:not([type=checkbox],[type=radio],[type=range],[type=button],[type=submit]),textarea,select,[contenteditable]',
+  );
 }

@@ -50,40 +50,29 @@ function keepTabInside(e: KeyboardEvent<HTMLDivElement>): void {
 
 // The element that last had the focus: a button disabled while its request ran (a
 // session being opened) has lost it by the time the dialog opens, and still opened it.
-let lastFocused: HTMLElement | null = null;
-if (typeof document !== 'undefined') {
-  document.addEventListener('focusin', (e) => {
-    if (e.target instanceof HTMLElement) lastFocused = e.target;
-  });
-}
-
-/** The element that opened a dialog: the one with the focus, or the one that had it last. */
-function openerOf(active: Element | null): HTMLElement | null {
-  if (active instanceof HTMLElement && active !== document.body) return active;
-  return lastFocused?.isConnected ? lastFocused : null;
-}
+let lastFocused: Element | null = null;
+if (typeof document !== 'undefined') document.addEventListener('focusin', (e) => (lastFocused = e.target as Element));
 
 /**
  * Moves the focus into the panel when it opens (to an element marked `data-autofocus`,
  * else the first field unless `toField` is off, else the panel) and, when it closes,
- * gives it back to the element that opened it, or to that element's row once it cannot
- * take it (gone or disabled), or to the same place in the next row.
+ * gives it back to the element that opened it or, once that cannot take it (gone or
+ * disabled), to the same control in the row now in its place.
  */
 function useFocusInside(panel: RefObject<HTMLDivElement>, toField: boolean): void {
   useEffect(() => {
-    const opener = openerOf(document.activeElement);
-    const row = opener?.closest<HTMLElement>('[data-row]') ?? null;
+    const active = document.activeElement;
+    const opener = (active === document.body ? lastFocused : active) as HTMLElement | null;
     const spot = spotOf(opener);
     const el = panel.current;
-    if (el) {
-      const first =
-        el.querySelector<HTMLElement>('[data-autofocus]') ??
-        (toField ? el.querySelector<HTMLElement>(fieldSelector) : null);
-      (first ?? el).focus();
-    }
+    if (el)
+      (
+        (el.querySelector('[data-autofocus]') ??
+          (toField ? el.querySelector(fieldSelector) : null) ??
+          el) as HTMLElement
+      ).focus();
     return () => {
       if (opener?.isConnected && !opener.matches(':disabled')) opener.focus();
-      else if (row?.isConnected && row.tabIndex >= 0) row.focus();
       else if (spot) focusSpot(spot);
     };
   }, [panel, toField]);

@@ -10,12 +10,10 @@ export interface Notice {
   id: number;
   text: string;
   action?: NoticeAction;
-  /** How long it stays, in milliseconds. */
-  ms: number;
 }
 
-/** How long a notice with an Undo stays; a plain one stays half as long. */
-export const undoNoticeMs = 8000;
+/** How long a notice stays, in milliseconds. */
+export const noticeMs = 8000;
 
 let current: Notice | null = null;
 let shown = 0;
@@ -29,12 +27,7 @@ function set(next: Notice | null): void {
 /** Shows one notice in the console's notice area, in place of any before it. */
 export function showNotice(text: string, action?: NoticeAction): void {
   shown += 1;
-  set({ id: shown, text, action, ms: action ? undoNoticeMs : undoNoticeMs / 2 });
-}
-
-/** "<what> removed · Undo": `undo` brings the removed item back. */
-export function showRemoved(what: string, undo: () => void): void {
-  showNotice(`${what} removed`, { label: 'Undo', run: undo });
+  set({ id: shown, text, action });
 }
 
 export function clearNotice(): void {
@@ -79,17 +72,17 @@ export function NoticeArea(): JSX.Element {
       if (area.current?.contains(document.activeElement)) timer = window.setTimeout(expire, 1000);
       else if (current?.id === notice.id) set(null);
     };
-    timer = window.setTimeout(expire, notice.ms);
+    timer = window.setTimeout(expire, noticeMs);
     return () => window.clearTimeout(timer);
   }, [notice]);
   return (
     <div ref={area} className="notice-area" role="status" aria-live="polite">
       {notice && (
         <div className="notice" key={notice.id}>
-          <span>{notice.text}</span>
+          {notice.text}
           {notice.action && (
             <>
-              <span aria-hidden="true"> · </span>
+              {' · '}
               <button type="button" className="notice-action" onClick={runNoticeAction}>
                 {notice.action.label}
               </button>

@@ -1,6 +1,6 @@
 import { useCallback } from 'react';
 import { focusSpot, spotOf, useAfterRender } from './focus-spot';
-import { showRemoved } from './notice';
+import { showNotice } from './notice';
 
 type Change<T> = (list: readonly T[]) => readonly T[];
 
@@ -35,9 +35,12 @@ export function useUndoableRemove<T>(
       };
       apply((list) => list.filter((other) => keyOf(other) !== key));
       refocus();
-      showRemoved(what, () => {
-        apply((list) => restoreAt(list, item, index, keyOf));
-        refocus();
+      showNotice(`${what} removed`, {
+        label: 'Undo',
+        run: () => {
+          apply((list) => restoreAt(list, item, index, keyOf));
+          refocus();
+        },
       });
     },
     [apply, keyOf, after],
