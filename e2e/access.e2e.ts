@@ -11,6 +11,8 @@ const seedNote = byText('.tab-body .toolbar .muted', '(offline seed — server u
 const refresh = byText('.tab-body .toolbar button', 'Refresh');
 const dialogTitle = '.modal-backdrop .modal h3';
 const searchBox = '.tab-body input[type="search"]';
+const stubNotice = '.modal-backdrop .modal .stub-notice';
+const notJsonBanner = 'No server answered GET /agents (the answer was a page, not JSON)';
 
 /** Opens the console on the Access section and waits until the first load has ended. */
 async function openAccess(): Promise<ConsolePage> {
@@ -45,10 +47,11 @@ describe('Access view', () => {
   it('lists the server endpoints sorted by machine name, with the group counts', async () => {
     const page = await openAccess();
     if (e2eTarget === 'shell') {
-      // The shell answers GET /agents with the console document: an empty list, no failure.
-      await expect.poll(() => page.text(countText)).toBe('0 endpoints');
-      expect(await page.texts(badges)).toEqual(['0', '0', '0', '0']);
-      expect(await page.count(banner)).toBe(0);
+      // The shell answers GET /agents with the console document: no server answered.
+      await expect.poll(() => page.text(countText)).toBe('4 endpoints');
+      expect(await page.texts(badges)).toEqual(['4', '3', '1', '3']);
+      expect(await page.text(banner)).toBe(notJsonBanner);
+      expect(await page.isVisible(seedNote)).toBe(true);
       return;
     }
     await expect.poll(() => page.text(countText)).toBe('12 endpoints');
@@ -58,27 +61,50 @@ describe('Access view', () => {
     expect(await page.count(seedNote)).toBe(0);
   });
 
-  it.skipIf(e2eTarget === 'shell')('shows the offline seed when GET /agents fails, until a good Refresh', async () => {
-    await h.standIn.fail({ method: 'GET', path: '/agents', status: 503, body: { error: 'maintenance' } });
-    const page = await openAccess();
-    expect(await page.text(banner)).toBe('GET /agents 503: maintenance');
-    expect(await page.isVisible(seedNote)).toBe(true);
-    expect(await page.texts(hostCells)).toEqual(['acct-ws-014', 'dc-srv-002', 'sales-ws-088', 'vdi-pool-221']);
-    expect(await page.texts(badges)).toEqual(['4', '3', '1', '3']);
+  it.skipIf(e2eTarget === 'shell')(
+    'shows a refusal of GET /agents with its status and no endpoints, until a good Refresh',
+    async () => {
+      await h.standIn.fail({ method: 'GET', path: '/agents', status: 503, body: { error: 'maintenance' } });
+      const page = await openAccess();
+      expect(await page.text(banner)).toBe('GET /agents 503: maintenance');
+      expect(await page.count(seedNote)).toBe(0);
+      expect(await page.text(countText)).toBe('0 endpoints');
 
-    await h.standIn.clearFailures();
-    await page.click(refresh);
-    await expect.poll(() => page.text(countText)).toBe('12 endpoints');
-    expect(await page.count(banner)).toBe(0);
-    expect(await page.count(seedNote)).toBe(0);
-  });
+      await h.standIn.clearFailures();
+      await page.click(refresh);
+      await expect.poll(() => page.text(countText)).toBe('12 endpoints');
+      expect(await page.count(banner)).toBe(0);
+    },
+  );
 
-  it.skipIf(e2eTarget === 'shell')('shows a dropped connection in its own words, with the demo endpoints', async () => {
-    await h.standIn.fail({ method: 'GET', path: '/agents', drop: true });
-    const page = await openAccess();
-    expect(await page.text(banner)).toMatch(/^TypeError: /);
-    expect(await page.text(countText)).toBe('4 endpoints');
-  });
+  it.skipIf(e2eTarget === 'shell')(
+    'shows the offline seed when no server answers GET /agents, until a good Refresh',
+    async () => {
+      await h.standIn.fail({ method: 'GET', path: '/agents', drop: true });
+      const page = await openAccess();
+      expect(await page.text(banner)).toMatch(/^No server answered GET \/agents \(.+\)$/);
+      expect(await page.isVisible(seedNote)).toBe(true);
+      expect(await page.texts(hostCells)).toEqual(['acct-ws-014', 'dc-srv-002', 'sales-ws-088', 'vdi-pool-221']);
+      expect(await page.texts(badges)).toEqual(['4', '3', '1', '3']);
+
+      await h.standIn.clearFailures();
+      await page.click(refresh);
+      await expect.poll(() => page.text(countText)).toBe('12 endpoints');
+      expect(await page.count(banner)).toBe(0);
+      expect(await page.count(seedNote)).toBe(0);
+    },
+  );
+
+  it.skipIf(e2eTarget === 'shell')(
+    'counts a page served in place of the answer (a proxy) as no server answering',
+    async () => {
+      await h.standIn.fail({ method: 'GET', path: '/agents', text: '<!doctype html><title>console</title>' });
+      const page = await openAccess();
+      expect(await page.text(banner)).toBe(notJsonBanner);
+      expect(await page.text(countText)).toBe('4 endpoints');
+      expect(await page.isVisible(seedNote)).toBe(true);
+    },
+  );
 
   it.skipIf(e2eTarget === 'shell')('shows an empty list as no endpoints, all counts 0, no banner', async () => {
     await h.standIn.setAgents({ agents: [] });
@@ -125,19 +151,31 @@ describe('Access view', () => {
     expect(await page.count(banner)).toBe(0);
   });
 
+  it.skipIf(e2eTarget === 'shell')('opens no window when the server refuses POST /sessions', async () => {
+    await h.standIn.fail({ method: 'POST', path: '/sessions', status: 503, body: { error: 'maintenance' } });
+    const page = await openAccess();
+    await expect.poll(() => page.text(countText)).toBe('12 endpoints');
+    await connectOn(page, 'hr-ws-101');
+    expect(await page.text(banner)).toBe('POST /sessions 503: maintenance');
+    expect(await page.count(dialogTitle)).toBe(0);
+    const sent = await h.standIn.requests({ method: 'POST', path: '/sessions' });
+    expect(sent.map((r) => r.json)).toEqual([{ machine_id: 'm-ws-101', kind: 'access' }]);
+    // Connect does not select the row.
+    expect(await page.count('.tab-body .detail-pane')).toBe(0);
+  });
+
   it.skipIf(e2eTarget === 'shell')(
-    'opens a stub session with the banner when the server refuses POST /sessions',
+    'opens a stub session that says so when no server answers POST /sessions',
     async () => {
-      await h.standIn.fail({ method: 'POST', path: '/sessions', status: 503, body: { error: 'maintenance' } });
+      await h.standIn.fail({ method: 'POST', path: '/sessions', drop: true });
       const page = await openAccess();
       await expect.poll(() => page.text(countText)).toBe('12 endpoints');
       await connectOn(page, 'hr-ws-101');
       expect(await page.text(dialogTitle)).toMatch(/^Remote session — access · stub-m-ws-101-\d+$/);
-      expect(await page.text(banner)).toBe('POST /sessions 503: maintenance — showing stub handle');
-      const sent = await h.standIn.requests({ method: 'POST', path: '/sessions' });
-      expect(sent.map((r) => r.json)).toEqual([{ machine_id: 'm-ws-101', kind: 'access' }]);
-      // Connect does not select the row.
-      expect(await page.count('.tab-body .detail-pane')).toBe(0);
+      expect(await page.text(stubNotice)).toMatch(
+        /^Stub session, nothing is connected: No server answered POST \/sessions \(.+\)\. What you do here is only logged\.$/,
+      );
+      expect(await page.text(banner)).toMatch(/^No server answered POST \/sessions \(.+\) — showing stub handle$/);
     },
   );
 

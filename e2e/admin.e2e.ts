@@ -27,6 +27,8 @@ function users(page: ConsolePage): Promise<string[][]> {
   );
 }
 
+const seedNote = byText('.tab-body .toolbar .muted', '(offline seed — server unreachable)');
+
 const h = useConsole();
 
 describe('Admin view', () => {
@@ -34,10 +36,11 @@ describe('Admin view', () => {
     const page = await openAdmin();
     await page.click(tab('Technicians'));
     if (e2eTarget === 'shell') {
-      // The shell answers GET /users with the console document: an empty list, no failure.
-      await expect.poll(() => page.text(count)).toBe('0 accounts');
-      expect(await page.count(userRows)).toBe(0);
-      expect(await page.count(banner)).toBe(0);
+      // The shell answers GET /users with the console document: no server answered.
+      await expect.poll(() => page.text(count)).toBe('3 accounts');
+      expect(await page.count(userRows)).toBe(3);
+      expect(await page.text(banner)).toBe('No server answered GET /users (the answer was a page, not JSON)');
+      expect(await page.isVisible(seedNote)).toBe(true);
       return;
     }
     await expect.poll(() => page.text(count)).toBe('5 accounts');
@@ -51,17 +54,27 @@ describe('Admin view', () => {
   });
 
   it.skipIf(e2eTarget === 'shell')(
-    'reports a failed load above the Overview, shows the demo users until a good Refresh',
+    'reports a refused load above the Overview, with no users in place of the answer',
     async () => {
       await h.standIn.fail({ method: 'GET', path: '/users', status: 503, body: { error: 'maintenance' }, times: 1 });
       const page = await openAdmin();
       expect(await page.text(banner)).toBe('GET /users 503: maintenance');
+      await page.click(tab('Technicians'));
+      expect(await page.text(count)).toBe('0 accounts');
+      expect(await page.count(seedNote)).toBe(0);
+    },
+  );
+
+  it.skipIf(e2eTarget === 'shell')(
+    'reports a load no server answered above the Overview, shows the demo users until a good Refresh',
+    async () => {
+      await h.standIn.fail({ method: 'GET', path: '/users', drop: true, times: 1 });
+      const page = await openAdmin();
+      expect(await page.text(banner)).toMatch(/^No server answered GET \/users \(.+\)$/);
       expect(await page.text('.tab-body .metric-card:last-child .value')).toContain('443✓ 80✓ 3478✗');
       await page.click(tab('Technicians'));
       expect(await page.text(count)).toBe('3 accounts');
-      expect(await page.isVisible(byText('.tab-body .toolbar .muted', '(offline seed — server unreachable)'))).toBe(
-        true,
-      );
+      expect(await page.isVisible(seedNote)).toBe(true);
       expect((await users(page)).map((u) => u[4])).toEqual(['MFA enabled', 'MFA enabled', 'MFA required']);
       await page.click(byText('.tab-body .toolbar button', 'Refresh'));
       await expect.poll(() => page.text(count)).toBe('5 accounts');

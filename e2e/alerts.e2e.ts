@@ -37,9 +37,15 @@ describe('Alerts view', () => {
   it('lists the server rules, without banner or offline note', async () => {
     const page = await openAlerts();
     if (e2eTarget === 'shell') {
-      // The shell answers GET /alert-rules with the console document: an empty list, no failure.
-      await expect.poll(() => page.text(count)).toBe('0 rules in Monitoring Alerts');
-      expect(await page.texts(ruleRows)).toEqual(['No rules in this group.']);
+      // The shell answers GET /alert-rules with the console document: no server answered.
+      await expect.poll(() => page.text(count)).toBe('3 rules in Monitoring Alerts');
+      expect((await rules(page)).map((r) => r.split(' | ')[1])).toEqual([
+        'Low disk space',
+        'Sustained memory pressure',
+        'CPU saturation',
+      ]);
+      expect(await page.text(banner)).toBe('No server answered GET /alert-rules (the answer was a page, not JSON)');
+      expect(await page.count(offlineNote)).toBe(1);
     } else {
       await expect.poll(() => page.text(count)).toBe('4 rules in Monitoring Alerts');
       expect(await rules(page)).toEqual([
@@ -48,23 +54,28 @@ describe('Alerts view', () => {
         'Active | Gateway unreachable | net.tcp_port_up | OR | < 1 | back to 1 ⚠ no hysteresis | 0 | splunk-prodnoc-pager | 1',
         'Inactive | Swap usage high | mem.swap_pct | OR | ≥ 60 | back to 40 | 0 | none | 0.5',
       ]);
+      expect(await page.count(banner)).toBe(0);
+      expect(await page.count(offlineNote)).toBe(0);
     }
-    expect(await page.count(banner)).toBe(0);
-    expect(await page.count(offlineNote)).toBe(0);
   });
 
   it.skipIf(e2eTarget === 'shell')(
-    'falls back to the demo rules when the server fails, until a good Refresh',
+    'shows a refused load with its status and no rules in place of the answer',
     async () => {
-      await h.standIn.fail({
-        method: 'GET',
-        path: '/alert-rules',
-        status: 503,
-        body: { error: 'maintenance' },
-        times: 1,
-      });
+      await h.standIn.fail({ method: 'GET', path: '/alert-rules', status: 503, body: { error: 'maintenance' } });
       const page = await openAlerts();
       expect(await page.text(banner)).toBe('GET /alert-rules 503: maintenance');
+      expect(await page.count(offlineNote)).toBe(0);
+      expect(await page.text(count)).toBe('0 rules in Monitoring Alerts');
+    },
+  );
+
+  it.skipIf(e2eTarget === 'shell')(
+    'falls back to the demo rules when no server answers, until a good Refresh',
+    async () => {
+      await h.standIn.fail({ method: 'GET', path: '/alert-rules', drop: true, times: 1 });
+      const page = await openAlerts();
+      expect(await page.text(banner)).toMatch(/^No server answered GET \/alert-rules \(.+\)$/);
       expect(await page.count(offlineNote)).toBe(1);
       expect(await page.text(count)).toBe('3 rules in Monitoring Alerts');
       await page.click(node('Servers'));
@@ -86,7 +97,8 @@ describe('Alerts view', () => {
 
   it('saves a new rule from the editor; it is listed under Monitoring Alerts only', async () => {
     const page = await openAlerts();
-    const before = e2eTarget === 'shell' ? 0 : 4;
+    // In the shell no server answers: the demo rules, and the rule is kept locally.
+    const before = e2eTarget === 'shell' ? 3 : 4;
     await expect.poll(() => page.text(count)).toBe(`${before} rules in Monitoring Alerts`);
     await page.click(byText('.tab-body button', 'New rule', false));
     await page.waitFor(byText(`${dialog} h3`, 'Threshold rule builder'));
@@ -94,9 +106,7 @@ describe('Alerts view', () => {
     await page.click(`${dialog} input[type="checkbox"]`); // Create Pair off
     await page.click(byText(`${dialog} button`, 'Save rule'));
     await page.waitFor(dialog, { state: 'detached' });
-    await expect
-      .poll(() => page.text(count))
-      .toBe(before === 0 ? '1 rule in Monitoring Alerts' : `${before + 1} rules in Monitoring Alerts`);
+    await expect.poll(() => page.text(count)).toBe(`${before + 1} rules in Monitoring Alerts`);
     expect((await rules(page)).at(-1)).toBe(
       'Active | Disk nearly full | cpu.used_pct | AND | > 95 | back to 95 ⚠ no hysteresis | 0 | custom-webhook | 1',
     );
@@ -122,15 +132,40 @@ describe('Alerts view', () => {
         webhook: { url: 'https://siem.rookvale.example/ingest', format: 'JSON' },
         webhook_sinks: ['custom-webhook'],
       });
-      // The rule is the server's now: a reload keeps it.
-      await page.click(node('Monitoring Alerts'));
-      await page.click(button('Refresh'));
-      await expect.poll(() => page.text(count)).toBe('5 rules in Monitoring Alerts');
     }
+    // Stored by the server, or kept locally: a reload keeps it either way.
+    await page.click(node('Monitoring Alerts'));
+    await page.click(button('Refresh'));
+    await page.waitFor(button('Refresh'));
+    await expect.poll(() => page.text(count)).toBe(`${before + 1} rules in Monitoring Alerts`);
   });
 
-  it.skipIf(e2eTarget === 'shell')('keeps a refused rule locally without a word, until the next load', async () => {
-    await h.standIn.fail({ method: 'POST', path: '/alert-rules', status: 500, body: { error: 'disk full' } });
+  it.skipIf(e2eTarget === 'shell')(
+    'keeps the editor open on a refused save, with the refusal inside it, and adds nothing',
+    async () => {
+      await h.standIn.fail({ method: 'POST', path: '/alert-rules', status: 500, body: { error: 'disk full' } });
+      const page = await openAlerts();
+      await expect.poll(() => page.text(count)).toBe('4 rules in Monitoring Alerts');
+      await page.click(byText('.tab-body button', 'New rule', false));
+      await page.fill(`${dialog} input[type="text"]`, 'Disk nearly full');
+      await page.click(byText(`${dialog} button`, 'Save rule'));
+      expect(await page.text(`${dialog} .error-banner`)).toBe('POST /alert-rules 500: disk full');
+      expect(
+        await page.evaluate(
+          (css) => (document.querySelector(css) as HTMLInputElement).value,
+          `${dialog} input[type="text"]`,
+        ),
+      ).toBe('Disk nearly full');
+      expect(await page.text(count)).toBe('4 rules in Monitoring Alerts');
+      await h.standIn.clearFailures();
+      await page.click(byText(`${dialog} button`, 'Save rule'));
+      await page.waitFor(dialog, { state: 'detached' });
+      expect(await page.text(count)).toBe('5 rules in Monitoring Alerts');
+    },
+  );
+
+  it.skipIf(e2eTarget === 'shell')('keeps a rule locally when no server answers its save', async () => {
+    await h.standIn.fail({ method: 'POST', path: '/alert-rules', drop: true });
     const page = await openAlerts();
     await expect.poll(() => page.text(count)).toBe('4 rules in Monitoring Alerts');
     await page.click(byText('.tab-body button', 'New rule', false));
@@ -139,7 +174,8 @@ describe('Alerts view', () => {
     expect(await page.text(count)).toBe('5 rules in Monitoring Alerts');
     expect(await page.count(banner)).toBe(0);
     await page.click(button('Refresh'));
-    await expect.poll(() => page.text(count)).toBe('4 rules in Monitoring Alerts');
+    await page.waitFor(button('Refresh'));
+    await expect.poll(() => page.text(count)).toBe('5 rules in Monitoring Alerts');
   });
 
   it('"Create group" shows the message "New alert group" and changes nothing', async () => {

@@ -137,16 +137,22 @@ function decodePng(png: Buffer): { width: number; height: number; count(box: Box
 }
 
 describe('the console in its engine', () => {
-  it('starts on Access with rail badges 4 and 2; the list loads without a banner or the offline note', async () => {
+  it('starts on Access with rail badges 4 and 2; the list loads, or in the shell falls back to the demo endpoints', async () => {
     const page = await h.open();
     await page.waitFor(refresh);
     expect(await page.text('h2.tab-title')).toBe('Access');
     expect(await page.attribute('nav.rail button.rail-item[title="Access"]', 'aria-current')).toBe('true');
     expect([await page.text(railBadge('Access')), await page.text(railBadge('Notify'))]).toEqual(['4', '2']);
-    // The shell answers GET /agents with the console document (status 200): an empty list, no failure.
-    await expect.poll(() => page.text(countText)).toBe(page.target === 'shell' ? '0 endpoints' : '12 endpoints');
-    expect(await page.count(banner)).toBe(0);
-    expect(await page.count(seedNote)).toBe(0);
+    if (page.target === 'shell') {
+      // The shell answers GET /agents with the console document (status 200): no server answered.
+      await expect.poll(() => page.text(countText)).toBe('4 endpoints');
+      expect(await page.text(banner)).toBe('No server answered GET /agents (the answer was a page, not JSON)');
+      expect(await page.isVisible(seedNote)).toBe(true);
+    } else {
+      await expect.poll(() => page.text(countText)).toBe('12 endpoints');
+      expect(await page.count(banner)).toBe(0);
+      expect(await page.count(seedNote)).toBe(0);
+    }
     expect(await page.title()).toBe('RookVale Technician Console');
   });
 
@@ -238,18 +244,27 @@ describe('the console in its engine', () => {
     await page.waitFor(refresh);
     await serveEndpoints(page, [agent('ws-101')]);
     await page.click(byText(`${rows} button`, 'Connect'));
-    // The shell answers POST /sessions with the console document: a grant holding only its kind.
-    const sessionId = page.target === 'shell' ? '—' : 'sess-2001';
-    expect(await page.text(dialogTitle)).toBe(`Remote session — access · ${sessionId}`);
-    expect(await page.count(banner)).toBe(0);
-    expect(await page.count(byText('.modal .tr-msg', `Connected to ${sessionId} (view-only).`, false))).toBe(1);
+    if (page.target === 'shell') {
+      // The shell answers POST /sessions with the console document: no server answered, so a
+      // stub grant, and the window itself says so.
+      expect(await page.text(dialogTitle)).toMatch(/^Remote session — access · stub-m-ws-101-\d+$/);
+      expect(await page.text('.modal .stub-notice')).toBe(
+        'Stub session, nothing is connected: No server answered POST /sessions (the answer was a page, not JSON). What you do here is only logged.',
+      );
+      expect(await page.count(byText('.modal .tr-msg', 'not connected (view-only).', false))).toBe(1);
+    } else {
+      expect(await page.text(dialogTitle)).toBe('Remote session — access · sess-2001');
+      expect(await page.count(banner)).toBe(0);
+      expect(await page.count(byText('.modal .tr-msg', 'Connected to sess-2001 (view-only).', false))).toBe(1);
+    }
     expect(await page.text(frameLog)).toBe('— no frames yet —');
 
     await page.click('.modal button.tool-btn[title="Send Ctrl+Alt+Del"]');
-    await expect.poll(() => page.count(`${frameLog} > div`)).toBe(4);
+    await expect.poll(() => page.count(`${frameLog} > div`)).toBe(6);
     const lines = await page.texts(`${frameLog} > div`);
     // The payload's JSON cut at 60 characters, inside the mods list.
     expect(lines[0]).toBe('ch2 · input · key · {"kind":"key","code":"ControlLeft","down":true,"mods":["ctrl');
+    expect(lines[5]).toBe('ch2 · input · key · {"kind":"key","code":"ControlLeft","down":false,"mods":[]}');
     expect(lines.every((l) => l.startsWith('ch2 · input · key · '))).toBe(true);
 
     // What the 2D context drew: black ground, the blue caption near y 352, the grey status line near y 376.
@@ -296,7 +311,7 @@ describe('the console in its engine', () => {
     await page.click('.modal button.tool-btn[title="Blank the remote screen"]');
     await expect.poll(async () => (await stage()).red).toBeGreaterThan(200);
     expect(await stage()).toMatchObject({ blue: 0, grey: 0 });
-    expect(await page.texts(`${frameLog} > div`)).toHaveLength(5);
+    expect(await page.texts(`${frameLog} > div`)).toHaveLength(7);
 
     await page.click(byText('.modal button', 'End session'));
     await page.waitFor('.modal-backdrop', { state: 'detached' });

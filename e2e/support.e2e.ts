@@ -40,9 +40,15 @@ describe('Support view', () => {
     await page.click(`${queueRows}:first-child button`);
 
     if (e2eTarget === 'shell') {
-      // The shell answers POST /sessions with the console document: a grant holding only its kind.
-      await expect.poll(() => page.text(windowTitle)).toBe('Remote session — support · —');
-      expect(await page.count(banner)).toBe(0);
+      // The shell answers POST /sessions with the console document: no server answered, and
+      // the stub window says so itself.
+      await expect.poll(() => page.text(windowTitle)).toMatch(/^Remote session — support · stub-support-q1-\d+$/);
+      expect(await page.text('.modal .stub-notice')).toBe(
+        'Stub session, nothing is connected: No server answered POST /sessions (the answer was a page, not JSON). What you do here is only logged.',
+      );
+      expect(await page.text(banner)).toBe(
+        'No server answered POST /sessions (the answer was a page, not JSON) — showing stub handle',
+      );
     } else {
       await expect.poll(() => page.text(windowTitle)).toMatch(/^Remote session — support · sess-\d+$/);
       const [request] = await h.standIn.requests({ method: 'POST', path: '/sessions' });
@@ -59,15 +65,25 @@ describe('Support view', () => {
   });
 
   it.skipIf(e2eTarget === 'shell')(
-    'opens a stub grant with the failure in the banner when the server refuses',
+    'opens no window when the server refuses, and the customer keeps waiting',
     async () => {
       await h.standIn.fail({ method: 'POST', path: '/sessions', status: 503, body: { error: 'maintenance' } });
       const page = await openSection('Support', queueRows);
       await page.click(`${queueRows}:nth-child(2) button`);
-      await expect.poll(() => page.text(windowTitle)).toMatch(/^Remote session — support · stub-support-q2-\d+$/);
-      expect(await page.text(banner)).toBe('POST /sessions 503: maintenance — showing stub handle');
+      await expect.poll(() => page.text(banner)).toBe('POST /sessions 503: maintenance');
+      expect(await page.count(windowTitle)).toBe(0);
+      expect(await page.text(byText('.tab-body h3', 'Waiting customers', false))).toBe('Waiting customers (2)');
     },
   );
+
+  it.skipIf(e2eTarget === 'shell')('opens a stub grant that says so when no server answers', async () => {
+    await h.standIn.fail({ method: 'POST', path: '/sessions', drop: true });
+    const page = await openSection('Support', queueRows);
+    await page.click(`${queueRows}:nth-child(2) button`);
+    await expect.poll(() => page.text(windowTitle)).toMatch(/^Remote session — support · stub-support-q2-\d+$/);
+    expect(await page.text('.modal .stub-notice')).toMatch(/^Stub session, nothing is connected: No server answered/);
+    expect(await page.text(banner)).toMatch(/^No server answered POST \/sessions \(.+\) — showing stub handle$/);
+  });
 
   it("Send copies the invitation's join link", async () => {
     const page = await openSection('Support', invitationRows);
@@ -97,7 +113,7 @@ describe('Support view', () => {
     await page.fill(field, '  482-113  ');
     await page.press('Enter', field);
     if (e2eTarget === 'shell') {
-      await expect.poll(() => page.text(windowTitle)).toBe('Remote session — support · —');
+      await expect.poll(() => page.text(windowTitle)).toMatch(/^Remote session — support · stub-support-482-113-\d+$/);
     } else {
       await expect.poll(() => page.text(windowTitle)).toMatch(/^Remote session — support · sess-\d+$/);
       const [request] = await h.standIn.requests({ method: 'POST', path: '/sessions' });
@@ -132,11 +148,20 @@ describe('Present view', () => {
   it('starts a presentation on the first demo endpoint and shows its join invitation', async () => {
     const page = await openSection('Present', byText('.tab-body button', 'Start presentation'));
     await page.click(byText('.tab-body button', 'Start presentation'));
-    await expect.poll(() => page.text(liveHeading)).toBe('Ops walkthrough — live');
+    const shell = e2eTarget === 'shell';
+    await expect
+      .poll(() => page.text(liveHeading))
+      .toBe(shell ? 'Ops walkthrough — live (stub handle — server unreachable)' : 'Ops walkthrough — live');
 
     const facts = await page.texts('.tab-body .present-grid dd');
-    if (e2eTarget === 'shell') {
-      expect(facts.slice(0, 5)).toEqual(['ROO-KVL', 'rookvale://present/?code=ROO-KVL', '—', '—', '—']);
+    if (shell) {
+      // No server answered: the stub grant, with the banner saying why.
+      const id = facts[2];
+      expect(id).toMatch(/^stub-present-m-ws-014-\d+$/);
+      expect(facts[1]).toBe(`rookvale://present/${id}?code=${facts[0]}`);
+      expect(await page.text(banner)).toBe(
+        'No server answered POST /sessions (the answer was a page, not JSON) — showing stub handle',
+      );
     } else {
       const [request] = await h.standIn.requests({ method: 'POST', path: '/sessions' });
       expect(request.json).toEqual({ machine_id: 'm-ws-014', kind: 'support' });
@@ -144,8 +169,8 @@ describe('Present view', () => {
       expect(id).toMatch(/^sess-\d+$/);
       expect(facts[1]).toBe(`rookvale://present/${id}?code=${facts[0]}`);
       expect(facts[4]).toMatch(/^•+$/);
+      expect(await page.count(banner)).toBe(0);
     }
-    expect(await page.count(banner)).toBe(0);
     expect(await cells(page, '.tab-body table[aria-label="Participants"] tbody tr')).toEqual([
       ['m-ws-014 (you — presenter)', 'presenter', 'live', 'Mute'],
     ]);
@@ -168,16 +193,26 @@ describe('Ossia view', () => {
     expect((await page.texts(bubbles))[1]).toBe('any alerts?');
     expect(await page.texts('.tab-body .chat-msg.user .tag')).toEqual(['m-srv-002']);
     const answer = (await page.texts(bubbles))[2];
-    expect((await page.texts(roles))[2]).toBe('Ossia');
     if (e2eTarget === 'shell') {
-      // The shell answers with the console document, shown as its JSON text and never as markup.
-      expect(answer).toMatch(/^"<!doctype html>/i);
-      expect(await page.count('.tab-body .chat-bubble *')).toBe(0);
+      // The shell answers with the console document: no server answered, so the stub reply.
+      expect((await page.texts(roles))[2]).toBe('Ossia (stub)');
+      expect(answer).toMatch(/^Scoped to 1 endpoint\(s\): dc-srv-002\. .*\(Stub reply\.\)$/);
     } else {
+      expect((await page.texts(roles))[2]).toBe('Ossia');
       const [request] = await h.standIn.requests({ method: 'POST', path: '/assistant/query' });
       expect(request.body).toBe('{"scope":["m-srv-002"],"prompt":"any alerts?"}');
       expect(answer).toContain('On "any alerts?"');
     }
+  });
+
+  it.skipIf(e2eTarget === 'shell')('tells a refused question with its status and message', async () => {
+    await h.standIn.fail({ method: 'POST', path: '/assistant/query', status: 409, body: { error: 'assistant busy' } });
+    const page = await openSection('Ossia', '.tab-body .scope-list');
+    await page.fill('.tab-body .chat-input input', 'hello');
+    await page.press('Enter', '.tab-body .chat-input input');
+    await expect.poll(() => page.count(bubbles)).toBe(3);
+    expect((await page.texts(roles))[2]).toBe('Ossia (refused)');
+    expect((await page.texts(bubbles))[2]).toBe('POST /assistant/query 409: assistant busy');
   });
 
   it.skipIf(e2eTarget === 'shell')('answers with the stub reply when the assistant cannot be reached', async () => {

@@ -8,7 +8,6 @@ const tally = '.tab-body p[role="status"]';
 const banner = '.tab-body .error-banner';
 const runButton = byText('.tab-body .toolbar button', 'Run on', false);
 const countCss = '.tab-body .toolbar .muted';
-const selectedCount = byText(countCss, 'selected', false);
 
 async function openToolboxes(): Promise<ConsolePage> {
   const page = await h.open();
@@ -44,18 +43,19 @@ const agent = (machine_id: string, hostname: string, status = 'online'): Agent =
   status,
 });
 
+const offlineNote = byText('.tab-body .toolbar .muted', '(offline seed — server unreachable)');
+
 const h = useConsole();
 
 describe('Toolboxes view', () => {
   it('lists the endpoints with Run disabled until one is ticked', async () => {
     const page = await openToolboxes();
     if (e2eTarget === 'shell') {
-      // The shell answers GET /agents with the console document: an empty list.
-      expect(await page.text(selectedCount)).toBe('0 of 0 selected');
-      expect(await page.text(`${table} tbody td`)).toBe('No endpoints available.');
-      expect(await page.text(runButton)).toBe('Run on 0 selected endpoints');
+      // The shell answers GET /agents with the console document: no server answered.
+      await page.waitFor(byText(countCss, '0 of 4 selected'));
+      expect(await page.text(banner)).toBe('No server answered GET /agents (the answer was a page, not JSON)');
+      expect(await page.isVisible(offlineNote)).toBe(true);
       expect(await runDisabled(page)).toBe(true);
-      expect(await page.count(banner)).toBe(0);
       return;
     }
     await page.waitFor(byText(countCss, '0 of 12 selected'));
@@ -69,12 +69,12 @@ describe('Toolboxes view', () => {
     'runs Disk Cleanup on the four demo endpoints without a server, with the stub results',
     async () => {
       await h.standIn.fail([
-        { method: 'GET', path: '/agents', status: 503, body: { error: 'maintenance' } },
+        { method: 'GET', path: '/agents', drop: true },
         { method: 'POST', path: '/agents/*/scripts', drop: true },
       ]);
       const page = await openToolboxes();
-      expect(await page.text(banner)).toBe('GET /agents 503: maintenance');
-      await page.waitFor(byText('.tab-body .toolbar .muted', '(offline seed — server unreachable)'));
+      expect(await page.text(banner)).toMatch(/^No server answered GET \/agents \(.+\)$/);
+      await page.waitFor(offlineNote);
       await page.click(selectAll);
       await page.click(runButton);
       await page.waitFor(byText(tally, 'Dispatched to 4 endpoints — 1 ok, 3 failed, 0 in flight.'));
@@ -100,10 +100,10 @@ describe('Toolboxes view', () => {
     const cells = Object.fromEntries(await runCells(page));
     expect(cells['m-ws-101']).toBe('ok [0]1 step finished on hr-ws-101 (POST:log_file).');
     expect(cells['m-srv-010']).toBe('failed [1603]completed');
-    // Offline endpoints answer 409: their stub results ("4" and "9" divisible by neither 5 nor 7).
-    expect(cells['m-ws-134']).toBe('ok [0]AV Quick Scan: completed (mocked — §4 engine not wired).');
-    expect(cells['m-lt-219']).toBe('ok [0]AV Quick Scan: completed (mocked — §4 engine not wired).');
-    expect(await page.text(tally)).toBe('Dispatched to 12 endpoints — 11 ok, 1 failed, 0 in flight.');
+    // Offline endpoints answer 409: a refusal, shown with its status and the server's message.
+    expect(cells['m-ws-134']).toBe('failed [409]endpoint finance-ws-134 is offline');
+    expect(cells['m-lt-219']).toBe('failed [409]endpoint field-lt-219 is offline');
+    expect(await page.text(tally)).toBe('Dispatched to 12 endpoints — 9 ok, 3 failed, 0 in flight.');
     const [first] = await h.standIn.requests({ method: 'POST', path: '/agents/m-ws-101/scripts' });
     expect(first.body).toBe(
       '{"script":"MpCmdRun.exe -Scan -ScanType 1","entities":[],"phase_hints":["POST:log_file"]}',
