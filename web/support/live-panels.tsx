@@ -1,3 +1,4 @@
+import type { Ref } from 'react';
 import { MaskedToken, type SessionGrant } from '../sessions';
 import { DataTable, StatusBadge, TextSubmitForm, copyText, type TableColumn } from '../ui';
 import { presentationJoinCode, presentationJoinLink } from './join-links';
@@ -13,6 +14,8 @@ export interface LivePresentationProps {
   /** Receives a participant change as a function of the current list. */
   onParticipants: (change: (list: readonly Participant[]) => Participant[]) => void;
   onEnd: () => void;
+  /** Receives the End presentation button, which takes the focus once the presentation starts. */
+  endRef?: Ref<HTMLButtonElement>;
 }
 
 /**
@@ -21,7 +24,7 @@ export interface LivePresentationProps {
  * removed locally.
  */
 export function LivePresentation(props: LivePresentationProps): JSX.Element {
-  const { title, grant, stub, shareAudio, allowControl, participants, onParticipants, onEnd } = props;
+  const { title, grant, stub, shareAudio, allowControl, participants, onParticipants, onEnd, endRef } = props;
   const link = presentationJoinLink(grant);
   const columns: TableColumn<Participant>[] = [
     { key: 'name', header: 'Participant', cell: (p) => p.name },
@@ -90,7 +93,7 @@ export function LivePresentation(props: LivePresentationProps): JSX.Element {
               >
                 Copy link
               </button>
-              <button type="button" className="btn secondary" onClick={onEnd}>
+              <button type="button" className="btn secondary" ref={endRef} onClick={onEnd}>
                 End presentation
               </button>
             </div>

@@ -46,14 +46,16 @@ describe('starting a presentation', () => {
 
     await user.click(startButton());
     expect(startButton()).toHaveTextContent('Starting…');
-    expect(startButton()).toBeDisabled();
+    expect(startButton()).toHaveAttribute('aria-disabled', 'true');
+    expect(startButton()).toHaveFocus();
     expect(screen.getByRole('button', { name: 'Join presentation' })).toBeDisabled();
     answer(serverGrant);
 
     await screen.findByRole('heading', { name: 'Ops walkthrough — live' });
     expect(create).toHaveBeenCalledExactlyOnceWith('m-ws-014', 'support');
     expect(startButton()).toHaveTextContent('Start presentation');
-    expect(startButton()).toBeDisabled();
+    expect(startButton()).toHaveAttribute('aria-disabled', 'true');
+    expect(screen.getByRole('button', { name: 'End presentation' })).toHaveFocus();
     expect(facts()).toEqual([
       'join code: SS2-001',
       'join link: rookvale://present/sess-2001?code=SS2-001',
@@ -76,7 +78,7 @@ describe('starting a presentation', () => {
     await user.click(startButton());
     expect(await screen.findByRole('alert')).toHaveTextContent(/^POST \/sessions 409: endpoint offline$/);
     expect(screen.queryByRole('heading', { name: /— live/ })).not.toBeInTheDocument();
-    expect(startButton()).toBeEnabled();
+    expect(startButton()).toHaveAttribute('aria-disabled', 'false');
   });
 
   it('goes live on a stub grant when no server answers, and End clears the banner and the stub mark', async () => {
@@ -104,7 +106,8 @@ describe('starting a presentation', () => {
     expect(screen.queryByRole('alert')).not.toBeInTheDocument();
     expect(screen.queryByRole('heading', { name: /— live/ })).not.toBeInTheDocument();
     expect(screen.getByRole('heading', { name: 'Join an existing presentation' })).toBeVisible();
-    expect(startButton()).toBeEnabled();
+    expect(startButton()).toHaveAttribute('aria-disabled', 'false');
+    expect(startButton()).toHaveFocus();
   });
 
   it('shows a grant holding only its kind with dashes and an empty link segment', async () => {
@@ -188,7 +191,8 @@ describe('joining an existing presentation', () => {
     ]);
     expect(participants()).toEqual([['you (attendee)', 'attendee', 'live', 'MuteRemove']]);
     expect(create).not.toHaveBeenCalled();
-    await waitFor(() => expect(startButton()).toBeDisabled());
+    await waitFor(() => expect(startButton()).toHaveAttribute('aria-disabled', 'true'));
+    expect(screen.getByRole('button', { name: 'End presentation' })).toHaveFocus();
   });
 
   it('Copy link copies the join link', async () => {

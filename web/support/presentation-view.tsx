@@ -1,7 +1,7 @@
-import { useState } from 'react';
+import { useRef, useState } from 'react';
 import { demoAgents } from '../demo';
 import { presentJoinGrant, useSessionOpener } from '../sessions';
-import { ErrorBanner, TextSubmitForm } from '../ui';
+import { ErrorBanner, TextSubmitForm, useAfterRender } from '../ui';
 import { LivePresentation } from './live-panels';
 import { joinedList, presenterEndpoint, presenterList, type Participant } from './participants';
 
@@ -20,6 +20,15 @@ export function PresentationView(): JSX.Element {
 
   const grant = opener.open?.grant ?? null;
   const starting = opener.pendingKey !== '';
+  // Start and End presentation hand the focus to each other as the one replaces the other.
+  const after = useAfterRender();
+  const startButton = useRef<HTMLButtonElement>(null);
+  const endButton = useRef<HTMLButtonElement>(null);
+  const focusLater = (button: typeof endButton): void =>
+    after(() => {
+      button.current?.focus();
+      return button.current !== null;
+    });
 
   const start = (): void => {
     if (starting || grant) return;
@@ -29,16 +38,19 @@ export function PresentationView(): JSX.Element {
       setStub(opened.outcome === 'stub');
       setParticipants(presenterList(presenter));
     });
+    focusLater(endButton);
   };
   const end = (): void => {
     opener.close();
     opener.releaseBanner();
     setStub(false);
     setParticipants([]);
+    focusLater(startButton);
   };
   const join = (code: string): void => {
     opener.show(presentJoinGrant(code));
     setParticipants(joinedList());
+    focusLater(endButton);
   };
 
   return (
@@ -75,7 +87,7 @@ export function PresentationView(): JSX.Element {
                 </option>
               ))}
             </select>
-            <button type="submit" className="btn" disabled={starting || grant !== null}>
+            <button type="submit" className="btn" ref={startButton} aria-disabled={starting || grant !== null}>
               {starting ? 'Starting…' : 'Start presentation'}
             </button>
           </div>
@@ -102,6 +114,7 @@ export function PresentationView(): JSX.Element {
           participants={participants}
           onParticipants={setParticipants}
           onEnd={end}
+          endRef={endButton}
         />
       ) : (
         <section className="panel">

@@ -186,7 +186,11 @@ describe('ToolboxesView: a run', () => {
     await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
     await user.click(runButton());
     expect(runButton()).toHaveTextContent('Running…');
-    expect(runButton()).toBeDisabled();
+    // Unavailable but still holding the focus it had when pressed.
+    expect(runButton()).toHaveAttribute('aria-disabled', 'true');
+    expect(runButton()).toHaveFocus();
+    await user.click(runButton());
+    expect(pending).toHaveLength(3);
     await waitFor(() => expect(runCell('alpha')).toBe('running'));
     expect(pending.map((p) => p.path)).toEqual(['/agents/m-a/scripts', '/agents/m-b/scripts', '/agents/m-c/scripts']);
     expect(pending[0].body).toEqual({
@@ -259,6 +263,16 @@ describe('ToolboxesView: a run', () => {
     await user.click(await screen.findByRole('checkbox', { name: 'Select all' }));
     expect(within(table()).getAllByRole('checkbox').length).toBeLessThan(100);
     await user.click(runButton());
+    // More than 25 endpoints: asked first; Cancel runs nothing, Run runs.
+    const ask = screen.getByRole('dialog', { name: 'Confirm run' });
+    expect(within(ask).getByRole('heading')).toHaveTextContent(/^Run .+ on 1000 endpoints\?$/);
+    await user.click(within(ask).getByRole('button', { name: 'Cancel' }));
+    expect(pending).toHaveLength(0);
+    expect(runButton()).toHaveFocus();
+    await user.click(runButton());
+    expect(within(screen.getByRole('dialog')).getByRole('button', { name: 'Run' })).toHaveFocus();
+    await user.keyboard('{Enter}');
+    expect(runButton()).toHaveFocus();
     await waitFor(() => expect(pending).toHaveLength(maxInFlight));
     expect(tally()).toBe('Dispatched to 1000 endpoints —  0 ok, 0 failed, 1000 in flight.');
     // Answers arrive 20 at a time in separate tasks, as from the network; they render at

@@ -1,7 +1,8 @@
 import { useCallback, useMemo, useState } from 'react';
 import { OfflineNote, SeedRefreshButton, api, normaliseAgents, useOfflineSeed } from '../api';
 import { demoAgents, type Agent } from '../demo';
-import { ErrorBanner, SearchField } from '../ui';
+import { Modal } from '../theme';
+import { DialogHeader, ErrorBanner, SearchField } from '../ui';
 import { EndpointGrid } from './endpoint-grid';
 import { RunTallyLine } from './run-tally';
 import { runButtonLabel } from './run-status';
@@ -9,6 +10,9 @@ import { filterEndpoints, filterKey, selectableIds, selectedAmong, toggleAll, to
 import { ToolPanel } from './tool-panel';
 import { currentTool, currentToolbox, demoToolboxes } from './toolbox-table';
 import { useToolRun } from './use-tool-run';
+
+/** Runs on more endpoints than this are confirmed first. */
+const confirmAbove = 25;
 
 async function loadEndpoints(): Promise<Agent[]> {
   return normaliseAgents(await api.listAgents());
@@ -47,8 +51,16 @@ export function ToolboxesView(): JSX.Element {
     setSeenError(seed.error);
     setBannerCleared(false);
   }
-  const runTool = (): void => {
-    if (targets.length === 0) return;
+  // A run on many endpoints is asked for once more; the Run button keeps the focus while
+  // it runs (aria-disabled rather than disabled, which would drop the focus to the page).
+  const [confirming, setConfirming] = useState(false);
+  const runTool = (confirmed: boolean): void => {
+    setConfirming(false);
+    if (targets.length === 0 || run.running) return;
+    if (targets.length > confirmAbove && !confirmed) {
+      setConfirming(true);
+      return;
+    }
     setBannerCleared(true);
     start(targets, tool);
   };
@@ -66,7 +78,13 @@ export function ToolboxesView(): JSX.Element {
           <OfflineNote seed={seed} />
           <SearchField label="Filter endpoints" placeholder="Filter…" value={query} onChange={setQuery} />
           <span className="spacer" style={{ flex: 1 }} />
-          <button type="button" className="btn" disabled={run.running || k === 0} onClick={runTool}>
+          <button
+            type="button"
+            className="btn"
+            disabled={!run.running && k === 0}
+            aria-disabled={run.running}
+            onClick={() => runTool(false)}
+          >
             {runButtonLabel(run.running, k)}
           </button>
         </div>
@@ -83,6 +101,15 @@ export function ToolboxesView(): JSX.Element {
         />
         <RunTallyLine run={run} />
       </section>
+      {confirming && (
+        <Modal onClose={() => setConfirming(false)} label="Confirm run">
+          <DialogHeader title={`Run ${tool.name} on ${k} endpoints?`} onCancel={() => setConfirming(false)}>
+            <button type="button" className="btn" data-autofocus="" onClick={() => runTool(true)}>
+              Run
+            </button>
+          </DialogHeader>
+        </Modal>
+      )}
     </>
   );
 }
