@@ -177,7 +177,7 @@ describe('ToolboxesView: a run', () => {
       'failed [2]Disk Cleanup: endpoint disconnected mid-run.',
     ]);
     expect(runButton()).toHaveTextContent('Run on 4 selected endpoints');
-    expect(runButton()).toBeEnabled();
+    expect(runButton()).toHaveAttribute('aria-disabled', 'false');
   });
 
   it('goes queued, running, then ended in whatever order the answers come, ending with the last', async () => {
@@ -224,7 +224,7 @@ describe('ToolboxesView: a run', () => {
     await waitFor(() => expect(pending).toHaveLength(1));
     expect(pending[0].path).toBe('/agents/a%2Fb%20c/scripts');
     pending[0].resolve({});
-    await waitFor(() => expect(runButton()).toBeEnabled());
+    await waitFor(() => expect(runButton()).toHaveAttribute('aria-disabled', 'false'));
 
     await user.click(screen.getByRole('checkbox', { name: 'Select slashed' }));
     await user.click(screen.getByRole('checkbox', { name: 'Select two' }));
