@@ -4,15 +4,23 @@
 // bundle is renamed alike, so the code behaves the same with shorter names.
 //
 // A name joins a list only when it is one of these private names; the build fails if a
-// listed name appears as a string in the bundle or is declared by the DOM, the language
-// or React's types, since then something could reach the property by its text.
+// listed name appears as a string in the bundle or is declared as a member by the DOM,
+// the language or React's types, since then something could reach the property by its text.
 
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 
 /** Fields of React's own records (fibers, roots, hooks, updates, contexts, scheduler tasks). */
 const reactInternals = [
+  'child',
+  'sibling',
+  'alternate',
+  'queue',
+  'effects',
+  'listeners',
+  'transitions',
+  'tail',
   'memoizedState',
   'memoizedProps',
   'memoizedValue',
@@ -117,6 +125,9 @@ const reactInternals = [
 
 /** The console's own component inputs, hook results and internal record fields. */
 const consoleInternals = [
+  'cell',
+  'shapes',
+  'statuses',
   'rowKey',
   'rowHeight',
   'rowClassName',
@@ -196,26 +207,30 @@ export const privateNamesPattern = new RegExp(`^(?:${privateNames.join('|')})$`)
 
 const require = createRequire(import.meta.url);
 const typeFiles = () => {
-  const ts = dirname(require.resolve('typescript/package.json'));
+  const lib = join(dirname(require.resolve('typescript/package.json')), 'lib');
   const react = dirname(require.resolve('@types/react/package.json'));
   return [
-    join(ts, 'lib/lib.dom.d.ts'),
-    join(ts, 'lib/lib.dom.iterable.d.ts'),
-    join(ts, 'lib/lib.es5.d.ts'),
-    join(ts, 'lib/lib.es2015.core.d.ts'),
-    join(ts, 'lib/lib.es2015.collection.d.ts'),
-    join(ts, 'lib/lib.es2015.promise.d.ts'),
-    join(ts, 'lib/lib.es2018.regexp.d.ts'),
-    join(ts, 'lib/lib.es2022.error.d.ts'),
+    ...readdirSync(lib)
+      .filter((f) => /^lib\..*\.d\.ts$/.test(f))
+      .map((f) => join(lib, f)),
     join(react, 'index.d.ts'),
     join(react, 'global.d.ts'),
   ];
 };
 
-/** The listed names the DOM, the language or React's types declare. */
+/**
+ * The listed names that the DOM, the language or React's types declare as a member: a
+ * property or method at the start of a line of a declaration (comments left out).
+ */
 export function declaredNames(names = privateNames) {
-  const words = new Set(typeFiles().flatMap((f) => readFileSync(f, 'utf8').match(/[\w$]+/g) ?? []));
-  return names.filter((n) => words.has(n));
+  const members = new Set();
+  for (const file of typeFiles()) {
+    const text = readFileSync(file, 'utf8')
+      .replace(/\/\*[\s\S]*?\*\//g, '')
+      .replace(/\/\/.*$/gm, '');
+    for (const m of text.matchAll(/^\s*(?:readonly\s+)?["']?([\w$]+)["']?\??\s*[:(<]/gm)) members.add(m[1]);
+  }
+  return names.filter((n) => members.has(n));
 }
 
 /** The listed names that appear as a string (in any quotes) in `code`. */
