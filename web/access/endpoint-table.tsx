@@ -1,10 +1,9 @@
-import { useRef } from 'react';
+import { useCallback, useMemo } from 'react';
 import type { Agent } from '../demo';
-import { activateOnKey } from './activate-key';
-import { endpointColumns, type SortDirection, type SortKey } from './columns';
-import { EndpointRow } from './endpoint-row';
+import { DataTable, type TableColumn } from '../ui';
+import { endpointColumns, type EndpointColumn, type SortDirection, type SortKey } from './columns';
 import type { FleetEntry } from './fleet';
-import { EmptyRow, WindowSpacer, measureRows, renderAllLimit, rowEstimate, useRowWindow } from '../ui';
+import { StatusIcons } from './status-icons';
 
 export interface EndpointTableProps {
   rows: readonly FleetEntry[];
@@ -18,69 +17,79 @@ export interface EndpointTableProps {
   onConnect: (agent: Agent) => void;
 }
 
-const columnCount = endpointColumns.length + 1;
 // With only the rows in view drawn, fixed column widths keep the columns from shifting
 // as other rows scroll in.
 const windowedWidths = ['20%', '12%', '13%', '12%', '7%', '7%', '16%', '13%'];
 
-/** The list layout: a sortable table with one row per visible endpoint. */
+function cellText(entry: FleetEntry, column: EndpointColumn): string {
+  if (column.text) return column.text(entry.facts);
+  const value = column.key === 'machine_id' ? entry.agent.machine_id : entry.agent.hostname;
+  return value === '' ? '—' : value;
+}
+
+function endpointCell(column: EndpointColumn): (entry: FleetEntry) => JSX.Element | string {
+  if (column.key === 'status') return (entry) => <StatusIcons agent={entry.agent} facts={entry.facts} />;
+  return (entry) => cellText(entry, column);
+}
+
+const entryKey = (entry: FleetEntry): string => entry.key;
+
+/** The list layout: a sortable table with one row per visible endpoint, only those in view drawn. */
 export function EndpointTable(props: EndpointTableProps): JSX.Element {
   const { rows, loading, sortKey, direction, onSort, selectedId, connectingId, onSelect, onConnect } = props;
-  const body = useRef<HTMLTableSectionElement>(null);
-  const win = useRowWindow(rows.length, body, measureRows, rowEstimate);
+  const columns = useMemo((): TableColumn<FleetEntry>[] => {
+    const sorted = direction === 'asc' ? ('ascending' as const) : ('descending' as const);
+    const actions: TableColumn<FleetEntry> = {
+      key: 'actions',
+      header: 'Actions',
+      width: windowedWidths[endpointColumns.length],
+      cell: ({ agent }) => {
+        const connecting = connectingId !== '' && agent.machine_id === connectingId;
+        return (
+          <button
+            type="button"
+            className="btn"
+            disabled={connecting}
+            onClick={(e) => {
+              e.stopPropagation();
+              onConnect(agent);
+            }}
+          >
+            {connecting ? 'Connecting…' : 'Connect'}
+          </button>
+        );
+      },
+    };
+    return [
+      ...endpointColumns.map(
+        (c, i): TableColumn<FleetEntry> => ({
+          key: c.key,
+          header: c.header,
+          className: c.mono ? 'mono' : undefined,
+          width: windowedWidths[i],
+          cell: endpointCell(c),
+          sort: { direction: c.key === sortKey ? sorted : undefined, onSort: () => onSort(c.key) },
+        }),
+      ),
+      actions,
+    ];
+  }, [sortKey, direction, onSort, connectingId, onConnect]);
+  const select = useCallback((entry: FleetEntry) => onSelect(entry.agent.machine_id), [onSelect]);
+  // Every row of the selected machine id is marked, repeats included.
+  const selectedClass = (entry: FleetEntry): string | undefined =>
+    selectedId !== '' && entry.agent.machine_id === selectedId ? 'selected' : undefined;
 
   return (
-    <table
-      className="grid"
-      aria-label="Endpoints"
-      style={rows.length > renderAllLimit ? { tableLayout: 'fixed' } : undefined}
-    >
-      {rows.length > renderAllLimit && (
-        <colgroup>
-          {windowedWidths.map((width, i) => (
-            <col key={i} style={{ width }} />
-          ))}
-        </colgroup>
-      )}
-      <thead>
-        <tr>
-          {endpointColumns.map((c) => {
-            const sorted = c.key === sortKey;
-            return (
-              <th
-                key={c.key}
-                style={{ cursor: 'pointer' }}
-                tabIndex={0}
-                aria-sort={sorted ? (direction === 'asc' ? 'ascending' : 'descending') : undefined}
-                onClick={() => onSort(c.key)}
-                onKeyDown={activateOnKey(() => onSort(c.key))}
-              >
-                {c.header}
-                {sorted ? (direction === 'asc' ? ' ▲' : ' ▼') : ''}
-              </th>
-            );
-          })}
-          <th>Actions</th>
-        </tr>
-      </thead>
-      <tbody ref={body}>
-        <WindowSpacer height={win.beforePx} columns={columnCount} />
-        {rows.slice(win.start, win.end).map((entry) => {
-          const id = entry.agent.machine_id;
-          return (
-            <EndpointRow
-              key={entry.key}
-              entry={entry}
-              selected={selectedId !== '' && id === selectedId}
-              connecting={connectingId !== '' && id === connectingId}
-              onSelect={onSelect}
-              onConnect={onConnect}
-            />
-          );
-        })}
-        <WindowSpacer height={win.afterPx} columns={columnCount} />
-        {rows.length === 0 && !loading && <EmptyRow columns={columnCount}>No matching endpoints.</EmptyRow>}
-      </tbody>
-    </table>
+    <DataTable
+      label="Endpoints"
+      columns={columns}
+      rows={rows}
+      rowKey={entryKey}
+      empty="No matching endpoints."
+      loading={loading}
+      onRowClick={select}
+      rowClassName={selectedClass}
+      windowed
+    />
   );
 }

@@ -1,10 +1,9 @@
 import { memo, useRef } from 'react';
-import { activateOnKey } from './activate-key';
 import type { LayoutKey } from './columns';
 import type { FleetEntry } from './fleet';
 import { StatusIcons } from './status-icons';
 import { telemetryOf } from './telemetry';
-import { useRowWindow, type RowGeometry } from '../ui';
+import { activateOnKey, useRowWindow, type RowGeometry } from '../ui';
 
 export interface EndpointTilesProps {
   rows: readonly FleetEntry[];

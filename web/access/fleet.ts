@@ -1,4 +1,5 @@
 import type { Agent } from '../demo';
+import { uniqueKeys } from '../ui';
 import type { GroupKey } from './columns';
 import { inGroup } from './groups';
 import { endpointSearchKey } from './search';
@@ -8,7 +9,7 @@ import { endpointFacts, type EndpointFacts } from './telemetry';
 export interface FleetEntry {
   readonly agent: Agent;
   readonly facts: EndpointFacts;
-  /** Unique among the loaded endpoints: the machine id, with a suffix for repeats. */
+  /** Unique among the loaded endpoints: the machine id, numbered where it repeats (`uniqueKeys`). */
   readonly key: string;
   /** Position in the loaded order. */
   readonly index: number;
@@ -17,15 +18,13 @@ export interface FleetEntry {
 }
 
 export function prepareFleet(agents: readonly Agent[]): FleetEntry[] {
-  const seen = new Map<string, number>();
+  const keys = uniqueKeys(agents, (agent) => agent.machine_id);
   return agents.map((agent, index) => {
     const facts = endpointFacts(agent.machine_id);
-    const repeats = seen.get(agent.machine_id) ?? 0;
-    seen.set(agent.machine_id, repeats + 1);
     return {
       agent,
       facts,
-      key: repeats === 0 ? agent.machine_id : `${agent.machine_id}\u0000${repeats}`,
+      key: keys[index],
       index,
       searchKey: endpointSearchKey(agent, facts.searchIp),
     };

@@ -52,7 +52,7 @@ describe('filterFleet', () => {
     expect(prepareFleet([agent('a', ''), agent('a', ''), agent('', ''), agent('', '')]).map((e) => e.key)).toEqual([
       'a',
       'a\u00001',
-      '',
+      '\u00000',
       '\u00001',
     ]);
   });

@@ -1,7 +1,7 @@
 import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
-import { DataTable, uniqueRowKeys, type TableColumn } from './data-table';
+import { DataTable, type TableColumn } from './data-table';
 
 interface Row {
   id: string;
@@ -87,25 +87,6 @@ describe('DataTable', () => {
   });
 });
 
-describe('uniqueRowKeys', () => {
-  it.each([
-    [
-      ['a', 'b'],
-      ['a', 'b'],
-    ],
-    [
-      ['a', 'a', 'b', 'a'],
-      ['a', 'a\u00001', 'b', 'a\u00003'],
-    ],
-    [
-      ['', ''],
-      ['\u00000', '\u00001'],
-    ],
-  ])('%j get %j', (ids, keys) => {
-    expect(uniqueRowKeys(ids, (id) => id)).toEqual(keys);
-  });
-});
-
 describe('DataTable row double-click', () => {
   it('reports double-clicks on a row, which shows the pointer', async () => {
     const user = userEvent.setup();
@@ -124,5 +105,72 @@ describe('DataTable row double-click', () => {
     expect(row).toHaveStyle({ cursor: 'pointer' });
     await user.dblClick(screen.getByText('Beta'));
     expect(onRowDoubleClick).toHaveBeenCalledExactlyOnceWith(rows[1]);
+  });
+});
+
+describe('DataTable keyboard and sorting', () => {
+  it('puts clickable rows in the Tab order; Enter and Space on a row click it', async () => {
+    const user = userEvent.setup();
+    const onRowClick = vi.fn();
+    render(<DataTable label="Things" columns={columns} rows={rows} rowKey={(r) => r.id} onRowClick={onRowClick} />);
+    await user.tab();
+    expect(screen.getByRole('row', { name: /Alpha/ })).toHaveFocus();
+    await user.keyboard('{Enter}');
+    await user.tab();
+    await user.tab();
+    await user.keyboard(' ');
+    expect(onRowClick.mock.calls).toEqual([[rows[0]], [rows[1]]]);
+  });
+
+  it('leaves rows without a click handler out of the Tab order', () => {
+    render(<DataTable label="Things" columns={columns} rows={rows} rowKey={(r) => r.id} />);
+    expect(screen.getByRole('row', { name: /Alpha/ })).not.toHaveAttribute('tabindex');
+  });
+
+  it('sorts by a header click or Enter, and marks the sorted column with its order', async () => {
+    const user = userEvent.setup();
+    const onSort = vi.fn();
+    const sortable: TableColumn<Row>[] = [
+      { ...columns[0], sort: { direction: 'descending', onSort } },
+      { ...columns[1], sort: { onSort } },
+      columns[2],
+    ];
+    render(<DataTable label="Things" columns={sortable} rows={rows} rowKey={(r) => r.id} />);
+    const [id, name, actions] = screen.getAllByRole('columnheader');
+    expect(id).toHaveAttribute('aria-sort', 'descending');
+    expect(id).toHaveTextContent('Id ▼');
+    expect(name).not.toHaveAttribute('aria-sort');
+    expect(actions).not.toHaveAttribute('tabindex');
+    await user.click(name);
+    name.focus();
+    await user.keyboard('{Enter}');
+    expect(onSort).toHaveBeenCalledTimes(2);
+  });
+});
+
+describe('a windowed DataTable', () => {
+  const many = Array.from({ length: 1000 }, (_, i) => ({ id: `r${i}`, name: `Row ${i}` }));
+
+  it("draws only the rows near the viewport and tells the whole count and each row's place", () => {
+    render(<DataTable label="Things" columns={columns} rows={many} rowKey={(r) => r.id} windowed />);
+    const table = screen.getByRole('table', { name: 'Things' });
+    expect(table).toHaveAttribute('aria-rowcount', '1001');
+    const drawn = within(table).getAllByRole('row');
+    expect(drawn.length).toBeGreaterThan(1);
+    expect(drawn.length).toBeLessThan(100);
+    expect(drawn[0]).toHaveAttribute('aria-rowindex', '1');
+    expect(drawn[1]).toHaveAttribute('aria-rowindex', '2');
+    expect(drawn[1]).toHaveTextContent('Row 0');
+    expect(drawn.at(-1)).toHaveAttribute('aria-rowindex', String(drawn.length));
+  });
+
+  it('counts the empty-state row when there are no rows', () => {
+    render(<DataTable label="Things" columns={columns} rows={[]} rowKey={(r) => r.id} empty="None" windowed />);
+    expect(screen.getByRole('table', { name: 'Things' })).toHaveAttribute('aria-rowcount', '2');
+  });
+
+  it('without windowing sets no row count', () => {
+    render(<DataTable label="Things" columns={columns} rows={many.slice(0, 3)} rowKey={(r) => r.id} />);
+    expect(screen.getByRole('table', { name: 'Things' })).not.toHaveAttribute('aria-rowcount');
   });
 });

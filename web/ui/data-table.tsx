@@ -1,5 +1,15 @@
 import { memo, useMemo, useRef, type ReactNode } from 'react';
-import { renderAllLimit, useRowWindow, type RowGeometry } from './use-row-window';
+import { activateOnKey } from './activate-key';
+import { meanHeight, renderAllLimit, type RowGeometry } from './row-window';
+import { uniqueKeys } from './unique-keys';
+import { useRowWindow } from './use-row-window';
+
+/** A column the table sorts by: the header is a control that calls `onSort`. */
+export interface ColumnSort {
+  /** The column's order when the list is sorted by it. */
+  direction?: 'ascending' | 'descending';
+  onSort: () => void;
+}
 
 export interface TableColumn<T> {
   key: string;
@@ -8,6 +18,7 @@ export interface TableColumn<T> {
   className?: string;
   /** The column's width once only the rows in view are drawn (the layout is fixed then). */
   width?: string;
+  sort?: ColumnSort;
 }
 
 export interface DataTableProps<T> {
@@ -16,9 +27,9 @@ export interface DataTableProps<T> {
   columns: readonly TableColumn<T>[];
   rows: readonly T[];
   /**
-   * A row's key; a key seen before in the list, or an empty one, gets the row's place
-   * added, so repeated ids from a server still give one row each. Keep it the same
-   * function from render to render for long lists.
+   * A row's key; a key seen before among the drawn rows, or an empty one, is numbered
+   * (`uniqueKeys`), so repeated ids from a server still give one row each. Keep it the
+   * same function from render to render for long lists.
    */
   rowKey: (row: T) => string;
   /**
@@ -28,17 +39,21 @@ export interface DataTableProps<T> {
   empty?: ReactNode;
   loading?: boolean;
   selectedKey?: string;
+  /** A row click, or Enter or Space on the row (clickable rows are in the Tab order). */
   onRowClick?: (row: T) => void;
   /** Extra style classes of a row, such as `dimmed` for a row drawn at half opacity. */
   rowClassName?: (row: T) => string | undefined;
   onRowDoubleClick?: (row: T) => void;
-  /** Draw only the rows in view once the list is long. */
+  /**
+   * Draw only the rows in view once the list is long; the table then tells assistive
+   * technology the whole number of rows and each drawn row's place.
+   */
   windowed?: boolean;
   className?: string;
 }
 
 /** The empty-state row of a table: one muted cell across all its columns. */
-export function EmptyRow({ columns, children }: { columns: number; children: ReactNode }): JSX.Element {
+function EmptyRow({ columns, children }: { columns: number; children: ReactNode }): JSX.Element {
   return (
     <tr>
       <td colSpan={columns} className="muted">
@@ -49,7 +64,7 @@ export function EmptyRow({ columns, children }: { columns: number; children: Rea
 }
 
 /** Blank space standing in for rows that are not drawn; nothing when there is none. */
-export function WindowSpacer({ height, columns }: { height: number; columns: number }): JSX.Element | null {
+function WindowSpacer({ height, columns }: { height: number; columns: number }): JSX.Element | null {
   if (height <= 0) return null;
   return (
     <tr aria-hidden="true" style={{ height, background: 'transparent' }}>
@@ -58,10 +73,31 @@ export function WindowSpacer({ height, columns }: { height: number; columns: num
   );
 }
 
+const sortMarks = { ascending: ' ▲', descending: ' ▼' };
+
+function HeaderCell<T>({ column }: { column: TableColumn<T> }): JSX.Element {
+  const { sort } = column;
+  if (!sort) return <th>{column.header}</th>;
+  return (
+    <th
+      style={{ cursor: 'pointer' }}
+      tabIndex={0}
+      aria-sort={sort.direction}
+      onClick={sort.onSort}
+      onKeyDown={activateOnKey(sort.onSort)}
+    >
+      {column.header}
+      {sort.direction ? sortMarks[sort.direction] : ''}
+    </th>
+  );
+}
+
 interface DataRowProps<T> {
   row: T;
   columns: readonly TableColumn<T>[];
   selected: boolean;
+  /** The row's place among all rows, the header being 1; only in a windowed table. */
+  rowIndex?: number;
   extraClass?: string;
   onRowClick?: (row: T) => void;
   onRowDoubleClick?: (row: T) => void;
@@ -71,17 +107,22 @@ function DataRowInner<T>({
   row,
   columns,
   selected,
+  rowIndex,
   extraClass,
   onRowClick,
   onRowDoubleClick,
 }: DataRowProps<T>): JSX.Element {
   const classes = [selected ? 'selected' : '', extraClass ?? ''].filter(Boolean).join(' ');
+  const click = onRowClick ? () => onRowClick(row) : undefined;
   return (
     <tr
       data-row=""
+      aria-rowindex={rowIndex}
       className={classes === '' ? undefined : classes}
       style={onRowClick || onRowDoubleClick ? { cursor: 'pointer' } : undefined}
-      onClick={onRowClick ? () => onRowClick(row) : undefined}
+      tabIndex={click ? 0 : undefined}
+      onClick={click}
+      onKeyDown={click ? activateOnKey(click) : undefined}
       onDoubleClick={onRowDoubleClick ? () => onRowDoubleClick(row) : undefined}
     >
       {columns.map((c) => (
@@ -93,27 +134,17 @@ function DataRowInner<T>({
   );
 }
 
-// A row draws again only when its record, the columns, its selection or its handler change.
+// A row draws again only when its record, the columns, its selection, place or handler change.
 const DataRow = memo(DataRowInner) as typeof DataRowInner;
 
-/** Keys for the rows, unique within the list: a repeated or empty key gets the row's place appended. */
-export function uniqueRowKeys<T>(rows: readonly T[], rowKey: (row: T) => string): string[] {
-  const seen = new Set<string>();
-  return rows.map((row, i) => {
-    let key = rowKey(row);
-    if (key === '' || seen.has(key)) key = `${key}\u0000${i}`;
-    seen.add(key);
-    return key;
-  });
-}
-
 /** A table row's height before any is measured. */
-export const rowEstimate: RowGeometry = { rowHeight: 41, perRow: 1 };
+const rowEstimate: RowGeometry = { rowHeight: 41, perRow: 1 };
 
-/** The height of a table body's first drawn row. */
-export function measureRows(body: HTMLElement): RowGeometry | null {
-  const row = body.querySelector('tr[data-row]');
-  return row ? { rowHeight: row.getBoundingClientRect().height, perRow: 1 } : null;
+/** The mean height of a table body's drawn rows. */
+function measureRows(body: HTMLElement): RowGeometry | null {
+  const rows = [...body.querySelectorAll('tr[data-row]')];
+  const rowHeight = meanHeight(rows.map((row) => row.getBoundingClientRect().height));
+  return rowHeight === null ? null : { rowHeight, perRow: 1 };
 }
 
 /**
@@ -137,13 +168,20 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
   } = props;
   const body = useRef<HTMLTableSectionElement>(null);
   const win = useRowWindow(windowed ? rows.length : 0, body, measureRows, rowEstimate);
-  const keys = useMemo(() => uniqueRowKeys(rows, rowKey), [rows, rowKey]);
   const first = windowed ? win.start : 0;
-  const drawn = windowed ? rows.slice(win.start, win.end) : rows;
+  const last = windowed ? win.end : rows.length;
+  // Keys for the drawn rows only: a keystroke that narrows a long list costs no pass over it.
+  const keys = useMemo(() => uniqueKeys(rows.slice(first, last), rowKey), [rows, first, last, rowKey]);
   const fixed = windowed && rows.length > renderAllLimit;
+  const showEmpty = rows.length === 0 && !loading && empty !== undefined;
 
   return (
-    <table className={className} aria-label={label} style={fixed ? { tableLayout: 'fixed' } : undefined}>
+    <table
+      className={className}
+      aria-label={label}
+      aria-rowcount={windowed ? 1 + (showEmpty ? 1 : rows.length) : undefined}
+      style={fixed ? { tableLayout: 'fixed' } : undefined}
+    >
       {fixed && (
         <colgroup>
           {columns.map((c) => (
@@ -152,22 +190,23 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
         </colgroup>
       )}
       <thead>
-        <tr>
+        <tr aria-rowindex={windowed ? 1 : undefined}>
           {columns.map((c) => (
-            <th key={c.key}>{c.header}</th>
+            <HeaderCell key={c.key} column={c} />
           ))}
         </tr>
       </thead>
       <tbody ref={body}>
         {windowed && <WindowSpacer height={win.beforePx} columns={columns.length} />}
-        {drawn.map((row, i) => {
-          const key = keys[first + i];
+        {keys.map((key, i) => {
+          const row = rows[first + i];
           return (
             <DataRow
               key={key}
               row={row}
               columns={columns}
               selected={selectedKey !== undefined && key === selectedKey}
+              rowIndex={windowed ? first + i + 2 : undefined}
               extraClass={rowClassName?.(row)}
               onRowClick={onRowClick}
               onRowDoubleClick={onRowDoubleClick}
@@ -175,7 +214,7 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
           );
         })}
         {windowed && <WindowSpacer height={win.afterPx} columns={columns.length} />}
-        {rows.length === 0 && !loading && empty !== undefined && <EmptyRow columns={columns.length}>{empty}</EmptyRow>}
+        {showEmpty && <EmptyRow columns={columns.length}>{empty}</EmptyRow>}
       </tbody>
     </table>
   );

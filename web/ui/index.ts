@@ -1,13 +1,6 @@
 export { copyText } from './copy-text';
-export {
-  DataTable,
-  EmptyRow,
-  WindowSpacer,
-  measureRows,
-  rowEstimate,
-  type DataTableProps,
-  type TableColumn,
-} from './data-table';
+export { activateOnKey } from './activate-key';
+export { DataTable, type ColumnSort, type DataTableProps, type TableColumn } from './data-table';
 export { DialogHeader, type DialogHeaderProps } from './dialog-header';
 export { ErrorBanner } from './error-banner';
 export { countLabel, formatLocalDate, formatLocalDateTime, roundedMinutes } from './format';
@@ -18,7 +11,6 @@ export { StatusBadge, Tag, statusClass } from './tag';
 export { TextSubmitForm, type TextSubmitFormProps } from './text-submit-form';
 export { ToggleGroup, type ToggleGroupProps, type ToggleOption } from './toggle-group';
 export { ViewBoundary, thrownText, type ViewBoundaryProps } from './view-boundary';
-export { renderAllLimit, useRowWindow, type RowGeometry, type RowWindow } from './use-row-window';
 export { focusSpot, focusablesIn, spotOf, useAfterRender, type FocusSpot, type FocusWork } from './focus-spot';
 export { readStored, readStoredChoice, writeStored } from './local-store';
 export {
@@ -32,3 +24,6 @@ export {
   type NoticeAction,
 } from './notice';
 export { restoreAt, useUndoableRemove } from './undoable-remove';
+export { type RowGeometry, type RowWindow } from './row-window';
+export { uniqueKeys } from './unique-keys';
+export { useRowWindow } from './use-row-window';

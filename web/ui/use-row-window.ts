@@ -1,28 +1,13 @@
 import { useLayoutEffect, useState, type RefObject } from 'react';
-
-/** Lists up to this long are rendered whole; longer ones only around the viewport. */
-export const renderAllLimit = 200;
-/** Rows drawn beyond each edge of the viewport, so fast scrolling rarely shows a gap. */
-const overscanRows = 12;
-
-/** The items drawn, and the blank space that stands in for the rows before and after them. */
-export interface RowWindow {
-  start: number;
-  end: number;
-  beforePx: number;
-  afterPx: number;
-}
-
-/** The geometry of a list: the height of one row (gap included) and the items per row. */
-export interface RowGeometry {
-  rowHeight: number;
-  perRow: number;
-}
-
-interface Span extends RowGeometry {
-  fromRow: number;
-  toRow: number;
-}
+import {
+  overscanRows,
+  renderAllLimit,
+  rowSpan,
+  rowWindow,
+  type RowGeometry,
+  type RowSpan,
+  type RowWindow,
+} from './row-window';
 
 /**
  * Which items of a long list fall within the viewport. `container` holds the list and
@@ -36,7 +21,7 @@ export function useRowWindow(
   fallback: RowGeometry,
 ): RowWindow {
   const whole = count <= renderAllLimit;
-  const [span, setSpan] = useState<Span>({ ...fallback, fromRow: 0, toRow: 2 * overscanRows });
+  const [span, setSpan] = useState<RowSpan & RowGeometry>({ ...fallback, fromRow: 0, toRow: 2 * overscanRows });
 
   useLayoutEffect(() => {
     const el = container.current;
@@ -49,8 +34,7 @@ export function useRowWindow(
       const perRow = Math.max(1, geometry.perRow);
       const top = el.getBoundingClientRect().top;
       const viewport = window.innerHeight || document.documentElement.clientHeight;
-      const fromRow = Math.max(0, Math.floor(-top / rowHeight) - overscanRows);
-      const toRow = Math.max(fromRow, Math.ceil((viewport - top) / rowHeight) + overscanRows);
+      const { fromRow, toRow } = rowSpan(rowHeight, -top, viewport);
       setSpan((s) =>
         s.fromRow === fromRow && s.toRow === toRow && s.rowHeight === rowHeight && s.perRow === perRow
           ? s
@@ -75,13 +59,5 @@ export function useRowWindow(
   }, [whole, count, container]);
 
   if (whole) return { start: 0, end: count, beforePx: 0, afterPx: 0 };
-  const rows = Math.ceil(count / span.perRow);
-  const fromRow = Math.min(span.fromRow, rows);
-  const toRow = Math.min(Math.max(span.toRow, fromRow), rows);
-  return {
-    start: fromRow * span.perRow,
-    end: Math.min(count, toRow * span.perRow),
-    beforePx: fromRow * span.rowHeight,
-    afterPx: (rows - toRow) * span.rowHeight,
-  };
+  return rowWindow(count, span, span);
 }
