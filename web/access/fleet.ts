@@ -1,8 +1,7 @@
 import type { Agent } from '../demo';
-import { uniqueKeys } from '../ui';
+import { endpointSearchKey, searchQuery, uniqueKeys } from '../ui';
 import type { GroupKey } from './columns';
 import { inGroup } from './groups';
-import { endpointSearchKey } from './search';
 import { endpointFacts, type EndpointFacts } from './telemetry';
 
 /** A loaded endpoint with what the list needs of it worked out once per load. */
@@ -26,7 +25,7 @@ export function prepareFleet(agents: readonly Agent[]): FleetEntry[] {
       facts,
       key: keys[index],
       index,
-      searchKey: endpointSearchKey(agent, facts.searchIp),
+      searchKey: endpointSearchKey(agent),
     };
   });
 }
@@ -37,7 +36,7 @@ export function prepareFleet(agents: readonly Agent[]): FleetEntry[] {
  */
 export function filterFleet(entries: readonly FleetEntry[], query: string, group: GroupKey): readonly FleetEntry[] {
   if (query === '' && group === 'all') return entries;
-  const q = query.toLowerCase();
+  const q = searchQuery(query);
   return entries.filter(
     (e) => inGroup(e.agent.status, e.facts.sessions, group) && (q === '' || e.searchKey.includes(q)),
   );

@@ -8,7 +8,6 @@ describe('endpointFacts', () => {
       {
         user: 'ACME\\jsmith',
         ip: '10.0.3.14',
-        searchIp: '10.0.3.14',
         cpu: 40,
         mem: 73,
         sessions: 1,
@@ -21,7 +20,6 @@ describe('endpointFacts', () => {
       {
         user: '—',
         ip: '10.0.1.2',
-        searchIp: '10.0.1.2',
         cpu: 17,
         mem: 62,
         sessions: 2,
@@ -34,7 +32,6 @@ describe('endpointFacts', () => {
       {
         user: 'j.doe',
         ip: '10.4.9.221',
-        searchIp: '10.4.9.221',
         cpu: 7,
         mem: 42,
         sessions: 1,
@@ -53,7 +50,6 @@ describe('endpointFacts', () => {
       expect(endpointFacts(id)).toEqual({
         user: '—',
         ip: '—',
-        searchIp: '',
         cpu: 0,
         mem: 0,
         sessions: 0,

@@ -19,8 +19,6 @@ export interface EndpointFacts {
   readonly user: string;
   /** IPv4 address, "—" when missing or empty. */
   readonly ip: string;
-  /** IPv4 address for searching: empty when missing. */
-  readonly searchIp: string;
   readonly cpu: number;
   readonly mem: number;
   readonly sessions: number;
@@ -37,7 +35,6 @@ export function endpointFacts(machineId: string): EndpointFacts {
   return {
     user: textOr(t.logged_on, '—'),
     ip: textOr(t.ip, '—'),
-    searchIp: textOr(t.ip, ''),
     cpu: numberOr0(t.cpu_pct),
     mem: numberOr0(t.mem_pct),
     sessions: numberOr0(t.session_count),

@@ -1,14 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Agent } from '../demo';
-import {
-  allSelected,
-  filterEndpoints,
-  filterKey,
-  selectableIds,
-  selectedAmong,
-  toggleAll,
-  toggleOne,
-} from './selection';
+import { endpointSearchKey } from '../ui';
+import { allSelected, filterEndpoints, selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
 
 const agent = (machine_id: string, hostname = `h-${machine_id}`, tags: string[] = [], status = 'online'): Agent => ({
   machine_id,
@@ -79,21 +72,26 @@ describe('toggleOne', () => {
   });
 });
 
-describe('filterEndpoints', () => {
+describe('filterEndpoints, by the rule of the Access search', () => {
   const list = [
     agent('m-1', 'Acct-WS', ['accounting']),
     agent('m-2', 'dc-srv', ['server'], 'offline'),
     agent('m-3', 'vdi', [], ''),
+    // An endpoint of the demo telemetry, found by its IP too.
+    agent('m-srv-002', 'dc-srv-002', ['server']),
   ];
-  const keys = list.map(filterKey);
+  const keys = list.map(endpointSearchKey);
   it.each([
-    ['', ['m-1', 'm-2', 'm-3']],
-    ['   ', ['m-1', 'm-2', 'm-3']],
+    ['', ['m-1', 'm-2', 'm-3', 'm-srv-002']],
     ['acct', ['m-1']],
     ['ACCOUNTING', ['m-1']],
-    ['offline', ['m-2']],
-    [' m-3 ', ['m-3']],
-    ['m-', ['m-1', 'm-2', 'm-3']],
+    ['10.0.1', ['m-srv-002']],
+    ['002 m-srv', ['m-srv-002']],
+    ['offline', []],
+    ['m-', ['m-1', 'm-2', 'm-3', 'm-srv-002']],
+    [' m-3', ['m-3']],
+    ['m-3 ', ['m-3']],
+    ['   ', []],
     ['nothing', []],
   ])('%j keeps %j', (query, ids) => {
     expect(filterEndpoints(list, keys, query).map((a) => a.machine_id)).toEqual(ids);

@@ -1,4 +1,5 @@
 import type { Agent } from '../demo';
+import { searchQuery } from '../ui';
 
 /**
  * Whether a machine id can name an endpoint in a request path. An empty id would post to
@@ -53,14 +54,12 @@ export function toggleOne(selection: ReadonlySet<string>, id: string, on: boolea
   return next;
 }
 
-/** The lower-case text a filter is looked for in: hostname, machine id, status and tags. */
-export function filterKey(agent: Agent): string {
-  return [agent.hostname, agent.machine_id, agent.status, ...agent.tags].join(' ').toLowerCase();
-}
-
-/** The endpoints whose filter key holds the trimmed query, in list order; all for a blank query. */
+/**
+ * The endpoints whose search key (`endpointSearchKey`, one per endpoint) holds the query,
+ * in list order, by the rule of Access's search; all for an empty query.
+ */
 export function filterEndpoints(endpoints: readonly Agent[], keys: readonly string[], query: string): readonly Agent[] {
-  const q = query.trim().toLowerCase();
+  const q = searchQuery(query);
   if (q === '') return endpoints;
   return endpoints.filter((_, i) => keys[i].includes(q));
 }

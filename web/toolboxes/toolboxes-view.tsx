@@ -2,11 +2,11 @@ import { useCallback, useMemo, useState } from 'react';
 import { OfflineNote, SeedRefreshButton, api, normaliseAgents, useOfflineSeed } from '../api';
 import { demoAgents, type Agent } from '../demo';
 import { Modal } from '../theme';
-import { DialogHeader, ErrorBanner, SearchField } from '../ui';
+import { DialogHeader, ErrorBanner, SearchField, endpointSearchKey } from '../ui';
 import { EndpointGrid } from './endpoint-grid';
 import { RunTallyLine } from './run-tally';
 import { runButtonLabel } from './run-status';
-import { filterEndpoints, filterKey, selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
+import { filterEndpoints, selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
 import { ToolPanel } from './tool-panel';
 import { currentTool, currentToolbox, demoToolboxes } from './toolbox-table';
 import { useToolRun } from './use-tool-run';
@@ -36,7 +36,7 @@ export function ToolboxesView(): JSX.Element {
 
   const endpoints = seed.list;
   const listed = useMemo(() => selectableIds(endpoints), [endpoints]);
-  const filterKeys = useMemo(() => endpoints.map(filterKey), [endpoints]);
+  const filterKeys = useMemo(() => endpoints.map(endpointSearchKey), [endpoints]);
   const shown = useMemo(() => filterEndpoints(endpoints, filterKeys, query), [endpoints, filterKeys, query]);
   const shownIds = useMemo(() => (shown === endpoints ? listed : selectableIds(shown)), [shown, endpoints, listed]);
   const targets = useMemo(() => selectedAmong(listed, selection), [listed, selection]);

@@ -1,7 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { demoAgents, type Agent } from '../demo';
 import { filterFleet, prepareFleet } from './fleet';
-import { endpointSearchText } from './search';
 
 const filtered = (agents: readonly Agent[], query: string): string[] =>
   filterFleet(prepareFleet(agents), query, 'all').map((e) => e.agent.hostname);
@@ -25,10 +24,6 @@ describe('searching the endpoint list', () => {
     ['no-such-machine', []],
   ])('the query %j keeps %j', (query, hostnames) => {
     expect(matching(query)).toEqual(hostnames);
-  });
-
-  it('joins hostname, machine id, tags and IP by single blanks, in that order', () => {
-    expect(endpointSearchText(demoAgents[1], '10.0.1.2')).toBe('dc-srv-002 m-srv-002 server win-server 10.0.1.2');
   });
 
   it.each<[string, Agent, string, boolean]>([
