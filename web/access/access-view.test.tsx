@@ -4,14 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ApiError, NotJsonAnswerError, api } from '../api';
 import { demoAgents, type Agent } from '../demo';
 import { AccessView } from './access-view';
-
-const agent = (machine_id: string, hostname: string, status = 'online', tags: string[] = []): Agent => ({
-  machine_id,
-  hostname,
-  tags,
-  version: '0.1.0',
-  status,
-});
+import { agent } from '../demo/agent.fixture';
 
 function listAgentsAnswers(...answers: (unknown[] | Error)[]): void {
   const spy = vi.spyOn(api, 'listAgents');
@@ -58,7 +51,7 @@ describe('AccessView loading', () => {
   });
 
   it('falls back to the demo endpoints with the offline note and banner, which a good Refresh clears', async () => {
-    const user = await renderLoaded(new NotJsonAnswerError(), [agent('m-1', 'one')]);
+    const user = await renderLoaded(new NotJsonAnswerError(), [agent({ machine_id: 'm-1', hostname: 'one' })]);
     expect(screen.getByRole('alert')).toHaveTextContent(
       'No server answered GET /agents (the answer was a page, not JSON)',
     );
@@ -110,14 +103,14 @@ describe('AccessView loading', () => {
 
   it('shows a hostname holding markup as text', async () => {
     const { container } = render(<></>);
-    await renderLoaded([agent('m-x', '<img src=x onerror=alert(1)><b>bold</b>')]);
+    await renderLoaded([agent({ machine_id: 'm-x', hostname: '<img src=x onerror=alert(1)><b>bold</b>' })]);
     expect(listed()).toEqual(['<img src=x onerror=alert(1)><b>bold</b>']);
     expect(document.querySelector('img, b')).toBeNull();
     expect(container).toBeEmptyDOMElement();
   });
 
   it('shows an endpoint without telemetry with "—" and 0%', async () => {
-    await renderLoaded([agent('m-new', 'new-host', 'unknown')]);
+    await renderLoaded([agent({ machine_id: 'm-new', hostname: 'new-host', status: 'unknown' })]);
     const row = screen.getAllByRole('row')[1];
     const cells = within(row)
       .getAllByRole('cell')
@@ -205,8 +198,8 @@ describe('AccessView selection', () => {
   });
 
   it('hides the pane while a reload lacks the endpoint and shows it again when it returns', async () => {
-    const one = agent('m-1', 'one');
-    const two = agent('m-2', 'two');
+    const one = agent({ machine_id: 'm-1', hostname: 'one' });
+    const two = agent({ machine_id: 'm-2', hostname: 'two' });
     const user = await renderLoaded([one, two], [two], [two, { ...one, hostname: 'one-renamed' }]);
     await user.click(screen.getByRole('cell', { name: 'one' }));
     expect(document.querySelector('.detail-pane .host')).toHaveTextContent('one');

@@ -3,17 +3,10 @@ import { demoAgents, type Agent } from '../demo';
 import type { GroupKey } from './columns';
 import { filterFleet, prepareFleet } from './fleet';
 import { groupCounts } from './groups';
+import { agent } from '../demo/agent.fixture';
 
 const counts = (agents: readonly Agent[]) =>
   groupCounts(prepareFleet(agents).map((e) => ({ status: e.agent.status, sessions: e.facts.sessions })));
-
-const agent = (machine_id: string, status: string): Agent => ({
-  machine_id,
-  hostname: machine_id,
-  tags: [],
-  version: '',
-  status,
-});
 
 describe('groupCounts', () => {
   it.each<[string, Agent[], Record<GroupKey, number>]>([
@@ -21,12 +14,16 @@ describe('groupCounts', () => {
     ['an empty list', [], { all: 0, online: 0, offline: 0, sessions: 0 }],
     [
       'any other status or none counts under all only',
-      [agent('x', 'unknown'), agent('y', ''), agent('z', 'Online')],
+      [
+        agent({ machine_id: 'x', status: 'unknown' }),
+        agent({ machine_id: 'y', status: '' }),
+        agent({ machine_id: 'z', status: 'Online' }),
+      ],
       { all: 3, online: 0, offline: 0, sessions: 0 },
     ],
     [
       'an unknown status with sessions counts under active sessions too',
-      [agent('m-srv-002', 'unknown')],
+      [agent({ machine_id: 'm-srv-002', status: 'unknown' })],
       { all: 1, online: 0, offline: 0, sessions: 1 },
     ],
   ])('%s', (_case, agents, expected) => {
@@ -49,11 +46,13 @@ describe('filterFleet', () => {
   });
 
   it('gives repeated machine ids distinct keys', () => {
-    expect(prepareFleet([agent('a', ''), agent('a', ''), agent('', ''), agent('', '')]).map((e) => e.key)).toEqual([
-      'a',
-      'a\u00001',
-      '\u00000',
-      '\u00001',
-    ]);
+    expect(
+      prepareFleet([
+        agent({ machine_id: 'a' }),
+        agent({ machine_id: 'a' }),
+        agent({ machine_id: '' }),
+        agent({ machine_id: '' }),
+      ]).map((e) => e.key),
+    ).toEqual(['a', 'a\u00001', '\u00000', '\u00001']);
   });
 });

@@ -3,17 +3,10 @@ import { demoAgents, type Agent } from '../demo';
 import { toggleSort, type SortDirection, type SortKey } from './columns';
 import { filterFleet, prepareFleet } from './fleet';
 import { sortFleet } from './sort';
+import { agent } from '../demo/agent.fixture';
 
 const hostnames = (agents: readonly Agent[], key: SortKey, direction: SortDirection): string[] =>
   sortFleet(prepareFleet(agents), key, direction).map((e) => e.agent.hostname);
-
-const agent = (machine_id: string, hostname: string, status = 'online'): Agent => ({
-  machine_id,
-  hostname,
-  tags: [],
-  version: '',
-  status,
-});
 
 describe('sortFleet with the demo endpoints', () => {
   it.each<[SortKey, SortDirection, string[]]>([
@@ -43,28 +36,44 @@ describe('sortFleet edge cases', () => {
   it.each<[string, Agent[], SortKey, SortDirection, string[]]>([
     [
       'runs of digits compare by value',
-      [agent('a', 'ws-17'), agent('b', 'ws-7'), agent('c', 'ws-100')],
+      [
+        agent({ machine_id: 'a', hostname: 'ws-17' }),
+        agent({ machine_id: 'b', hostname: 'ws-7' }),
+        agent({ machine_id: 'c', hostname: 'ws-100' }),
+      ],
       'hostname',
       'asc',
       ['ws-7', 'ws-17', 'ws-100'],
     ],
     [
       'a missing status sorts as empty text, first',
-      [agent('a', 'x', 'online'), agent('b', 'y', ''), agent('c', 'z', 'idle')],
+      [
+        agent({ machine_id: 'a', hostname: 'x', status: 'online' }),
+        agent({ machine_id: 'b', hostname: 'y', status: '' }),
+        agent({ machine_id: 'c', hostname: 'z', status: 'idle' }),
+      ],
       'status',
       'asc',
       ['y', 'z', 'x'],
     ],
     [
       'endpoints without telemetry sort as 0%, in loaded order',
-      [agent('m-ws-014', 'acct'), agent('n1', 'n1'), agent('n2', 'n2')],
+      [
+        agent({ machine_id: 'm-ws-014', hostname: 'acct' }),
+        agent({ machine_id: 'n1', hostname: 'n1' }),
+        agent({ machine_id: 'n2', hostname: 'n2' }),
+      ],
       'cpu',
       'desc',
       ['acct', 'n1', 'n2'],
     ],
     [
       'equal hostnames keep their loaded order descending too',
-      [agent('a', 'same'), agent('b', 'other'), agent('c', 'same')],
+      [
+        agent({ machine_id: 'a', hostname: 'same' }),
+        agent({ machine_id: 'b', hostname: 'other' }),
+        agent({ machine_id: 'c', hostname: 'same' }),
+      ],
       'hostname',
       'desc',
       ['same', 'same', 'other'],
@@ -74,7 +83,11 @@ describe('sortFleet edge cases', () => {
   });
 
   it('equal hostnames keep loaded order: by machine id', () => {
-    const fleet = prepareFleet([agent('a', 'same'), agent('b', 'other'), agent('c', 'same')]);
+    const fleet = prepareFleet([
+      agent({ machine_id: 'a', hostname: 'same' }),
+      agent({ machine_id: 'b', hostname: 'other' }),
+      agent({ machine_id: 'c', hostname: 'same' }),
+    ]);
     expect(sortFleet(fleet, 'hostname', 'desc').map((e) => e.agent.machine_id)).toEqual(['a', 'c', 'b']);
     expect(sortFleet(fleet, 'hostname', 'asc').map((e) => e.agent.machine_id)).toEqual(['b', 'a', 'c']);
   });
@@ -82,7 +95,11 @@ describe('sortFleet edge cases', () => {
   it('filtering the sorted list gives the same rows as sorting the filtered one', () => {
     const statuses = ['online', 'idle', 'offline', '', 'unknown'];
     const agents = Array.from({ length: 300 }, (_, i) =>
-      agent(`m-${(i * 7919) % 300}`, `host-${(i * 104729) % 97}`, statuses[i % statuses.length]),
+      agent({
+        machine_id: `m-${(i * 7919) % 300}`,
+        hostname: `host-${(i * 104729) % 97}`,
+        status: statuses[i % statuses.length],
+      }),
     );
     const fleet = prepareFleet(agents);
     for (const key of ['hostname', 'status', 'machine_id'] as const) {

@@ -1,15 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import type { Agent } from '../demo';
 import { endpointSearchKey } from '../ui';
 import { allSelected, filterEndpoints, selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
-
-const agent = (machine_id: string, hostname = `h-${machine_id}`, tags: string[] = [], status = 'online'): Agent => ({
-  machine_id,
-  hostname,
-  tags,
-  status,
-  version: '',
-});
+import { agent } from '../demo/agent.fixture';
 
 describe('selectableIds', () => {
   it.each([
@@ -28,7 +20,7 @@ describe('selectableIds', () => {
       ['...', 'a/b', '%2e%2e'],
     ],
   ])('%j gives %j', (ids, expected) => {
-    expect(selectableIds(ids.map((id) => agent(id)))).toEqual(expected);
+    expect(selectableIds(ids.map((id) => agent({ machine_id: id })))).toEqual(expected);
   });
 });
 
@@ -74,11 +66,11 @@ describe('toggleOne', () => {
 
 describe('filterEndpoints, by the rule of the Access search', () => {
   const list = [
-    agent('m-1', 'Acct-WS', ['accounting']),
-    agent('m-2', 'dc-srv', ['server'], 'offline'),
-    agent('m-3', 'vdi', [], ''),
+    agent({ machine_id: 'm-1', hostname: 'Acct-WS', tags: ['accounting'] }),
+    agent({ machine_id: 'm-2', hostname: 'dc-srv', tags: ['server'], status: 'offline' }),
+    agent({ machine_id: 'm-3', hostname: 'vdi', tags: [], status: '' }),
     // An endpoint of the demo telemetry, found by its IP too.
-    agent('m-srv-002', 'dc-srv-002', ['server']),
+    agent({ machine_id: 'm-srv-002', hostname: 'dc-srv-002', tags: ['server'] }),
   ];
   const keys = list.map(endpointSearchKey);
   it.each([

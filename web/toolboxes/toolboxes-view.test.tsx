@@ -6,14 +6,7 @@ import { ApiError, NotJsonAnswerError, api } from '../api';
 import type { Agent } from '../demo';
 import { maxInFlight } from './request-pump';
 import { ToolboxesView } from './toolboxes-view';
-
-const agent = (machine_id: string, hostname: string, status = 'online', tags: string[] = []): Agent => ({
-  machine_id,
-  hostname,
-  tags,
-  version: '0.1.0',
-  status,
-});
+import { agent } from '../demo/agent.fixture';
 
 interface Pending {
   path: string;
@@ -85,9 +78,9 @@ describe('ToolboxesView: tool choice', () => {
 describe('ToolboxesView: endpoints and selection', () => {
   it('shows statuses as text, with a style class only for known ones', async () => {
     await renderLoaded([
-      agent('m-1', 'one', 'online'),
-      agent('m-2', 'two', 'modal-backdrop'),
-      agent('m-3', 'three', ''),
+      agent({ machine_id: 'm-1', hostname: 'one', status: 'online' }),
+      agent({ machine_id: 'm-2', hostname: 'two', status: 'modal-backdrop' }),
+      agent({ machine_id: 'm-3', hostname: 'three', status: '' }),
     ]);
     const badges = within(table())
       .getAllByRole('row')
@@ -102,8 +95,11 @@ describe('ToolboxesView: endpoints and selection', () => {
 
   it('counts only selected endpoints still listed, across a reload', async () => {
     vi.spyOn(api, 'listAgents')
-      .mockResolvedValueOnce([agent('m-1', 'one'), agent('m-2', 'two')])
-      .mockResolvedValueOnce([agent('m-2', 'two')]);
+      .mockResolvedValueOnce([
+        agent({ machine_id: 'm-1', hostname: 'one' }),
+        agent({ machine_id: 'm-2', hostname: 'two' }),
+      ])
+      .mockResolvedValueOnce([agent({ machine_id: 'm-2', hostname: 'two' })]);
     const user = userEvent.setup();
     render(<ToolboxesView />);
     await user.click(await screen.findByRole('checkbox', { name: 'Select all' }));
@@ -116,10 +112,10 @@ describe('ToolboxesView: endpoints and selection', () => {
 
   it('selects all distinct ids, never an endpoint without an id, and clears them all again', async () => {
     const user = await renderLoaded([
-      agent('m-1', 'one'),
-      agent('m-1', 'one again'),
-      agent('', 'nameless'),
-      agent('m-2', 'two'),
+      agent({ machine_id: 'm-1', hostname: 'one' }),
+      agent({ machine_id: 'm-1', hostname: 'one again' }),
+      agent({ machine_id: '', hostname: 'nameless' }),
+      agent({ machine_id: 'm-2', hostname: 'two' }),
     ]);
     expect(runButton()).toBeDisabled();
     expect(screen.getByRole('checkbox', { name: 'Select nameless' })).toBeDisabled();
@@ -145,9 +141,9 @@ describe('ToolboxesView: endpoints and selection', () => {
 
   it('filters the rows shown; select all then takes only those', async () => {
     const user = await renderLoaded([
-      agent('m-1', 'db-server'),
-      agent('m-2', 'ws-2', 'online', ['server']),
-      agent('m-3', 'ws-3'),
+      agent({ machine_id: 'm-1', hostname: 'db-server' }),
+      agent({ machine_id: 'm-2', hostname: 'ws-2', status: 'online', tags: ['server'] }),
+      agent({ machine_id: 'm-3', hostname: 'ws-3' }),
     ]);
     await user.type(screen.getByRole('searchbox', { name: 'Filter endpoints' }), 'SERV');
     expect(within(table()).getAllByRole('checkbox').length).toBe(3);
@@ -182,7 +178,11 @@ describe('ToolboxesView: a run', () => {
 
   it('goes queued, running, then ended in whatever order the answers come, ending with the last', async () => {
     const pending = holdScriptRequests();
-    const user = await renderLoaded([agent('m-a', 'alpha'), agent('m-b', 'beta'), agent('m-c', 'gamma')]);
+    const user = await renderLoaded([
+      agent({ machine_id: 'm-a', hostname: 'alpha' }),
+      agent({ machine_id: 'm-b', hostname: 'beta' }),
+      agent({ machine_id: 'm-c', hostname: 'gamma' }),
+    ]);
     await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
     await user.click(runButton());
     expect(runButton()).toHaveTextContent('Running…');
@@ -218,7 +218,10 @@ describe('ToolboxesView: a run', () => {
 
   it('sends ids as one escaped path segment, and a new run drops the earlier results', async () => {
     const pending = holdScriptRequests();
-    const user = await renderLoaded([agent('a/b c', 'slashed'), agent('m-2', 'two')]);
+    const user = await renderLoaded([
+      agent({ machine_id: 'a/b c', hostname: 'slashed' }),
+      agent({ machine_id: 'm-2', hostname: 'two' }),
+    ]);
     await user.click(screen.getByRole('checkbox', { name: 'Select slashed' }));
     await user.click(runButton());
     await waitFor(() => expect(pending).toHaveLength(1));
@@ -237,7 +240,10 @@ describe('ToolboxesView: a run', () => {
   it('aborts the requests in flight when the view goes, and ignores what still arrives', async () => {
     const pending = holdScriptRequests();
     const errors = vi.spyOn(console, 'error');
-    const user = await renderLoaded([agent('m-1', 'one'), agent('m-2', 'two')]);
+    const user = await renderLoaded([
+      agent({ machine_id: 'm-1', hostname: 'one' }),
+      agent({ machine_id: 'm-2', hostname: 'two' }),
+    ]);
     await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
     await user.click(runButton());
     await waitFor(() => expect(pending).toHaveLength(2));
@@ -250,7 +256,7 @@ describe('ToolboxesView: a run', () => {
   });
 
   it('draws only the rows in view of a long list, and applies a burst of answers in a few renders', async () => {
-    const fleet = Array.from({ length: 1000 }, (_, i) => agent(`m-${i}`, `host-${i}`));
+    const fleet = Array.from({ length: 1000 }, (_, i) => agent({ machine_id: `m-${i}`, hostname: `host-${i}` }));
     vi.spyOn(api, 'listAgents').mockResolvedValue(fleet);
     const pending = holdScriptRequests();
     let commits = 0;
