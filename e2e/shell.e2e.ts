@@ -317,7 +317,7 @@ describe('the console in its engine', () => {
     await page.waitFor('.modal-backdrop', { state: 'detached' });
   });
 
-  it('keeps the theme chosen in Options after the program is closed and started again, and nothing else of the view', async () => {
+  it('keeps the theme chosen in Options and the last section after the program is closed and started again, and nothing else of the view', async () => {
     const page = await h.open();
     await page.click('nav.rail button.rail-item[title="Options"]');
     await page.click(byText('.tab-body .toggle-group[aria-label="Theme"] button', 'Dark', false));
@@ -333,8 +333,7 @@ describe('the console in its engine', () => {
     await page.restart();
     await page.waitFor(themeButton);
     expect(await shownTheme(page)).toEqual(dark);
-    expect(await page.text('h2.tab-title')).toBe('Access');
-    await page.click('nav.rail button.rail-item[title="Options"]');
+    expect(await page.text('h2.tab-title')).toBe('Options');
     await page.waitFor(autoRecord);
     expect(await ticked()).toEqual([true, true, false]);
 
