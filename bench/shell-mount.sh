@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# Benchmark of the desktop shell: how long until the console has mounted, and how much
-# memory the whole process tree (the shell and its WebKit processes) holds then.
-# Runs the bench build five times under Xvfb (RUNS=n to change) and prints the medians.
+# Benchmark of the desktop shell against the floor: how long until the console has
+# mounted, and how much memory and processor time the whole process tree (the program and
+# its WebKit processes) holds then. The floor (bench/floor.c) is one GTK window with one
+# webview on the engine's defaults, loading the same console from dist/ on disk.
+# One interleaved run under Xvfb: each round starts the floor and the shell one after the
+# other (the order alternating), RUNS rounds (default 7); prints each round, the medians,
+# the shell's ratios to the floor, and the memory by process.
 #   bash bench/shell-mount.sh        (after scripts/build.sh; BUILD_DIR=... for another build)
+#   RUNS=3 SETTLE=2 bash bench/shell-mount.sh     (SETTLE: seconds after the mount to sample, default 1)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
 
 if [ -z "${ROOKVALE_BENCH_INSIDE:-}" ]; then
-  cmake --build "${BUILD_DIR:-build}" --target rookvale-tech-bench -j"$(nproc)" >/dev/null
+  cmake --build "$build" --target rookvale-tech-bench -j"$(nproc)" >/dev/null
+  if [ ! -x "$build/bench-floor" ] || [ bench/floor.c -nt "$build/bench-floor" ]; then
+    # shellcheck disable=SC2046 # pkg-config's flags are words
+    cc -O2 -Wall -Wextra -o "$build/bench-floor" bench/floor.c $(pkg-config --cflags --libs gtk+-3.0 webkit2gtk-4.1)
+  fi
+  [ -f dist/index.html ] || { echo "no console build in dist/: run scripts/build.sh first" >&2; exit 1; }
   export ROOKVALE_BENCH_INSIDE=1 LANG=C.UTF-8 LC_ALL=C.UTF-8 TZ=UTC NO_AT_BRIDGE=1
   exec xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- bash "$0" "$@"
 fi
 
-runs=${RUNS:-5}
-program=${BUILD_DIR:-build}/rookvale-tech-bench
+runs=${RUNS:-7}
+settle=${SETTLE:-1}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -31,47 +42,105 @@ tree_of() {
   echo "${pids[@]}"
 }
 
-rss_kib_of_tree() {
-  local total=0 kib
-  for p in $(tree_of "$1"); do
-    kib=$(awk '/^VmRSS:/ {print $2}' /proc/"$p"/status 2>/dev/null || true)
-    total=$((total + ${kib:-0}))
+# One line per process of the tree: its role, RSS and PSS (KiB) and processor time (ms).
+sample_tree() {
+  local root=$1 p comm role rss pss ticks hz
+  hz=$(getconf CLK_TCK)
+  for p in $(tree_of "$root"); do
+    comm=$(cat /proc/"$p"/comm 2>/dev/null) || continue
+    case "$comm" in
+      WebKitWebProces*) role=web ;;
+      WebKitNetworkPr*) role=network ;;
+      *) if [ "$p" = "$root" ]; then role=program; else role="other:$comm"; fi ;;
+    esac
+    rss=$(awk '/^Rss:/ {print $2}' /proc/"$p"/smaps_rollup 2>/dev/null || echo 0)
+    pss=$(awk '/^Pss:/ {print $2}' /proc/"$p"/smaps_rollup 2>/dev/null || echo 0)
+    ticks=$(awk '{ sub(/.*\) /, ""); print $12 + $13 }' /proc/"$p"/stat 2>/dev/null || echo 0)
+    echo "$role ${rss:-0} ${pss:-0} $((${ticks:-0} * 1000 / hz))"
   done
-  echo "$total"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-
-: >"$scratch/mounted" && : >"$scratch/rss"
-for run in $(seq 1 "$runs"); do
-  home="$scratch/home-$run"
+# Runs one program until it reports the mount, samples it, ends it with SIGTERM.
+# Appends "<name> <round> <mounted_ms> <rss> <pss> <cpu_ms>" to results and the
+# per-process lines to processes.
+measure() {
+  local name=$1 round=$2
+  shift 2
+  local home="$scratch/home-$name-$round" out="$scratch/out-$name-$round" pid line status
   mkdir -p "$home"
-  out="$scratch/out-$run"
   HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config" \
-    "$program" >"$out" 2>"$scratch/err-$run" &
+    "$@" >"$out" 2>"$scratch/err-$name-$round" &
   pid=$!
   for _ in $(seq 1 600); do
     grep -q '^mounted_ms=' "$out" && break
     kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+    sleep 0.05
   done
   line=$(grep '^mounted_ms=' "$out" || true)
   if [ -z "$line" ]; then
     kill -KILL "$pid" 2>/dev/null || true
-    echo "run $run: the console never mounted" >&2
-    cat "$scratch/err-$run" >&2
+    echo "$name, round $round: the console never mounted" >&2
+    cat "$scratch/err-$name-$round" >&2
     exit 1
   fi
-  rss=$(rss_kib_of_tree "$pid")
+  sleep "$settle"
+  sample_tree "$pid" >"$scratch/sample"
   kill -TERM "$pid"
   status=0
   wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || { echo "run $run: exit status $status after SIGTERM" >&2; exit 1; }
-  ms=${line#mounted_ms=}
-  echo "run $run: mounted_ms=$ms rss_kib=$rss"
-  echo "$ms" >>"$scratch/mounted"
-  echo "$rss" >>"$scratch/rss"
+  [ "$status" -eq 0 ] || { echo "$name, round $round: exit status $status after SIGTERM" >&2; exit 1; }
+  awk -v name="$name" -v round="$round" -v ms="${line#mounted_ms=}" '
+    { rss += $2; pss += $3; cpu += $4 }
+    END { printf "%s %d %d %d %d %d\n", name, round, ms, rss, pss, cpu }' "$scratch/sample" |
+    tee -a "$scratch/results" |
+    awk '{ printf "round %d %-5s mounted_ms=%d rss_mib=%.1f pss_mib=%.1f cpu_ms=%d\n", $2, $1, $3, $4 / 1024, $5 / 1024, $6 }'
+  awk -v name="$name" -v round="$round" '{ print name, round, $0 }' "$scratch/sample" >>"$scratch/processes"
+}
+
+: >"$scratch/results" && : >"$scratch/processes"
+for round in $(seq 1 "$runs"); do
+  if [ $((round % 2)) -eq 1 ]; then
+    measure floor "$round" "$build/bench-floor" "$PWD/dist"
+    measure shell "$round" "$build/rookvale-tech-bench"
+  else
+    measure shell "$round" "$build/rookvale-tech-bench"
+    measure floor "$round" "$build/bench-floor" "$PWD/dist"
+  fi
 done
 
-echo "median mounted_ms=$(median <"$scratch/mounted")"
-echo "median rss_mib=$(median <"$scratch/rss" | awk '{ printf "%.1f", $1 / 1024 }')"
+echo
+echo "medians of $runs interleaved rounds (memory sampled ${settle} s after the mount):"
+awk '
+  function median(list,   n, v, i, j, t) {
+    n = split(list, v, " ")
+    for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+  }
+  { ms[$1] = ms[$1] " " $3; rss[$1] = rss[$1] " " $4; pss[$1] = pss[$1] " " $5; cpu[$1] = cpu[$1] " " $6 }
+  END {
+    printf "%-10s %10s %10s %7s\n", "", "floor", "shell", "ratio"
+    f = median(ms["floor"]); s = median(ms["shell"]); printf "%-10s %7d ms %7d ms %6.2fx\n", "mount", f, s, s / f
+    f = median(rss["floor"]); s = median(rss["shell"]); printf "%-10s %6.1f MiB %6.1f MiB %6.2fx\n", "RSS", f / 1024, s / 1024, s / f
+    f = median(pss["floor"]); s = median(pss["shell"]); printf "%-10s %6.1f MiB %6.1f MiB %6.2fx\n", "PSS", f / 1024, s / 1024, s / f
+    f = median(cpu["floor"]); s = median(cpu["shell"]); printf "%-10s %7d ms %7d ms %6.2fx\n", "CPU", f, s, s / f
+  }' "$scratch/results"
+
+echo
+echo "memory by process, medians (RSS / PSS MiB):"
+printf "%-28s %19s %19s\n" "process" "floor" "shell"
+awk '
+  function median(list,   n, v, i, j, t) {
+    n = split(list, v, " ")
+    for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+  }
+  # Several processes of one role in a round are added up first.
+  { key = $1 SUBSEP $2 SUBSEP $3; r[key] += $4; p[key] += $5; roles[$3] = 1 }
+  END {
+    for (key in r) { split(key, k, SUBSEP); rl[k[1], k[3]] = rl[k[1], k[3]] " " r[key]; pl[k[1], k[3]] = pl[k[1], k[3]] " " p[key] }
+    for (role in roles) {
+      f = ((("floor", role) in rl) ? sprintf("%6.1f / %6.1f", median(rl["floor", role]) / 1024, median(pl["floor", role]) / 1024) : "-")
+      s = ((("shell", role) in rl) ? sprintf("%6.1f / %6.1f", median(rl["shell", role]) / 1024, median(pl["shell", role]) / 1024) : "-")
+      printf "%-28s %19s %19s\n", role, f, s
+    }
+  }' "$scratch/processes" | sort

@@ -13,6 +13,7 @@
 #include "asset_scheme.h"
 #include "build_hooks.h"
 #include "containment.h"
+#include "engine_tuning.h"
 #include "fatal.h"
 #include "glib_ptr.h"
 #include "icon_design.h"
@@ -42,20 +43,6 @@ void give_webview_a_language_under_c_locale(WebKitWebContext* context) {
   }
   list.push_back(nullptr);
   webkit_web_context_set_preferred_languages(context, list.data());
-}
-
-// The console is a few local files with 2D drawing only: painting on the CPU saves the
-// GL stack's memory and start-up in every process, and the web features it never uses
-// stay off.
-void tune_for_a_local_console(WebKitSettings* settings) {
-  webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-  webkit_settings_set_enable_webgl(settings, FALSE);
-  webkit_settings_set_enable_webaudio(settings, FALSE);
-  webkit_settings_set_enable_media(settings, FALSE);
-  webkit_settings_set_enable_media_stream(settings, FALSE);
-  webkit_settings_set_enable_webrtc(settings, FALSE);
-  webkit_settings_set_enable_encrypted_media(settings, FALSE);
-  webkit_settings_set_enable_page_cache(settings, FALSE);
 }
 
 }  // namespace
@@ -92,12 +79,10 @@ struct Application::State : Page {
     const GObjectPtr<WebKitWebsiteDataManager> storage{WEBKIT_WEBSITE_DATA_MANAGER(
         g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data_dir.get(),
                      "base-cache-directory", cache_dir.get(), nullptr))};
-    context.reset(webkit_web_context_new_with_website_data_manager(storage.get()));
+    context = new_console_web_context(storage.get());
     if (!context) {
       fail("the webview's context could not be created");
     }
-    // Every file comes from the compiled-in table: a memory cache only costs memory.
-    webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     give_webview_a_language_under_c_locale(context.get());
     if (!register_asset_scheme(context.get(), std::string{config.origin.scheme}, origin, *config.assets)) {
       fail("the asset scheme \"" + std::string{config.origin.scheme} + "\" cannot be registered");
@@ -141,7 +126,7 @@ struct Application::State : Page {
   void create_view() {
     const GObjectPtr<WebKitSettings> settings{webkit_settings_new()};
     webkit_settings_set_enable_javascript(settings.get(), TRUE);
-    tune_for_a_local_console(settings.get());
+    tune_console_settings(settings.get());
     const auto manager = page_hooks_content_manager(options, *this);
     // Can only be set at creation.
     const gboolean automated = options.automation ? TRUE : FALSE;

@@ -1,0 +1,137 @@
+/* The floor the shell is measured against: one GTK window holding one WebKitWebView with
+ * the engine's default settings, loading the built console from disk (dist/, no
+ * compression, no asset table). Its pages come through a small URI scheme that reads the
+ * files as they are and answers every other path with the document, so the console's
+ * absolute paths and its /api/v1 requests resolve as they do in the shell.
+ *
+ * Prints "mounted_ms=<ms since the process started>" once #root has content, then runs
+ * until SIGTERM and exits 0, like the shell's bench build.
+ *   floor <dist-dir>
+ */
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+#include <stdio.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+#include <webkit2/webkit2.h>
+
+static const char *dist_dir;
+
+static const char *mounted_observer =
+    "(() => {"
+    "  const root = document.getElementById('root');"
+    "  if (!root) return;"
+    "  const report = () => window.webkit.messageHandlers.floorMounted.postMessage('mounted');"
+    "  if (root.firstChild) { report(); return; }"
+    "  const observer = new MutationObserver(() => {"
+    "    if (root.firstChild) { observer.disconnect(); report(); }"
+    "  });"
+    "  observer.observe(root, { childList: true });"
+    "})();";
+
+/* Milliseconds since the kernel started this process (field 22 of /proc/self/stat). */
+static double ms_since_process_start(void) {
+  char line[1024];
+  FILE *stat = fopen("/proc/self/stat", "r");
+  if (stat == NULL) return -1;
+  const size_t n = fread(line, 1, sizeof line - 1, stat);
+  fclose(stat);
+  line[n] = '\0';
+  const char *p = strrchr(line, ')');
+  if (p == NULL) return -1;
+  p += 2;
+  for (int field = 3; field < 22 && p != NULL; ++field) {
+    p = strchr(p, ' ');
+    if (p != NULL) ++p;
+  }
+  if (p == NULL) return -1;
+  const double start_ticks = g_ascii_strtod(p, NULL);
+  struct timespec now;
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return (double)now.tv_sec * 1000.0 + (double)now.tv_nsec / 1e6 -
+         start_ticks * 1000.0 / (double)sysconf(_SC_CLK_TCK);
+}
+
+static const char *content_type(const char *path) {
+  if (g_str_has_suffix(path, ".js")) return "text/javascript";
+  if (g_str_has_suffix(path, ".css")) return "text/css";
+  return "text/html";
+}
+
+static void answer(WebKitURISchemeRequest *request, gpointer unused) {
+  (void)unused;
+  const char *path = webkit_uri_scheme_request_get_path(request);
+  gchar *file = g_build_filename(dist_dir, path != NULL ? path : "", NULL);
+  gchar *bytes = NULL;
+  gsize size = 0;
+  const char *type = content_type(file);
+  if (!g_file_test(file, G_FILE_TEST_IS_REGULAR) || !g_file_get_contents(file, &bytes, &size, NULL)) {
+    g_free(file);
+    file = g_build_filename(dist_dir, "index.html", NULL);
+    type = "text/html";
+    if (!g_file_get_contents(file, &bytes, &size, NULL)) {
+      GError *error = g_error_new(G_FILE_ERROR, G_FILE_ERROR_NOENT, "no console in %s", dist_dir);
+      webkit_uri_scheme_request_finish_error(request, error);
+      g_error_free(error);
+      g_free(file);
+      return;
+    }
+  }
+  GInputStream *stream = g_memory_input_stream_new_from_data(bytes, (gssize)size, g_free);
+  webkit_uri_scheme_request_finish(request, stream, (gint64)size, type);
+  g_object_unref(stream);
+  g_free(file);
+}
+
+static void on_mounted(WebKitUserContentManager *manager, WebKitJavascriptResult *result, gpointer unused) {
+  (void)manager;
+  (void)result;
+  (void)unused;
+  static gboolean reported = FALSE;
+  if (reported) return;
+  reported = TRUE;
+  printf("mounted_ms=%.0f\n", ms_since_process_start());
+  fflush(stdout);
+}
+
+static gboolean on_sigterm(gpointer unused) {
+  (void)unused;
+  gtk_main_quit();
+  return G_SOURCE_REMOVE;
+}
+
+int main(int argc, char **argv) {
+  if (argc != 2) {
+    fprintf(stderr, "usage: floor <dist-dir>\n");
+    return 2;
+  }
+  dist_dir = argv[1];
+  gtk_init(&argc, &argv);
+
+  WebKitWebContext *context = webkit_web_context_get_default();
+  webkit_web_context_register_uri_scheme(context, "floor", answer, NULL, NULL);
+  WebKitSecurityManager *security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, "floor");
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, "floor");
+
+  WebKitUserContentManager *manager = webkit_user_content_manager_new();
+  g_signal_connect(manager, "script-message-received::floorMounted", G_CALLBACK(on_mounted), NULL);
+  webkit_user_content_manager_register_script_message_handler(manager, "floorMounted");
+  WebKitUserScript *script = webkit_user_script_new(mounted_observer, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END, NULL, NULL);
+  webkit_user_content_manager_add_script(manager, script);
+  webkit_user_script_unref(script);
+
+  GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(window), 1440, 900);
+  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), NULL);
+  GtkWidget *view = webkit_web_view_new_with_user_content_manager(manager);
+  g_object_unref(manager);
+  gtk_container_add(GTK_CONTAINER(window), view);
+  gtk_widget_show_all(window);
+  g_unix_signal_add(SIGTERM, on_sigterm, NULL);
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "floor://console/index.html");
+  gtk_main();
+  return 0;
+}
