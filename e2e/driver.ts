@@ -3,7 +3,7 @@
 // (WebKitGTK over WebDriver, its asset scheme answering every /api/v1 path with the
 // console document).
 
-import type { Agent } from '../web/demo';
+import type { Agent } from '../web/api';
 
 export type Target = 'chromium' | 'shell';
 

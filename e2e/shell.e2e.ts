@@ -6,7 +6,7 @@
 
 import { inflateSync } from 'node:zlib';
 import { describe, expect, it } from 'vitest';
-import type { Agent } from '../web/demo';
+import type { Agent } from '../web/api';
 import { byText, useConsole, type ConsolePage } from './harness';
 
 const h = useConsole();

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Agent } from '../web/demo';
+import type { Agent } from '../web/api';
 import { byText, e2eTarget, useConsole, type ConsolePage } from './harness';
 
 const table = '.tab-body table[aria-label="Endpoints"]';

@@ -1,8 +1,8 @@
 import { act, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { ApiError, NotJsonAnswerError, api } from '../api';
-import { demoAgents, type Agent } from '../demo';
+import { type Agent, api, ApiError, NotJsonAnswerError } from '../api';
+import { demoAgents } from '../demo';
 import { AccessView } from './access-view';
 import { agent } from '../demo/agent.fixture';
 

@@ -1,6 +1,5 @@
 import { useCallback, useMemo, useState } from 'react';
-import { api, normaliseAgents, useOfflineSeed } from '../api';
-import { demoAgents, type Agent } from '../demo';
+import { type Agent, useEndpointList } from '../api';
 import { ContainedSessionWindow } from '../session-window';
 import { useBannerHandOff, useSessionOpener } from '../sessions';
 import { ErrorBanner } from '../ui';
@@ -14,14 +13,9 @@ import { GroupTree } from './group-tree';
 import { groupCounts } from './groups';
 import { sortFleet } from './sort';
 
-async function loadEndpoints(): Promise<Agent[]> {
-  // The answer is checked field by field: a malformed record must not break the view.
-  return normaliseAgents(await api.listAgents());
-}
-
 /** The Access section: the endpoint list with its groups, search, layouts, detail pane and Connect. */
 export function AccessView(): JSX.Element {
-  const seed = useOfflineSeed(loadEndpoints, demoAgents, 'GET /agents');
+  const seed = useEndpointList();
   const session = useSessionOpener();
   const { banner, refresh: reload } = useBannerHandOff(seed, session);
   const [query, setQuery] = useState('');

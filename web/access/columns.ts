@@ -1,4 +1,4 @@
-import type { Agent } from '../demo';
+import type { Agent } from '../api';
 import type { EndpointFacts } from './telemetry';
 
 export type SortKey = 'hostname' | 'status' | 'user' | 'ip' | 'cpu' | 'mem' | 'machine_id';

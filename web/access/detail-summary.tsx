@@ -1,4 +1,4 @@
-import type { Agent } from '../demo';
+import type { Agent } from '../api';
 import { Icon } from '../icons';
 import { FlagMarks, StateIcon } from './status-icons';
 import type { TelemetryEntry } from './telemetry';

@@ -1,7 +1,8 @@
 import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
-import { demoAgents, type Agent } from '../demo';
+import { demoAgents } from '../demo';
+import type { Agent } from '../api';
 import { EndpointDetailPane } from './endpoint-detail-pane';
 import { Sparkline } from './sparkline';
 import { UsageBar } from './usage-bar';

@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import type { Agent } from '../demo';
+import type { Agent } from '../api';
 import type { SessionKind } from '../sessions';
 import { TabPanel, TabStrip } from '../ui';
 import { DetailOverview } from './detail-overview';

@@ -1,5 +1,5 @@
 import { useCallback, useMemo } from 'react';
-import type { Agent } from '../demo';
+import type { Agent } from '../api';
 import { DataTable, type TableColumn } from '../ui';
 import { endpointColumns, type EndpointColumn, type SortDirection, type SortKey } from './columns';
 import type { FleetEntry } from './fleet';

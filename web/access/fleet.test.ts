@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { demoAgents, type Agent } from '../demo';
+import { demoAgents } from '../demo';
+import type { Agent } from '../api';
 import { filterFleet, prepareFleet } from './fleet';
 
 const filtered = (agents: readonly Agent[], query: string): string[] =>

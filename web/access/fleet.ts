@@ -1,4 +1,4 @@
-import type { Agent } from '../demo';
+import type { Agent } from '../api';
 import { endpointSearchKey, searchQuery, uniqueKeys } from '../ui';
 import type { GroupKey } from './columns';
 import { inGroup } from './groups';

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { demoAgents, type Agent } from '../demo';
+import { demoAgents } from '../demo';
+import type { Agent } from '../api';
 import { toggleSort, type SortDirection, type SortKey } from './columns';
 import { filterFleet, prepareFleet } from './fleet';
 import { sortFleet } from './sort';

@@ -1,4 +1,4 @@
-import type { Agent } from '../demo';
+import type { Agent } from '../api';
 import { Icon } from '../icons';
 import { endpointFacts, type EndpointFacts } from './telemetry';
 

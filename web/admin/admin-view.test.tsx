@@ -1,8 +1,7 @@
 import { render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { ApiError, NotJsonAnswerError, api } from '../api';
-import type { ConsoleUser } from '../demo';
+import { api, ApiError, type ConsoleUser, NotJsonAnswerError } from '../api';
 import { AdminView } from './admin-view';
 
 const user1: ConsoleUser = {

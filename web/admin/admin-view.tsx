@@ -1,6 +1,5 @@
 import { useState } from 'react';
-import { api, normaliseUsers, useOfflineSeed } from '../api';
-import { demoUsers, type ConsoleUser } from '../demo';
+import { useUserList } from '../api';
 import { ErrorBanner, TabPanel, TabStrip } from '../ui';
 import { AdminOverview } from './admin-overview';
 import { BrandingTab } from './branding-tab';
@@ -20,14 +19,10 @@ const adminTabs: readonly { key: AdminTab; label: string }[] = [
   { key: 'branding', label: 'Branding' },
 ];
 
-async function loadUsers(): Promise<ConsoleUser[]> {
-  return normaliseUsers(await api.listUsers());
-}
-
 /** The Admin section: server health, technicians, groups, session settings and branding. */
 export function AdminView(): JSX.Element {
   // Loaded when the view opens, whatever sub-tab is shown, so a failure shows at once.
-  const seed = useOfflineSeed(loadUsers, demoUsers, 'GET /users');
+  const seed = useUserList();
   const [tab, setTab] = useState<AdminTab>('overview');
   const [fields, setFields] = useState(initialFormFields);
 

@@ -1,5 +1,4 @@
-import { OfflineNote, SeedRefreshButton, type OfflineSeed } from '../api';
-import type { ConsoleUser } from '../demo';
+import { type ConsoleUser, OfflineNote, type OfflineSeed, SeedRefreshButton } from '../api';
 import { Icon } from '../icons';
 import { DataTable, countLabel, type TableColumn } from '../ui';
 import { avatarColour, initials, shownName } from './user-display';

@@ -1,4 +1,4 @@
-import type { ConsoleUser } from '../demo';
+import type { ConsoleUser } from '../api';
 
 /** The hue of a user's avatar, from the UTF-16 code units of the user name. */
 export function avatarHue(username: string): number {

@@ -1,8 +1,7 @@
 import { act, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { ApiError, NotJsonAnswerError, api } from '../api';
-import type { AlertRule } from '../demo';
+import { type AlertRule, api, ApiError, NotJsonAnswerError } from '../api';
 import { AlertsView } from './alerts-view';
 
 const serverRule = (id: string, change: Partial<AlertRule> = {}): AlertRule => ({

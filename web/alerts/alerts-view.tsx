@@ -1,6 +1,6 @@
 import { useState } from 'react';
-import { OfflineNote, SeedRefreshButton, api, normaliseAlertRule, normaliseList, useOfflineSeed } from '../api';
-import { demoAlertGroups, demoAlertRules, serverEventTypes, type AlertRule } from '../demo';
+import { type AlertRule, OfflineNote, SeedRefreshButton, useAlertRuleList } from '../api';
+import { demoAlertGroups, serverEventTypes } from '../demo';
 import { Icon } from '../icons';
 import { DataTable, ErrorBanner, Tag, countLabel } from '../ui';
 import { GroupTree } from './group-tree';
@@ -9,13 +9,9 @@ import { ruleColumns } from './rule-columns';
 import { allRulesGroupId, rulesForGroup, selectedGroup } from './rule-groups';
 import { useRuleSave } from './use-rule-save';
 
-async function loadRules(): Promise<AlertRule[]> {
-  return normaliseList(await api.listAlertRules(), normaliseAlertRule);
-}
-
 /** The Alerts section: the alert group tree, the rules of the selected group and the rule editor. */
 export function AlertsView(): JSX.Element {
-  const seed = useOfflineSeed(loadRules, demoAlertRules, 'GET /alert-rules');
+  const seed = useAlertRuleList();
   const [groupId, setGroupId] = useState(allRulesGroupId);
   // Rules kept locally because no server answered their save: listed after the loaded list
   // for as long as the view lives, so that a Refresh does not drop them.

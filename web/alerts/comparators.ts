@@ -1,4 +1,4 @@
-import type { Comparator } from '../demo';
+import type { Comparator } from '../api';
 
 export interface ComparatorOption {
   key: Comparator;

@@ -1,4 +1,4 @@
-import type { Comparator } from '../demo';
+import type { Comparator } from '../api';
 import { Icon } from '../icons';
 import { comparatorSymbols } from './comparators';
 import {

@@ -1,4 +1,4 @@
-import type { AlertRule } from '../demo';
+import type { AlertRule } from '../api';
 import { Icon } from '../icons';
 import { Tag, type TableColumn } from '../ui';
 import { comparatorSymbol } from './comparators';

@@ -1,4 +1,4 @@
-import type { Comparator } from '../demo';
+import type { Comparator } from '../api';
 import { siemIngestHost } from '../settings';
 
 /** The metric categories in order, each with its metrics in order. */

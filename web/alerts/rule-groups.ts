@@ -1,4 +1,5 @@
-import type { AlertGroup, AlertRule } from '../demo';
+import type { AlertGroup } from '../demo';
+import type { AlertRule } from '../api';
 
 /** The group whose tree node lists every loaded rule. */
 export const allRulesGroupId = 'g-monitoring';

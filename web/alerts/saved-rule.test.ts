@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { AlertRule } from '../demo';
+import type { AlertRule } from '../api';
 import { buildRuleRecord, initialDraft, type RuleRecord } from './rule-draft';
 import { keptRule, localRuleId, savedRule } from './saved-rule';
 

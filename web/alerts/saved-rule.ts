@@ -1,5 +1,4 @@
-import type { AlertRule } from '../demo';
-import { isRecord, normaliseAlertRule } from '../api';
+import { type AlertRule, isRecord, normaliseAlertRule } from '../api';
 import type { RuleRecord } from './rule-draft';
 
 /** The id of a rule kept without a server id: "ar-" and the time in whole milliseconds. */

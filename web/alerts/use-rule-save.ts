@@ -1,6 +1,5 @@
 import { useRef, useState } from 'react';
-import { api, failureKind, failureText } from '../api';
-import type { AlertRule } from '../demo';
+import { type AlertRule, api, failureKind, failureText } from '../api';
 import type { RuleRecord } from './rule-draft';
 import { localRuleId, savedRule } from './saved-rule';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { AlertRule } from '../demo';
+import type { AlertRule } from './types';
 import { normaliseAlertRule } from './alert-rule-record';
 import { normaliseList } from './records';
 

@@ -1,4 +1,4 @@
-import type { AlertRule } from '../demo';
+import type { AlertRule } from './types';
 import { booleanField, numberField, textField, textListField, type RawRecord } from './records';
 
 // The fields of a rule that has none: a missing threshold is not a number, so that no

@@ -1,4 +1,4 @@
-import type { Agent, AlertRule, ConsoleUser } from '../demo/types';
+import type { Agent, AlertRule, ConsoleUser } from './types';
 import { requiredPathSegment as segment } from './path-segment';
 
 /** The failure raised for every answer whose HTTP status is outside 200 to 299. */

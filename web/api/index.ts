@@ -16,3 +16,6 @@ export {
 } from './records';
 export { normaliseAlertRule } from './alert-rule-record';
 export { normaliseUser, normaliseUsers } from './user-record';
+export type * from './types';
+export { loadAlertRules, loadEndpoints, loadUsers, useAlertRuleList, useEndpointList, useUserList } from './lists';
+export { postScript, readScriptAnswer, type ScriptResult } from './script-request';

@@ -1,4 +1,4 @@
-import type { Agent } from '../demo';
+import type { Agent } from './types';
 
 /**
  * Server records pass through a normaliser once, at the edge: a field that is not of its

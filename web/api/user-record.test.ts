@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { ConsoleUser } from '../demo';
+import type { ConsoleUser } from './types';
 import { normaliseUser, normaliseUsers } from './user-record';
 
 const full: ConsoleUser = {

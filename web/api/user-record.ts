@@ -1,4 +1,4 @@
-import type { ConsoleUser } from '../demo';
+import type { ConsoleUser } from './types';
 import { booleanField, normaliseList, textField, type RawRecord } from './records';
 
 /**

@@ -1,4 +1,4 @@
-import type { Agent } from './types';
+import type { Agent } from '../api/types';
 
 /**
  * An endpoint record for a test: the fields given, the rest those of an online endpoint

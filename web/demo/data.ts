@@ -1,11 +1,9 @@
 import { deepFreeze } from './deep-freeze';
+import type { Agent, AlertRule, ConsoleUser } from '../api/types';
 import type {
   ActiveSupportSession,
-  Agent,
   AlertGroup,
-  AlertRule,
   ChatLine,
-  ConsoleUser,
   Invitation,
   MachineTelemetry,
   Notification,

@@ -1,5 +1,4 @@
-import { failureKind, failureText, isRecord } from '../api';
-import type { Agent } from '../demo/types';
+import { type Agent, failureKind, failureText, isRecord } from '../api';
 
 /** One message of the conversation with the assistant. */
 export interface AssistantMessage {

@@ -1,5 +1,5 @@
 import { createContext, useContext, useMemo } from 'react';
-import type { Agent } from '../demo';
+import type { Agent } from '../api';
 import { DataTable, StatusBadge, Tag, type TableColumn } from '../ui';
 import { runStateClass, type RunStatus } from './run-status';
 import { allSelected, isAddressable } from './selection';

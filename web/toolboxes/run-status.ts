@@ -1,4 +1,4 @@
-import { ApiError, failureKind, isRecord, numberField, textField } from '../api';
+import { ApiError, failureKind, readScriptAnswer } from '../api';
 import { countLabel } from '../ui';
 
 export type RunState = 'queued' | 'running' | 'ok' | 'failed';
@@ -37,11 +37,9 @@ export function failedResult(err: unknown, machineId: string, toolName: string):
   return { state: 'failed', summary: err instanceof Error ? err.message : String(err) };
 }
 
-/** The result read from a script answer; anything that is not a record counts as an empty one. */
+/** The run status of a script answer (read again here, so that any post may be plugged in). */
 export function answerResult(answer: unknown): RunStatus {
-  const r = isRecord(answer) ? answer : {};
-  const code = numberField(r, 'return_status');
-  const summary = textField(r, 'summary') || 'completed';
+  const { return_status: code, summary } = readScriptAnswer(answer);
   return { state: code === 0 ? 'ok' : 'failed', code, summary };
 }
 

@@ -1,4 +1,4 @@
-import type { Agent } from '../demo';
+import type { Agent } from '../api';
 import { searchQuery } from '../ui';
 
 /**

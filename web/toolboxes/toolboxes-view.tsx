@@ -1,6 +1,5 @@
 import { useCallback, useMemo, useState } from 'react';
-import { OfflineNote, SeedRefreshButton, api, normaliseAgents, useOfflineSeed } from '../api';
-import { demoAgents, type Agent } from '../demo';
+import { OfflineNote, SeedRefreshButton, useEndpointList } from '../api';
 import { Modal } from '../theme';
 import { DialogHeader, ErrorBanner, SearchField, endpointSearchKey } from '../ui';
 import { EndpointGrid } from './endpoint-grid';
@@ -14,13 +13,9 @@ import { useToolRun } from './use-tool-run';
 /** Runs on more endpoints than this are confirmed first. */
 const confirmAbove = 25;
 
-async function loadEndpoints(): Promise<Agent[]> {
-  return normaliseAgents(await api.listAgents());
-}
-
 /** The Toolboxes section: one scripted tool run on many endpoints at once. */
 export function ToolboxesView(): JSX.Element {
-  const seed = useOfflineSeed(loadEndpoints, demoAgents, 'GET /agents');
+  const seed = useEndpointList();
   const { run, start } = useToolRun();
   const [toolboxId, setToolboxId] = useState(demoToolboxes[0].id);
   const [toolId, setToolId] = useState(demoToolboxes[0].tools[0].id);

@@ -1,4 +1,5 @@
-import { demoTelemetry, type Agent } from '../demo';
+import type { Agent } from '../api';
+import { demoTelemetry } from '../demo';
 
 /** The IP an endpoint is found by: the one of its demo telemetry entry, empty without one. */
 function telemetryIp(machineId: string): string {

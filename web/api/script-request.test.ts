@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { PathSegmentError } from '../api/path-segment';
-import { postScript } from './script-request';
+import { PathSegmentError } from './path-segment';
+import { postScript, readScriptAnswer } from './script-request';
 
 const body = { script: 'echo', entities: [], phase_hints: [] };
 
@@ -28,5 +28,18 @@ describe('postScript', () => {
     const fetch = fakeFetch();
     await expect(postScript(id, body, new AbortController().signal)).rejects.toThrow(PathSegmentError);
     expect(fetch).not.toHaveBeenCalled();
+  });
+});
+
+describe('readScriptAnswer', () => {
+  it.each<[string, unknown, { return_status: number; summary: string }]>([
+    ['a full answer', { return_status: 3010, summary: 'reboot' }, { return_status: 3010, summary: 'reboot' }],
+    ['no fields', {}, { return_status: 0, summary: 'completed' }],
+    ['fields of the wrong type', { return_status: '1', summary: 7 }, { return_status: 0, summary: 'completed' }],
+    ['an empty summary', { return_status: 2, summary: '' }, { return_status: 2, summary: 'completed' }],
+    ['not a record', [1], { return_status: 0, summary: 'completed' }],
+    ['null (an empty body)', null, { return_status: 0, summary: 'completed' }],
+  ])('%s', (_case, answer, result) => {
+    expect(readScriptAnswer(answer)).toEqual(result);
   });
 });
