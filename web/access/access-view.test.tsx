@@ -1,4 +1,4 @@
-import { act, render, screen, waitFor, within } from '@testing-library/react';
+import { act, cleanup, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { type Agent, api, ApiError, NotJsonAnswerError } from '../api';
@@ -181,6 +181,24 @@ describe('AccessView search, groups and sorting', () => {
     await user.click(header(/^CPU/));
     expect(listed()).toEqual(['sales-ws-088', 'vdi-pool-221', 'dc-srv-002', 'acct-ws-014']);
   });
+
+  it('remembers the layout and the sort for the next opening, and ignores what it cannot read', async () => {
+    const user = await renderLoaded([...demoAgents], [...demoAgents]);
+    await user.click(header(/^Machine( [▲▼])?$/));
+    await user.click(screen.getByRole('button', { name: /Grid/ }));
+    expect(localStorage.getItem('rookvale_access_sort')).toBe('hostname desc');
+    expect(localStorage.getItem('rookvale_access_layout')).toBe('grid');
+    cleanup();
+    const again = await renderLoaded([...demoAgents]);
+    expect(screen.getByRole('button', { name: /Grid/ })).toHaveAttribute('aria-pressed', 'true');
+    await again.click(screen.getByRole('button', { name: /List/ }));
+    expect(header(/^Machine ▼$/)).toHaveAttribute('aria-sort', 'descending');
+    cleanup();
+    localStorage.setItem('rookvale_access_sort', 'nonsense');
+    localStorage.setItem('rookvale_access_layout', 'nonsense');
+    await renderLoaded([...demoAgents]);
+    expect(header(/^Machine ▲$/)).toHaveAttribute('aria-sort', 'ascending');
+  });
 });
 
 describe('AccessView selection', () => {
@@ -212,6 +230,22 @@ describe('AccessView selection', () => {
     await waitFor(() => expect(listed()).toEqual(['one-renamed', 'two']));
     expect(document.querySelector('.detail-pane .host')).toHaveTextContent('one-renamed');
     expect(screen.getByRole('cell', { name: 'one-renamed' }).closest('tr')).toHaveClass('selected');
+  });
+
+  it('brings the detail pane into view and the focus into it, by click and by Enter', async () => {
+    const scrolled = vi.fn();
+    Element.prototype.scrollIntoView = scrolled;
+    const user = await renderLoaded([...demoAgents]);
+    await user.click(screen.getByRole('cell', { name: 'acct-ws-014' }));
+    const pane = document.querySelector('.detail-pane')!.parentElement!;
+    expect(pane).toHaveFocus();
+    expect(scrolled).toHaveBeenCalledTimes(1);
+    screen.getByRole('cell', { name: 'dc-srv-002' }).closest('tr')!.focus();
+    await user.keyboard('{Enter}');
+    expect(document.querySelector('.detail-pane .host')).toHaveTextContent('dc-srv-002');
+    expect(document.querySelector('.detail-pane')!.parentElement).toHaveFocus();
+    expect(scrolled).toHaveBeenCalledTimes(2);
+    delete (Element.prototype as Partial<Element>).scrollIntoView;
   });
 
   it('keeps the selection and the pane across the layouts; tiles select too', async () => {

@@ -1,16 +1,17 @@
-import { useCallback, useMemo, useState } from 'react';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
 import { type Agent, useEndpointList } from '../api';
 import { ContainedSessionWindow } from '../session-window';
 import { useBannerHandOff, useSessionOpener } from '../sessions';
-import { ErrorBanner } from '../ui';
+import { ErrorBanner, readStored, useAfterRender, writeStored } from '../ui';
 import { AccessToolbar } from './access-toolbar';
-import { toggleSort, type GroupKey, type LayoutKey, type SortDirection, type SortKey } from './columns';
+import { toggleSort, type GroupKey, type SortKey } from './columns';
 import { EndpointDetailPane } from './endpoint-detail-pane';
 import { EndpointTable } from './endpoint-table';
 import { EndpointTiles } from './endpoint-tiles';
 import { filterFleet, findSelected, prepareFleet } from './fleet';
 import { GroupTree } from './group-tree';
 import { groupCounts } from './groups';
+import { layoutStorageKey, parseSort, sortStorageKey, storedLayout, type ListSort } from './remembered';
 import { sortFleet } from './sort';
 
 /** The Access section: the endpoint list with its groups, search, layouts, detail pane and Connect. */
@@ -19,10 +20,28 @@ export function AccessView(): JSX.Element {
   const session = useSessionOpener();
   const { banner, refresh: reload } = useBannerHandOff(seed, session);
   const [query, setQuery] = useState('');
-  const [sort, setSort] = useState<{ key: SortKey; direction: SortDirection }>({ key: 'hostname', direction: 'asc' });
+  const [sort, setSort] = useState<ListSort>(() => parseSort(readStored(sortStorageKey)));
   const [group, setGroup] = useState<GroupKey>('all');
-  const [layout, setLayout] = useState<LayoutKey>('list');
+  const [layout, setLayout] = useState(storedLayout);
   const [selectedId, setSelectedId] = useState('');
+  useEffect(() => writeStored(sortStorageKey, `${sort.key} ${sort.direction}`), [sort]);
+  useEffect(() => writeStored(layoutStorageKey, layout), [layout]);
+
+  // Choosing an endpoint (click or Enter) brings its detail pane into view and the focus into it.
+  const detail = useRef<HTMLDivElement>(null);
+  const after = useAfterRender();
+  const select = useCallback(
+    (id: string) => {
+      setSelectedId(id);
+      after(() => {
+        const pane = detail.current;
+        pane?.scrollIntoView?.({ block: 'nearest' });
+        pane?.focus({ preventScroll: true });
+        return !!pane;
+      });
+    },
+    [after],
+  );
 
   const fleet = useMemo(() => prepareFleet(seed.list), [seed.list]);
   const counts = useMemo(
@@ -65,7 +84,7 @@ export function AccessView(): JSX.Element {
             onSort={onSort}
             selectedId={selectedId}
             connectingId={session.pendingKey}
-            onSelect={setSelectedId}
+            onSelect={select}
             onConnect={connect}
           />
         ) : (
@@ -74,11 +93,11 @@ export function AccessView(): JSX.Element {
             loading={seed.loading}
             layout={layout}
             selectedId={selectedId}
-            onSelect={setSelectedId}
+            onSelect={select}
           />
         )}
         {selected && (
-          <div style={{ marginTop: '1rem' }}>
+          <div ref={detail} tabIndex={-1} style={{ marginTop: '1rem' }}>
             <EndpointDetailPane agent={selected.agent} onConnect={connect} />
           </div>
         )}

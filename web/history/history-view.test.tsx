@@ -27,6 +27,23 @@ afterEach(() => {
 });
 
 describe('HistoryView', () => {
+  it('selects rows from the keyboard: arrows move between rows, Enter and Space select', async () => {
+    const user = setup();
+    bodyRows()[0].focus();
+    await user.keyboard('{ArrowDown}');
+    expect(bodyRows()[1]).toHaveFocus();
+    expect(bodyRows()[0]).toHaveClass('selected');
+    await user.keyboard('{Enter}');
+    expect(bodyRows()[1]).toHaveClass('selected');
+    expect(detailHeading()).toContain('dc-srv-002');
+    await user.keyboard('{ArrowDown}{ArrowDown}{ArrowDown} ');
+    expect(bodyRows()[3]).toHaveFocus();
+    expect(bodyRows()[3]).toHaveClass('selected');
+    await user.keyboard('{ArrowUp}');
+    expect(bodyRows()[2]).toHaveFocus();
+    expect(bodyRows()[3]).toHaveClass('selected');
+  });
+
   it('first lists all four sessions and shows sess-1001', () => {
     setup();
     expect(hostsListed()).toEqual(['acct-ws-014', 'dc-srv-002', 'vdi-pool-221', 'sales-ws-088']);

@@ -1,5 +1,6 @@
 import { memo, useMemo, useRef, type ReactNode } from 'react';
 import { activateOnKey } from './activate-key';
+import { onRowKey } from './row-keys';
 import { meanHeight, renderAllLimit, type RowGeometry } from './row-window';
 import { uniqueKeys } from './unique-keys';
 import { useRowWindow } from './use-row-window';
@@ -122,7 +123,7 @@ function DataRowInner<T>({
       style={onRowClick || onRowDoubleClick ? { cursor: 'pointer' } : undefined}
       tabIndex={click ? 0 : undefined}
       onClick={click}
-      onKeyDown={click ? activateOnKey(click) : undefined}
+      onKeyDown={click ? (e) => onRowKey(e, click) : undefined}
       onDoubleClick={onRowDoubleClick ? () => onRowDoubleClick(row) : undefined}
     >
       {columns.map((c) => (
