@@ -139,6 +139,7 @@ const consoleInternals = [
   'fromRow',
   'toRow',
   'extraClass',
+  'sorted',
   'selectedKey',
   'selectedId',
   'connectingId',

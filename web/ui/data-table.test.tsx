@@ -131,8 +131,8 @@ describe('DataTable keyboard and sorting', () => {
     const user = userEvent.setup();
     const onSort = vi.fn();
     const sortable: TableColumn<Row>[] = [
-      { ...columns[0], sort: { direction: 'descending', onSort } },
-      { ...columns[1], sort: { onSort } },
+      { ...columns[0], sorted: 'descending', onSort },
+      { ...columns[1], onSort },
       columns[2],
     ];
     render(<DataTable label="Things" columns={sortable} rows={rows} rowKey={(r) => r.id} />);

@@ -5,13 +5,6 @@ import { meanHeight, renderAllLimit, type RowGeometry } from './row-window';
 import { uniqueKeys } from './unique-keys';
 import { useRowWindow } from './use-row-window';
 
-/** A column the table sorts by: the header is a control that calls `onSort`. */
-export interface ColumnSort {
-  /** The column's order when the list is sorted by it. */
-  direction?: 'ascending' | 'descending';
-  onSort: () => void;
-}
-
 export interface TableColumn<T> {
   key: string;
   header: ReactNode;
@@ -19,7 +12,10 @@ export interface TableColumn<T> {
   className?: string;
   /** The column's width once only the rows in view are drawn (the layout is fixed then). */
   width?: string;
-  sort?: ColumnSort;
+  /** The column's order while the list is sorted by it. */
+  sorted?: 'ascending' | 'descending';
+  /** Makes the header a control that sorts by the column. */
+  onSort?: () => void;
 }
 
 export interface DataTableProps<T> {
@@ -74,21 +70,19 @@ function WindowSpacer({ height, columns }: { height: number; columns: number }):
   );
 }
 
-const sortMarks = { ascending: ' ▲', descending: ' ▼' };
-
 function HeaderCell<T>({ column }: { column: TableColumn<T> }): JSX.Element {
-  const { sort } = column;
-  if (!sort) return <th>{column.header}</th>;
+  const { sorted, onSort } = column;
+  if (!onSort) return <th>{column.header}</th>;
   return (
     <th
       style={{ cursor: 'pointer' }}
       tabIndex={0}
-      aria-sort={sort.direction}
-      onClick={sort.onSort}
-      onKeyDown={activateOnKey(sort.onSort)}
+      aria-sort={sorted}
+      onClick={onSort}
+      onKeyDown={activateOnKey(onSort)}
     >
       {column.header}
-      {sort.direction ? sortMarks[sort.direction] : ''}
+      {sorted === 'ascending' ? ' ▲' : sorted ? ' ▼' : ''}
     </th>
   );
 }

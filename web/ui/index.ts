@@ -1,6 +1,6 @@
 export { copyText } from './copy-text';
 export { activateOnKey } from './activate-key';
-export { DataTable, type ColumnSort, type DataTableProps, type TableColumn } from './data-table';
+export { DataTable, type DataTableProps, type TableColumn } from './data-table';
 export { endpointSearchKey, endpointSearchText, searchQuery } from './endpoint-search';
 export { DialogHeader, type DialogHeaderProps } from './dialog-header';
 export { ErrorBanner } from './error-banner';
