@@ -51,9 +51,22 @@ describe('theme', () => {
     ['Dark', light],
     ['auto', light],
     ['', light],
-  ])('stored %j opens with the matching look and leaves a valid value stored', async (stored, expected) => {
+  ])('stored %j opens with the matching look; only a choice is stored', async (stored, expected) => {
     const page = await h.open(stored === undefined ? {} : { localStorage: { rookvale_theme: stored } });
-    expect(await shown(page)).toEqual({ ...expected, stored: expected.attr });
+    expect(await shown(page)).toEqual({ ...expected, stored: stored ?? null });
+  });
+
+  // The shell refuses a dark desktop preference in its driver; its window follows the portal.
+  it.skipIf(e2eTarget === 'shell').each([
+    [undefined, dark],
+    ['light', light],
+    ['dark', dark],
+  ])('on a dark desktop, stored %j opens with the matching look', async (stored, expected) => {
+    const page = await h.open({
+      colorScheme: 'dark',
+      ...(stored === undefined ? {} : { localStorage: { rookvale_theme: stored } }),
+    });
+    expect(await shown(page)).toEqual({ ...expected, stored: stored ?? null });
   });
 
   it('the top-bar button switches both ways, and the choice survives a restart', async () => {

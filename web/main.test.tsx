@@ -35,11 +35,12 @@ describe('start-up', () => {
     ['light', 'light', 'Dark mode'],
     ['Dark', 'light', 'Dark mode'],
     [undefined, 'light', 'Dark mode'],
-  ])('stored theme %j opens %s, stores it and the top bar offers %s', async (stored, theme, buttonText) => {
+  ])('stored theme %j opens %s (a light desktop) and the top bar offers %s', async (stored, theme, buttonText) => {
     if (stored !== undefined) localStorage.setItem('rookvale_theme', stored);
     await startConsole();
     expect(document.documentElement).toHaveAttribute('data-theme', theme);
-    expect(localStorage.getItem('rookvale_theme')).toBe(theme);
+    // Only a choice is stored: without one the console keeps following the desktop.
+    expect(localStorage.getItem('rookvale_theme')).toBe(stored ?? null);
     expect(screen.getByRole('button', { name: /mode$/ })).toHaveTextContent(buttonText);
   });
 

@@ -1,2 +1,11 @@
-export { applyTheme, currentTheme, readStoredTheme, themeStorageKey, toggleTheme, useTheme, type Theme } from './theme';
+export {
+  applyTheme,
+  currentTheme,
+  readStoredTheme,
+  startTheme,
+  themeStorageKey,
+  toggleTheme,
+  useTheme,
+  type Theme,
+} from './theme';
 export { Modal, type ModalProps } from './modal';

@@ -37,28 +37,28 @@ describe('readStoredTheme', () => {
   it.each([
     ['dark', 'dark'],
     ['light', 'light'],
-    ['Dark', 'light'],
-    ['auto', 'light'],
-    ['', 'light'],
-    [undefined, 'light'],
+    ['Dark', null],
+    ['auto', null],
+    ['', null],
+    [undefined, null],
   ])('stored %j reads as %s', (stored, expected) => {
     installStorage('working', stored === undefined ? {} : { rookvale_theme: stored });
     expect(readStoredTheme()).toBe(expected);
   });
 
-  it.each<StorageMode>(['missing', 'refuses reads', 'refuses everything'])('reads light when storage %s', (mode) => {
+  it.each<StorageMode>(['missing', 'refuses reads', 'refuses everything'])('reads none when storage %s', (mode) => {
     installStorage(mode, { rookvale_theme: 'dark' });
-    expect(readStoredTheme()).toBe('light');
+    expect(readStoredTheme()).toBeNull();
   });
 
-  it('reads light when even reaching localStorage throws', () => {
+  it('reads none when even reaching localStorage throws', () => {
     Object.defineProperty(window, 'localStorage', {
       configurable: true,
       get: () => {
         throw new DOMException('denied', 'SecurityError');
       },
     });
-    expect(readStoredTheme()).toBe('light');
+    expect(readStoredTheme()).toBeNull();
   });
 });
 
@@ -96,11 +96,75 @@ describe('applyTheme and toggleTheme', () => {
     expect(currentTheme()).toBe('light');
     expect(document.documentElement).toHaveAttribute('data-theme', 'light');
   });
+});
 
-  it('replaces an unrecognised stored value with light when the stored theme is applied', () => {
-    const data = installStorage('working', { rookvale_theme: 'auto' });
-    applyTheme(readStoredTheme());
+describe('startTheme', () => {
+  /** A desktop preference that the test can change; returns the setter. */
+  function desktopPrefers(dark: boolean): (dark: boolean) => void {
+    const query = { matches: dark, listeners: [] as (() => void)[] };
+    vi.stubGlobal('matchMedia', () => ({
+      get matches() {
+        return query.matches;
+      },
+      addEventListener: (_: string, l: () => void) => query.listeners.push(l),
+    }));
+    return (next) => {
+      query.matches = next;
+      query.listeners.forEach((l) => l());
+    };
+  }
+
+  async function fresh(): Promise<typeof import('./theme')> {
+    vi.resetModules();
+    return import('./theme');
+  }
+
+  afterEach(() => vi.unstubAllGlobals());
+
+  it.each([
+    ['dark', false, 'dark'],
+    ['light', true, 'light'],
+  ])('a stored %s wins over the desktop (dark %s)', async (stored, dark, expected) => {
+    installStorage('working', { rookvale_theme: stored });
+    desktopPrefers(dark);
+    const theme = await fresh();
+    theme.startTheme();
+    expect(theme.currentTheme()).toBe(expected);
+  });
+
+  it.each([
+    [undefined, true, 'dark'],
+    [undefined, false, 'light'],
+    ['auto', true, 'dark'],
+  ])('with %j stored follows the desktop (dark %s) and stores nothing', async (stored, dark, expected) => {
+    const data = installStorage('working', stored === undefined ? {} : { rookvale_theme: stored });
+    desktopPrefers(dark);
+    const theme = await fresh();
+    theme.startTheme();
+    expect(theme.currentTheme()).toBe(expected);
+    expect(document.documentElement).toHaveAttribute('data-theme', expected);
+    expect(data.get('rookvale_theme')).toBe(stored);
+  });
+
+  it('follows the desktop as it changes until a theme is chosen, then keeps the choice', async () => {
+    const data = installStorage('working');
+    const change = desktopPrefers(false);
+    const theme = await fresh();
+    theme.startTheme();
+    change(true);
+    expect(theme.currentTheme()).toBe('dark');
+    theme.toggleTheme();
+    change(true);
+    expect(theme.currentTheme()).toBe('light');
     expect(data.get('rookvale_theme')).toBe('light');
+  });
+
+  it('opens light without a way to ask the desktop', async () => {
+    installStorage('working');
+    vi.stubGlobal('matchMedia', undefined);
+    const theme = await fresh();
+    theme.startTheme();
+    expect(theme.currentTheme()).toBe('light');
   });
 });
 

@@ -7,30 +7,54 @@ export const themeStorageKey = 'rookvale_theme';
 let inForce: Theme = 'light';
 const listeners = new Set<() => void>();
 
-/** The stored theme; anything but exactly "light" or "dark", or a refused read, gives "light". */
-export function readStoredTheme(): Theme {
+/** The stored theme; anything but exactly "light" or "dark", or a refused read, gives null. */
+export function readStoredTheme(): Theme | null {
   try {
     const stored = globalThis.localStorage?.getItem(themeStorageKey);
-    return stored === 'dark' || stored === 'light' ? stored : 'light';
+    return stored === 'dark' || stored === 'light' ? stored : null;
   } catch {
-    return 'light';
+    return null;
   }
 }
 
-/** Makes `t` the theme in force, shows it on the document root and stores it; failures are ignored one by one. */
-export function applyTheme(t: Theme): void {
+/** Makes `t` the theme in force and shows it on the document root (a failure is ignored). */
+function show(t: Theme): void {
   inForce = t;
   try {
     document.documentElement.setAttribute('data-theme', t);
   } catch {
     // The theme in force still changes; the controls that show it follow below.
   }
+  listeners.forEach((notify) => notify());
+}
+
+// Whether the technician has chosen a theme in this run (toggle, Options) or one was stored.
+let chosen = false;
+
+/** Makes `t` the theme in force, shows it on the document root and stores it; failures are ignored one by one. */
+export function applyTheme(t: Theme): void {
+  chosen = true;
+  show(t);
   try {
     globalThis.localStorage?.setItem(themeStorageKey, t);
   } catch {
     // A refused storage only means the choice is not remembered.
   }
-  listeners.forEach((notify) => notify());
+}
+
+/**
+ * Start-up: the stored theme; with none, the desktop's light or dark preference, followed
+ * as it changes until the technician chooses a theme. Nothing is stored until then.
+ */
+export function startTheme(): void {
+  const stored = readStoredTheme();
+  if (stored) return applyTheme(stored);
+  const desktop = globalThis.matchMedia?.('(prefers-color-scheme: dark)');
+  const follow = (): void => {
+    if (!chosen) show(desktop?.matches ? 'dark' : 'light');
+  };
+  follow();
+  desktop?.addEventListener?.('change', follow);
 }
 
 export function currentTheme(): Theme {
