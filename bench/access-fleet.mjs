@@ -1,19 +1,21 @@
 #!/usr/bin/env node
 // Benchmark of the Access view with large fleets: in headless Chromium against the REST
-// stand-in serving the built console (dist/), for 1,000 and 10,000 endpoints it measures
+// stand-in serving the built console (dist/), for 1,000, 10,000 and 100,000 endpoints it measures
 // the first render (navigation start to the full list on screen) and the time from each
 // keystroke in the search box to the updated list on screen.
 //
-//   npx vite build && node bench/access-fleet.mjs [--rounds 3] [--counts 1000,10000]
+//   npx vite build && node bench/access-fleet.mjs [--rounds 3] [--counts 1000,10000,100000]
 //
-// A benchmark, not a test: it prints figures next to the 100 ms target and exits 0.
+// A benchmark, not a test: it prints figures next to the targets (a keystroke's median at
+// most 50 ms, its worst at most 100 ms) and exits 0.
 
 import { generateAgents } from '../server/data.mjs';
 import { median, option, setFleet, withConsole } from './bench-kit.mjs';
 
-const targetMs = 100;
+const targetMedianMs = 50;
+const targetWorstMs = 100;
 const rounds = Number(option('rounds', '3'));
-const counts = option('counts', '1000,10000').split(',').map(Number);
+const counts = option('counts', '1000,10000,100000').split(',').map(Number);
 
 // Typed one key at a time; digits narrow the list step by step and Backspace widens it again.
 const keys = [
@@ -138,15 +140,15 @@ async function report(browser, origin) {
   for (const n of counts) results.push(await measureFleet(browser, origin, n));
   const fmt = (ms) => `${ms.toFixed(1)} ms`.padStart(10);
   console.log(
-    `Access view, headless Chromium, ${rounds} round(s) per fleet; target: median keystroke under ${targetMs} ms`,
+    `Access view, headless Chromium, ${rounds} round(s) per fleet; targets: keystroke median at most ${targetMedianMs} ms, worst at most ${targetWorstMs} ms`,
   );
   console.log(
-    `${'endpoints'.padEnd(10)}${'first render'.padStart(14)}${'in document'.padStart(13)}${'keystroke (median)'.padStart(20)}${'worst'.padStart(10)}${'samples'.padStart(9)}  target`,
+    `${'endpoints'.padEnd(10)}${'first render'.padStart(14)}${'in document'.padStart(13)}${'keystroke (median)'.padStart(20)}${'worst'.padStart(10)}${'samples'.padStart(9)}  targets`,
   );
   for (const r of results) {
-    const verdict = r.keystroke < targetMs ? 'met' : 'MISSED';
+    const verdict = r.keystroke <= targetMedianMs && r.worst <= targetWorstMs ? 'met' : 'MISSED';
     console.log(
-      `${String(r.n).padEnd(10)}${fmt(r.firstRender).padStart(14)}${fmt(r.commit).padStart(13)}${fmt(r.keystroke).padStart(20)}${fmt(r.worst)}${String(r.samples).padStart(9)}  < ${targetMs} ms: ${verdict}`,
+      `${String(r.n).padEnd(10)}${fmt(r.firstRender).padStart(14)}${fmt(r.commit).padStart(13)}${fmt(r.keystroke).padStart(20)}${fmt(r.worst)}${String(r.samples).padStart(9)}  ${verdict}`,
     );
   }
 }
