@@ -1,7 +1,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
-import { type Agent, useEndpointList } from '../api';
+import { type Agent, useBannerHandOff, useEndpointList } from '../api';
 import { ContainedSessionWindow } from '../session-window';
-import { useBannerHandOff, useSessionOpener } from '../sessions';
+import { useSessionOpener } from '../sessions';
 import { ErrorBanner, readStored, useAfterRender, writeStored } from '../ui';
 import { AccessToolbar } from './access-toolbar';
 import { toggleSort, type GroupKey, type SortKey } from './columns';

@@ -19,3 +19,5 @@ export { normaliseUser, normaliseUsers } from './user-record';
 export type * from './types';
 export { loadAlertRules, loadEndpoints, loadUsers, useAlertRuleList, useEndpointList, useUserList } from './lists';
 export { postScript, readScriptAnswer, type ScriptResult } from './script-request';
+export { useBannerHandOff, useRequestBanner, type BannerHandOff, type RequestBanner } from './banner';
+export { ASSISTANT_PATH, answerText, assistantBody, queryAssistant, type AssistantClient } from './assistant-request';

@@ -12,11 +12,4 @@ export {
   type SessionRequest,
 } from './grants';
 export { MaskedToken } from './masked-token';
-export {
-  useBannerHandOff,
-  useSessionOpener,
-  type BannerHandOff,
-  stubNotice,
-  type OpenGrant,
-  type SessionOpener,
-} from './use-session-opener';
+export { useSessionOpener, stubNotice, type OpenGrant, type SessionOpener } from './use-session-opener';

@@ -90,32 +90,3 @@ export function useSessionOpener(client?: SessionClient): SessionOpener {
   const releaseBanner = useCallback(() => setBanner(null), []);
   return { open, pendingKey, banner, start, show, close, releaseBanner };
 }
-
-export interface BannerHandOff {
-  /** The banner to show: the session flow's while it holds it, the load's otherwise. */
-  banner: string;
-  /** Loads the list again and hands the banner back to the load. */
-  refresh: () => void;
-}
-
-/**
- * One banner for a list view with a session flow. A request takes the banner; the load
- * takes it back when the technician refreshes, or when a load fails after the request began.
- */
-export function useBannerHandOff(
-  seed: { error: string; refresh: () => void },
-  opener: Pick<SessionOpener, 'banner' | 'releaseBanner'>,
-): BannerHandOff {
-  const [seenLoadError, setSeenLoadError] = useState(seed.error);
-  if (seed.error !== seenLoadError) {
-    setSeenLoadError(seed.error);
-    if (seed.error !== '') opener.releaseBanner();
-  }
-  const { refresh: reload } = seed;
-  const { releaseBanner } = opener;
-  const refresh = useCallback((): void => {
-    releaseBanner();
-    reload();
-  }, [reload, releaseBanner]);
-  return { banner: opener.banner ?? seed.error, refresh };
-}

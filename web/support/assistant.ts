@@ -1,4 +1,4 @@
-import { type Agent, failureKind, failureText, isRecord } from '../api';
+import { ASSISTANT_PATH, type Agent, type AssistantClient, failureKind, failureText, queryAssistant } from '../api';
 
 /** One message of the conversation with the assistant. */
 export interface AssistantMessage {
@@ -16,28 +16,6 @@ export const GREETING: AssistantMessage = {
   role: 'assistant',
   text: 'Hi, I’m Ossia. Scope me to some endpoints and ask about their state, alerts, or recent sessions.',
 };
-
-/** The assistant's path under the client's base path. */
-export const ASSISTANT_PATH = '/assistant/query';
-
-/** The request body: the scope first, then the question. */
-export function assistantBody(scope: readonly string[], prompt: string): string {
-  return JSON.stringify({ scope, prompt });
-}
-
-const ANSWER_MEMBERS = ['answer', 'reply', 'text'] as const;
-
-/**
- * The text shown for the assistant's answer R (parsed JSON, the raw text of a body that is
- * not JSON, or null for an empty body): its first non-empty member of "answer", "reply" and
- * "text" (missing, null, false, 0 and "" count as empty; a value that is not text shows as
- * its JSON), else R itself as JSON.
- */
-export function answerText(response: unknown): string {
-  const member = isRecord(response) ? ANSWER_MEMBERS.map((name) => response[name]).find(Boolean) : undefined;
-  if (typeof member === 'string') return member;
-  return JSON.stringify(member ?? response) ?? 'null';
-}
 
 /** The reply made locally when the assistant cannot be reached. */
 export function stubReply(
@@ -62,11 +40,6 @@ export function tickScope(scope: readonly string[], machineId: string, ticked: b
   return ticked ? [...new Set([...scope, machineId])] : scope.filter((id) => id !== machineId);
 }
 
-/** The part of the REST client the assistant needs. */
-export interface AssistantClient {
-  request(path: string, options: RequestInit): Promise<unknown>;
-}
-
 /**
  * Asks the assistant about the endpoints in scope and gives its answer. When no server
  * answers, the stub reply stands in, marked as such; a refusal is told as the call, the
@@ -79,8 +52,7 @@ export async function askAssistant(
   endpoints: readonly Pick<Agent, 'machine_id' | 'hostname' | 'status'>[],
 ): Promise<AssistantMessage> {
   try {
-    const answer = await client.request(ASSISTANT_PATH, { method: 'POST', body: assistantBody(scope, question) });
-    return { role: 'assistant', text: answerText(answer) };
+    return { role: 'assistant', text: await queryAssistant(scope, question, client) };
   } catch (err) {
     if (failureKind(err) === 'refused') {
       return { role: 'assistant', text: failureText(err, `POST ${ASSISTANT_PATH}`), refused: true };

@@ -1,8 +1,8 @@
 import { useEffect, useRef, useState } from 'react';
-import { api } from '../api';
+import { ASSISTANT_PATH, api } from '../api';
 import { demoAgents } from '../demo';
 import { Tag, TextSubmitForm, countLabel } from '../ui';
-import { ASSISTANT_PATH, GREETING, askAssistant, tickScope, type AssistantMessage } from './assistant';
+import { GREETING, askAssistant, tickScope, type AssistantMessage } from './assistant';
 
 interface Question {
   readonly text: string;

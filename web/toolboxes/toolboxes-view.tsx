@@ -1,5 +1,5 @@
 import { useCallback, useMemo, useState } from 'react';
-import { OfflineNote, SeedRefreshButton, useEndpointList } from '../api';
+import { OfflineNote, SeedRefreshButton, useBannerHandOff, useEndpointList, useRequestBanner } from '../api';
 import { Modal } from '../theme';
 import { DialogHeader, ErrorBanner, SearchField, endpointSearchKey } from '../ui';
 import { EndpointGrid } from './endpoint-grid';
@@ -39,13 +39,10 @@ export function ToolboxesView(): JSX.Element {
   const onToggle = useCallback((id: string, on: boolean) => setSelection((s) => toggleOne(s, id, on)), []);
   const onToggleAll = useCallback(() => setSelection((s) => toggleAll(listed, shownIds, s)), [listed, shownIds]);
 
-  // A run clears the banner of a failed load; the next load shows its own result again.
-  const [bannerCleared, setBannerCleared] = useState(false);
-  const [seenError, setSeenError] = useState(seed.error);
-  if (seed.error !== seenError) {
-    setSeenError(seed.error);
-    setBannerCleared(false);
-  }
+  // The one banner rule: a run takes the banner (clearing a failed load's), a Refresh or a
+  // newer failed load takes it back.
+  const runBanner = useRequestBanner();
+  const { banner, refresh } = useBannerHandOff(seed, runBanner);
   // A run on many endpoints is asked for once more; the Run button keeps the focus while
   // it runs (aria-disabled rather than disabled, which would drop the focus to the page).
   const [confirming, setConfirming] = useState(false);
@@ -56,7 +53,7 @@ export function ToolboxesView(): JSX.Element {
       setConfirming(true);
       return;
     }
-    setBannerCleared(true);
+    runBanner.takeBanner('');
     start(targets, tool);
   };
 
@@ -66,7 +63,7 @@ export function ToolboxesView(): JSX.Element {
       <ToolPanel toolboxes={demoToolboxes} toolbox={toolbox} tool={tool} onToolbox={chooseToolbox} onTool={setToolId} />
       <section className="panel" aria-label="Endpoints">
         <div className="toolbar">
-          <SeedRefreshButton seed={seed} />
+          <SeedRefreshButton seed={{ loading: seed.loading, offline: seed.offline, refresh }} />
           <span className="muted">
             {k} of {endpoints.length} selected
           </span>
@@ -83,7 +80,7 @@ export function ToolboxesView(): JSX.Element {
             {runButtonLabel(run.running, k)}
           </button>
         </div>
-        <ErrorBanner text={bannerCleared ? '' : seed.error} />
+        <ErrorBanner text={banner} />
         <EndpointGrid
           rows={shown}
           loading={seed.loading}
