@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Agent } from '../demo';
+import type { Agent } from '../api';
 import { searchQuery } from '../ui';
 import type { GroupKey } from './columns';
 import { filterFleet, prepareFleet, type FleetEntry } from './fleet';
