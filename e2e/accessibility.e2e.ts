@@ -71,8 +71,46 @@ async function settle(page: ConsolePage): Promise<void> {
   }
 }
 
+/** The checker's findings in every section of the rail, by section. */
+async function everySection(page: ConsolePage): Promise<Record<string, Violation[]>> {
+  await page.waitFor(railTabs);
+  await injectAxe(page);
+  const found: Record<string, Violation[]> = {};
+  for (const section of await page.evaluate(() =>
+    Array.from(document.querySelectorAll('nav.rail .rail-item'), (b) => b.getAttribute('title') ?? ''),
+  )) {
+    const tab = `${railTabs}[title="${section}"]`;
+    await page.click(tab);
+    await page.waitFor(`${tab}[aria-selected="true"]`);
+    await settle(page);
+    found[section] = await runAxe(page);
+  }
+  return found;
+}
+
+/** "serious Access: color-contrast (…) ×3: …" for each finding of these impacts. */
+function lines(found: Record<string, Violation[]>, impacts: readonly string[]): string[] {
+  return Object.entries(found).flatMap(([section, violations]) =>
+    violations
+      .filter((v) => impacts.includes(v.impact ?? ''))
+      .map((v) => `${v.impact} ${section}: ${v.id} (${v.help}) ×${v.count}: ${v.targets.join(' | ')}`),
+  );
+}
+
 describe('accessibility', () => {
   const h = useConsole();
+
+  // When the desktop asks for more contrast both themes switch to colours that pass.
+  it.skipIf(e2eTarget === 'shell').each(['light', 'dark'])(
+    'with more contrast asked for, no section has a serious or critical finding in the %s theme',
+    async (theme) => {
+      const page = await h.open({ localStorage: { rookvale_theme: theme }, contrast: 'more' });
+      const found = await everySection(page);
+      mkdirSync(resultsDir, { recursive: true });
+      writeFileSync(`${resultsDir}/axe-${e2eTarget}-${theme}-more.json`, `${JSON.stringify(found, null, 2)}\n`);
+      expect(lines(found, ['critical', 'serious'])).toEqual([]);
+    },
+  );
 
   it.each(['light', 'dark'])('no section of the rail has a critical violation in the %s theme', async (theme) => {
     const page = await h.open({ localStorage: { rookvale_theme: theme } });

@@ -62,6 +62,7 @@ class ChromiumPage implements ConsolePage {
       locale: 'en-US',
       timezoneId: 'UTC',
       colorScheme: options.colorScheme ?? 'light',
+      contrast: options.contrast ?? 'no-preference',
       viewport: options.viewport ?? { width: 1440, height: 900 },
     });
     const p = new ChromiumPage(context, standIn.origin, options);

@@ -38,6 +38,8 @@ export interface OpenOptions {
   refuseStorage?: { local?: StorageRefusal; session?: StorageRefusal };
   /** The desktop's colour preference (prefers-color-scheme); default "light". */
   colorScheme?: 'light' | 'dark';
+  /** The desktop asks for more contrast (prefers-contrast: more). Chromium only. */
+  contrast?: 'more';
   /** Default 1440 by 900, the window's size. */
   viewport?: { width: number; height: number };
   /** Uncaught page errors fail the test unless this is set. */

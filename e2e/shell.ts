@@ -100,6 +100,7 @@ function unsupported(options: OpenOptions): string[] {
   ) {
     reasons.push('another window size (window "main" is 1440 by 900)');
   }
+  if (options.contrast) reasons.push('more contrast (the program follows the desktop’s setting)');
   if (options.clock !== undefined) reasons.push('a fixed clock (the shell leaves dates to unit tests)');
   return reasons;
 }

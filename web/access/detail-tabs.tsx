@@ -3,7 +3,7 @@ import { Icon } from '../icons';
 import { DataTable, formatLocalDateTime, roundedMinutes, type TableColumn } from '../ui';
 
 const historyColumns: readonly TableColumn<SessionRecord>[] = [
-  { key: 'started', header: 'Started', cell: (s) => formatLocalDateTime(s.started_at), className: 'mono' },
+  { key: 'started', header: 'Started', cell: (s) => formatLocalDateTime(s.started_at), className: 'mono nowrap' },
   { key: 'kind', header: 'Type', cell: (s) => <span className="badge role">{s.kind}</span> },
   { key: 'technician', header: 'Technician', cell: (s) => s.technician },
   { key: 'duration', header: 'Duration', cell: (s) => `${roundedMinutes(s.duration_s)}m` },

@@ -9,7 +9,7 @@ export const sessionColumns: readonly TableColumn<SessionRecord>[] = [
     key: 'started',
     header: 'Started',
     cell: (s) => (
-      <span className="mono" style={{ fontSize: '0.78rem' }}>
+      <span className="mono nowrap" style={{ fontSize: '0.78rem' }}>
         {formatLocalDateTime(s.started_at)}
       </span>
     ),

@@ -17,6 +17,7 @@ export function SearchField({ label, placeholder, value, onChange }: SearchField
       data-search=""
       aria-label={label}
       placeholder={placeholder}
+      size={placeholder.length}
       value={value}
       onChange={(e) => onChange(e.target.value)}
       onKeyDown={(e) => {

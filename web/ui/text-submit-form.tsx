@@ -48,7 +48,13 @@ export function TextSubmitForm(props: TextSubmitFormProps): JSX.Element {
         if (!keepValue) setValue('');
       }}
     >
-      <input aria-label={label} placeholder={placeholder} value={value} onChange={(e) => setValue(e.target.value)} />
+      <input
+        aria-label={label}
+        placeholder={placeholder}
+        size={placeholder?.length}
+        value={value}
+        onChange={(e) => setValue(e.target.value)}
+      />
       <button type="submit" className={submitClassName} disabled={blocked} title={submitTitle} aria-label={submitTitle}>
         {submitLabel}
       </button>

@@ -1,0 +1,56 @@
+// At the window's smallest size (1024 by 640) no field clips its placeholder, no time
+// breaks inside, and the buttons of one table row share one height.
+
+import { describe, expect, it } from 'vitest';
+import { e2eTarget, useConsole, type ConsolePage } from './harness';
+
+const railTabs = 'nav.rail .rail-item';
+
+/** What is wrong in the section shown now: clipped placeholders, broken times, uneven rows. */
+function flaws(page: ConsolePage): Promise<string[]> {
+  return page.evaluate(() => {
+    const out: string[] = [];
+    const ctx = document.createElement('canvas').getContext('2d')!;
+    for (const input of document.querySelectorAll<HTMLInputElement>('.tab-body input[placeholder]')) {
+      if (!input.offsetParent) continue;
+      const style = getComputedStyle(input);
+      ctx.font = `${style.fontSize} ${style.fontFamily}`;
+      const room = input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      if (ctx.measureText(input.placeholder).width > room + 0.5) out.push(`clipped: ${input.placeholder}`);
+    }
+    for (const cell of document.querySelectorAll<HTMLElement>('.tab-body td.mono, .tab-body td > .mono')) {
+      const range = document.createRange();
+      range.selectNodeContents(cell);
+      if (/\d:\d\d/.test(cell.textContent ?? '') && range.getClientRects().length > 1)
+        out.push(`broken: ${cell.textContent}`);
+    }
+    for (const row of document.querySelectorAll<HTMLElement>('.tab-body tr')) {
+      const heights = new Set(
+        [...row.querySelectorAll<HTMLElement>(':scope > td > .btn')].map((b) => Math.round(b.offsetHeight)),
+      );
+      if (heights.size > 1) out.push(`uneven: ${row.textContent?.slice(0, 40)} ${[...heights].join('/')}`);
+    }
+    return out;
+  });
+}
+
+describe('the smallest window', () => {
+  const h = useConsole();
+
+  // The shell's window is 1440 by 900 in its driver.
+  it.skipIf(e2eTarget === 'shell')('every section fits its placeholders, times and row buttons', async () => {
+    const page = await h.open({ viewport: { width: 1024, height: 640 } });
+    await page.waitFor(railTabs);
+    const found: Record<string, string[]> = {};
+    for (const section of await page.evaluate(() =>
+      Array.from(document.querySelectorAll('nav.rail .rail-item'), (b) => b.getAttribute('title') ?? ''),
+    )) {
+      await page.click(`${railTabs}[title="${section}"]`);
+      await page.waitFor(`${railTabs}[title="${section}"][aria-selected="true"]`);
+      await new Promise((r) => setTimeout(r, 300));
+      const list = await flaws(page);
+      if (list.length > 0) found[section] = list;
+    }
+    expect(found).toEqual({});
+  });
+});
