@@ -24,7 +24,8 @@ export default defineConfig({
       module: true,
       compress: { passes: 2, ecma: 2020, pure_getters: true },
       // Property names only from the list of names that never leave the script.
-      mangle: { toplevel: true, properties: { regex: privateNamesPattern } },
+      // builtins: the listed names are renamed even where terser's list of DOM names has them.
+      mangle: { toplevel: true, properties: { regex: privateNamesPattern, builtins: true } },
       format: { ecma: 2020 },
     },
   },

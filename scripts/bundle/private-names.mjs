@@ -13,6 +13,25 @@ import { dirname, join } from 'node:path';
 
 /** Fields of React's own records (fibers, roots, hooks, updates, contexts, scheduler tasks). */
 const reactInternals = [
+  // The hooks dispatcher's methods (the console imports the hooks themselves, not these).
+  'useCallback',
+  'useContext',
+  'useEffect',
+  'useImperativeHandle',
+  'useInsertionEffect',
+  'useLayoutEffect',
+  'useMemo',
+  'useReducer',
+  'useRef',
+  'useState',
+  'useDebugValue',
+  'useDeferredValue',
+  'useTransition',
+  'useSyncExternalStore',
+  'useId',
+  'dispatch',
+  'rendering',
+  'isHidden',
   'child',
   'sibling',
   'alternate',
@@ -125,6 +144,17 @@ const reactInternals = [
 
 /** The console's own component inputs, hook results and internal record fields. */
 const consoleInternals = [
+  'pendingKey',
+  'Comp',
+  'nextKey',
+  'indented',
+  'term',
+  'saving',
+  'series',
+  'variant',
+  'good',
+  'going',
+  'tabs',
   'cell',
   'shapes',
   'statuses',
@@ -239,17 +269,23 @@ export function namesAsText(code, names = privateNames) {
   return names.filter((n) => new RegExp(`["'\`]${n.replace(/\$/g, '\\$')}["'\`]`).test(code));
 }
 
-/** The Vite plugin that checks the list against the bundle before it is minified. */
+/** The Vite plugin that checks the list against the bundle before it is minified (and renamed). */
 export function privateNamesCheck() {
+  let minified = true;
   return {
     name: 'private-names-check',
     apply: 'build',
     enforce: 'pre',
+    configResolved(config) {
+      minified = config.build.minify !== false;
+    },
     buildStart() {
       const declared = declaredNames();
       if (declared.length > 0) this.error(`private-names: declared by the platform's types: ${declared.join(', ')}`);
     },
     renderChunk(code, chunk) {
+      // Unminified output keeps comments, which may quote a name; nothing is renamed then.
+      if (!minified) return null;
       const quoted = namesAsText(code);
       if (quoted.length > 0) {
         this.error(`private-names: ${chunk.fileName} names these as text: ${quoted.join(', ')}`);
