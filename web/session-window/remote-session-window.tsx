@@ -1,5 +1,5 @@
 import { Modal } from '../theme';
-import { MaskedToken, type SessionGrant } from '../sessions';
+import { GrantAddress, type SessionGrant } from '../sessions';
 import { SessionSide } from './session-side';
 import { SessionStage } from './session-stage';
 import { SessionToolbar } from './session-toolbar';
@@ -54,12 +54,7 @@ export function RemoteSessionWindow({ session, onClose, notice = '' }: RemoteSes
         <SessionSide remote={s} />
       </div>
       <dl className="kv">
-        <dt>rendezvous_url</dt>
-        <dd>{session.rendezvous_url ?? '—'}</dd>
-        <dt>session_token</dt>
-        <dd>
-          <MaskedToken grant={session} />
-        </dd>
+        <GrantAddress grant={session} />
       </dl>
       <p className="muted" style={{ marginTop: '0.5rem' }}>
         The desktop app dials <code>rendezvous_url</code> over §3 (UDP→TCP→WSS), completes the X25519 handshake, then

@@ -1,6 +1,6 @@
 import { useEffect, useRef } from 'react';
 import { Icon } from '../icons';
-import { TabPanel, TabStrip } from '../ui';
+import { TabPanel, TabStrip, TextSubmitForm } from '../ui';
 import { frameLine } from './frame-log';
 import { IconLabel } from './icon-label';
 import { sideTabs, tunnelPresets } from './session-options';
@@ -41,23 +41,17 @@ function ChatTab({ remote: { chat, chatInput, actions } }: { remote: RemoteSessi
           {m.text}
         </div>
       ))}
-      <form
+      <TextSubmitForm
         className="toolbar chat-input"
-        onSubmit={(e) => {
-          e.preventDefault();
-          actions.sendChat();
-        }}
-      >
-        <input
-          aria-label="Message"
-          placeholder="Message the customer…"
-          value={chatInput}
-          onChange={(e) => actions.set({ chatInput: e.target.value })}
-        />
-        <button type="submit" className="btn icon-btn" title="Send">
-          <Icon name="send" size={15} aria-hidden />
-        </button>
-      </form>
+        label="Message"
+        placeholder="Message the customer…"
+        value={chatInput}
+        onValueChange={(text) => actions.set({ chatInput: text })}
+        onSubmit={actions.sendChat}
+        submitLabel={<Icon name="send" size={15} aria-hidden />}
+        submitTitle="Send"
+        submitClassName="btn icon-btn"
+      />
     </div>
   );
 }

@@ -1,5 +1,5 @@
 import { useEffect, useRef, type ReactNode } from 'react';
-import { TabPanel } from '../ui';
+import { TabPanel, TextSubmitForm } from '../ui';
 import { fileActions, modeTabsId } from './session-options';
 import { STAGE_HEIGHT, STAGE_WIDTH, drawStage, stageStatusLine, type StageView } from './stage-drawing';
 import type { RemoteSession } from './use-remote-session';
@@ -43,24 +43,15 @@ export function SessionStage({ remote, grant }: { remote: RemoteSession; grant: 
       )}
       {mode === 'diag' && (
         <StagePanel title="Diagnostics / Terminal (§3 channel 3)">
-          <form
-            className="toolbar"
-            onSubmit={(e) => {
-              e.preventDefault();
-              actions.runCommand();
-            }}
-          >
-            <input
-              aria-label="Command"
-              placeholder="command…"
-              style={{ minWidth: 320 }}
-              value={remote.command}
-              onChange={(e) => actions.set({ command: e.target.value })}
-            />
-            <button type="submit" className="btn">
-              Run
-            </button>
-          </form>
+          <TextSubmitForm
+            label="Command"
+            placeholder="command…"
+            fieldStyle={{ minWidth: 320 }}
+            value={remote.command}
+            onValueChange={(text) => actions.set({ command: text })}
+            onSubmit={actions.runCommand}
+            submitLabel="Run"
+          />
           <p className="muted">
             stdin frames stream over the terminal channel; stdout/stderr render here once §3 is wired.
           </p>

@@ -11,5 +11,5 @@ export {
   type SessionClient,
   type SessionRequest,
 } from './grants';
-export { MaskedToken } from './masked-token';
+export { GrantAddress, MaskedToken } from './masked-token';
 export { useSessionOpener, stubNotice, type OpenGrant, type SessionOpener } from './use-session-opener';

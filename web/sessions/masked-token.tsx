@@ -18,3 +18,24 @@ export function MaskedToken({ grant }: { grant: Pick<SessionGrant, 'session_toke
     </span>
   );
 }
+
+/**
+ * Where a grant's session is reached, as term and value pairs of a `dl`: the rendezvous
+ * address and the masked session token.
+ */
+export function GrantAddress({
+  grant,
+}: {
+  grant: Pick<SessionGrant, 'rendezvous_url' | 'session_token'>;
+}): JSX.Element {
+  return (
+    <>
+      <dt>rendezvous_url</dt>
+      <dd>{grant.rendezvous_url ?? '—'}</dd>
+      <dt>session_token</dt>
+      <dd>
+        <MaskedToken grant={grant} />
+      </dd>
+    </>
+  );
+}

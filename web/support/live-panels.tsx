@@ -1,5 +1,5 @@
 import type { Ref } from 'react';
-import { MaskedToken, type SessionGrant } from '../sessions';
+import { GrantAddress, type SessionGrant } from '../sessions';
 import { DataTable, StatusBadge, TextSubmitForm, copyText, type TableColumn } from '../ui';
 import { presentationJoinCode, presentationJoinLink } from './join-links';
 import { addAttendee, removeParticipant, toggleMuted, type Participant } from './participants';
@@ -77,12 +77,7 @@ export function LivePresentation(props: LivePresentationProps): JSX.Element {
               <dd>{link ?? <span className="muted">— (this session id cannot form a link)</span>}</dd>
               <dt>session_id</dt>
               <dd>{grant.session_id ?? '—'}</dd>
-              <dt>rendezvous_url</dt>
-              <dd>{grant.rendezvous_url ?? '—'}</dd>
-              <dt>session_token</dt>
-              <dd>
-                <MaskedToken grant={grant} />
-              </dd>
+              <GrantAddress grant={grant} />
             </dl>
             <div className="toolbar" style={{ marginTop: '0.75rem' }}>
               <button

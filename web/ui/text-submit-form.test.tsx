@@ -1,3 +1,4 @@
+import { useState } from 'react';
 import { render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
@@ -46,5 +47,31 @@ describe('TextSubmitForm', () => {
     await user.type(field, 'x{Enter}');
     expect(button).toBeDisabled();
     expect(onSubmit).not.toHaveBeenCalled();
+  });
+});
+
+describe('TextSubmitForm with the text kept by its owner', () => {
+  function Owner({ onSubmit }: { onSubmit: (text: string) => void }): JSX.Element {
+    const [text, setText] = useState('draft');
+    return (
+      <>
+        <TextSubmitForm label="Note" submitLabel="Save" value={text} onValueChange={setText} onSubmit={onSubmit} />
+        <output>{text}</output>
+      </>
+    );
+  }
+
+  it("shows the owner's text, reports each edit, and leaves emptying to the owner", async () => {
+    const user = userEvent.setup();
+    const onSubmit = vi.fn();
+    render(<Owner onSubmit={onSubmit} />);
+    const field = screen.getByRole('textbox', { name: 'Note' });
+    expect(field).toHaveValue('draft');
+    await user.type(field, ' two {Enter}');
+    expect(screen.getByRole('status')).toHaveTextContent('draft two');
+    expect(onSubmit).toHaveBeenCalledExactlyOnceWith('draft two');
+    expect(field).toHaveValue('draft two ');
+    await user.clear(field);
+    expect(screen.getByRole('button', { name: 'Save' })).toBeDisabled();
   });
 });

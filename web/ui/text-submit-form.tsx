@@ -1,4 +1,4 @@
-import { useState, type ReactNode } from 'react';
+import { useState, type CSSProperties, type ReactNode } from 'react';
 
 export interface TextSubmitFormProps {
   /** The field's accessible name. */
@@ -13,6 +13,14 @@ export interface TextSubmitFormProps {
   busy?: boolean;
   /** Keep the text in the field after submitting; by default the field empties. */
   keepValue?: boolean;
+  /**
+   * The text, for a form whose owner keeps it (it then survives the form, and the owner
+   * empties it on submit itself); with it, `onValueChange` receives every edit.
+   */
+  value?: string;
+  onValueChange?: (value: string) => void;
+  /** The field's own style, such as a minimum width. */
+  fieldStyle?: CSSProperties;
   className?: string;
   /** The submit button's style classes; "btn" by default. */
   submitClassName?: string;
@@ -33,8 +41,11 @@ export function TextSubmitForm(props: TextSubmitFormProps): JSX.Element {
     keepValue = false,
     className = 'toolbar',
     submitClassName = 'btn',
+    fieldStyle,
   } = props;
-  const [value, setValue] = useState('');
+  const [own, setOwn] = useState('');
+  const value = props.value ?? own;
+  const setValue = props.onValueChange ?? setOwn;
   const trimmed = value.trim();
   const blocked = trimmed === '' || busy;
 
@@ -45,13 +56,14 @@ export function TextSubmitForm(props: TextSubmitFormProps): JSX.Element {
         e.preventDefault();
         if (blocked) return;
         onSubmit(trimmed);
-        if (!keepValue) setValue('');
+        if (!keepValue && props.value === undefined) setOwn('');
       }}
     >
       <input
         aria-label={label}
         placeholder={placeholder}
         size={placeholder?.length}
+        style={fieldStyle}
         value={value}
         onChange={(e) => setValue(e.target.value)}
       />
