@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { Agent } from '../api';
+import { agent } from '../demo/agent.fixture';
 import { searchQuery } from '../ui';
 import type { GroupKey } from './columns';
 import { filterFleet, prepareFleet, type FleetEntry } from './fleet';
@@ -12,24 +12,16 @@ const byRule = (entries: readonly FleetEntry[], query: string, group: GroupKey):
       inGroup(e.agent.status, e.facts.sessions, group) && (query === '' || e.searchKey.includes(searchQuery(query))),
   );
 
-const agent = (hostname: string, i: number, status = 'online', tags: string[] = []): Agent => ({
-  machine_id: `m-${i}`,
-  hostname,
-  tags,
-  version: '',
-  status,
-});
-
 // Neighbouring keys whose ends and starts together look like a query, a key holding a
 // line break (the index's own separator), repeats and an empty hostname.
 const fleet = prepareFleet([
-  agent('alpha', 1),
-  agent('beta\nm-2', 2, 'offline'),
-  agent('gamma', 3, 'idle', ['lab']),
-  agent('', 4),
-  agent('alpha', 5, 'offline', ['Lab', 'win11']),
-  agent('delta-12', 12, 'online', ['east']),
-  agent('alpha', 1),
+  agent({ machine_id: 'm-1', hostname: 'alpha' }),
+  agent({ machine_id: 'm-2', hostname: 'beta\nm-2', status: 'offline' }),
+  agent({ machine_id: 'm-3', hostname: 'gamma', status: 'idle', tags: ['lab'] }),
+  agent({ machine_id: 'm-4', hostname: '' }),
+  agent({ machine_id: 'm-5', hostname: 'alpha', status: 'offline', tags: ['Lab', 'win11'] }),
+  agent({ machine_id: 'm-12', hostname: 'delta-12', tags: ['east'] }),
+  agent({ machine_id: 'm-1', hostname: 'alpha' }),
 ]);
 
 describe('the endpoint search over a whole list', () => {
@@ -55,7 +47,12 @@ describe('the endpoint search over a whole list', () => {
   it('gives the rows of the rule while a query is typed, narrowed, widened and typed again', () => {
     const entries = prepareFleet(
       Array.from({ length: 400 }, (_, i) =>
-        agent(`host-${i % 37}-${i}`, i, i % 3 ? 'online' : 'offline', [`t${i % 5}`]),
+        agent({
+          machine_id: `m-${i}`,
+          hostname: `host-${i % 37}-${i}`,
+          status: i % 3 ? 'online' : 'offline',
+          tags: [`t${i % 5}`],
+        }),
       ),
     );
     const typed = ['1', '12', '123', '12', '1', '', '7', '-7', '-7-', '-7', 't', 't3', 't', '', 'host-1', 'host-12'];
