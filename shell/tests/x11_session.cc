@@ -245,4 +245,14 @@ void X11Session::press_key(KeySym keysym) {
   XFlush(display_);
 }
 
+void X11Session::press_keys(std::initializer_list<KeySym> keysyms) {
+  for (const KeySym keysym : keysyms) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), True, CurrentTime);
+  }
+  for (auto it = std::rbegin(keysyms); it != std::rend(keysyms); ++it) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, *it), False, CurrentTime);
+  }
+  XFlush(display_);
+}
+
 }  // namespace rookvale::testing

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ class X11Session {
   void click(int x, int y, unsigned button);
   /// Presses and releases the key `keysym`, as a user's keyboard does (XTest).
   void press_key(KeySym keysym);
+  /// Presses the keys in order and releases them in reverse: a chord such as Ctrl+Q.
+  void press_keys(std::initializer_list<KeySym> keysyms);
 
  private:
   Display* display_ = nullptr;

@@ -18,6 +18,7 @@
 #include "glib_ptr.h"
 #include "icon_design.h"
 #include "languages.h"
+#include "shell_keys.h"
 
 namespace rookvale::platform {
 
@@ -141,6 +142,7 @@ struct Application::State : Page {
     }
     view = WEBKIT_WEB_VIEW(widget);
     contain_webview(view, config, options.on_context_menu);
+    handle_window_keys(GTK_WINDOW(window), view, [this] { quit(0); });
     gtk_container_add(GTK_CONTAINER(window), widget);
     if (options.automation) {
       // Ending the WebDriver session closes the view; the program ends with it.
