@@ -1,7 +1,6 @@
 import { useRef, useState } from 'react';
-import { type AlertRule, api, failureKind, failureText } from '../api';
+import { type AlertRule, failureKind, failureText, keptRule, localRuleId, saveAlertRule } from '../api';
 import type { RuleRecord } from './rule-draft';
-import { localRuleId, savedRule } from './saved-rule';
 
 /**
  * The editor while it is open: `id` tells one opening from the next, `saving` a save under
@@ -44,15 +43,15 @@ export function useRuleSave(onSaved: (rule: AlertRule, stored: boolean) => void)
     savingFor.current = id;
     setEditor({ id, saving: true, error: '' });
     // Only the editor that saved closes or shows the refusal; one opened since stays as it is.
-    const keep = (answer: unknown, stored: boolean): void => {
-      onSaved(savedRule(answer, rule, localRuleId(Date.now())), stored);
+    const keep = (saved: AlertRule, stored: boolean): void => {
+      onSaved(saved, stored);
       setEditor((e) => (e?.id === id ? null : e));
     };
-    api.createAlertRule(rule).then(
-      (answer) => keep(answer, true),
+    saveAlertRule({ ...rule }).then(
+      (saved) => keep(saved, true),
       (err: unknown) => {
         if (failureKind(err) === 'unreachable') {
-          keep(null, false);
+          keep(keptRule({ ...rule }, localRuleId(Date.now())), false);
           return;
         }
         savingFor.current = null;

@@ -21,3 +21,4 @@ export { loadAlertRules, loadEndpoints, loadUsers, useAlertRuleList, useEndpoint
 export { postScript, readScriptAnswer, type ScriptResult } from './script-request';
 export { useBannerHandOff, useRequestBanner, type BannerHandOff, type RequestBanner } from './banner';
 export { ASSISTANT_PATH, answerText, assistantBody, queryAssistant, type AssistantClient } from './assistant-request';
+export { keptRule, localRuleId, saveAlertRule, savedRule, type SentRule } from './saved-rule';

@@ -1,9 +1,22 @@
 import { describe, expect, it } from 'vitest';
-import type { AlertRule } from '../api';
-import { buildRuleRecord, initialDraft, type RuleRecord } from './rule-draft';
 import { keptRule, localRuleId, savedRule } from './saved-rule';
+import type { AlertRule } from './types';
 
-const sent = buildRuleRecord(initialDraft()) as RuleRecord;
+// The rule editor's default rule, as it is sent.
+const sent = {
+  name: 'New threshold rule',
+  metric: 'cpu.used_pct',
+  comparator: 'gt',
+  group: 'AND',
+  trigger_threshold: 95,
+  clear_threshold: 70,
+  enabled: true,
+  hold_minutes: 5,
+  conditions: [{ category: 'Machine Resources', metric: 'cpu.used_pct', comparator: 'gt', trigger: 95, clear: 70 }],
+  actions: ['Send to Web Site (webhook)'],
+  webhook: { url: 'https://siem.rookvale.example/ingest', format: 'JSON' },
+  webhook_sinks: ['custom-webhook'],
+};
 const asSent: AlertRule = {
   id: 'ar-1',
   name: 'New threshold rule',
