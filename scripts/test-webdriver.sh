@@ -28,6 +28,7 @@ shell_files=(
   e2e/history.e2e.ts
   e2e/alerts.e2e.ts
   e2e/support.e2e.ts
+  e2e/keyboard.e2e.ts
 )
 
 if [ ! -f dist/index.html ] || [ -n "$(find web vite.config.ts -newer dist/index.html -print -quit)" ]; then
