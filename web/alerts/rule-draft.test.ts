@@ -144,6 +144,12 @@ describe('buildRuleRecord', () => {
     expect(draftProblem(draft)).toBe(problem);
   });
 
+  it('an emptied trigger field is never sent, and so never kept, as 0', () => {
+    const draft = initialDraft();
+    const emptied = { ...draft, createPair: false, conditions: [{ ...draft.conditions[0], trigger: '' }] };
+    expect(buildRuleRecord(emptied)).toBeNull();
+  });
+
   it('an untouched draft, or one whose hidden reset field is empty, has no problem', () => {
     expect(draftProblem(initialDraft())).toBe('');
     expect(draftProblem(edited((d) => ({ ...changeCondition(d, firstKey, { clear: '' }), createPair: false })))).toBe(
