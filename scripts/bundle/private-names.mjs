@@ -187,7 +187,6 @@ const consoleInternals = [
   'onHelp',
   'panelId',
   'facts',
-  'searchIp',
   'searchKey',
   'updateNeeded',
   'onConnect',
