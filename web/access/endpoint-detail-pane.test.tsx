@@ -1,6 +1,7 @@
 import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it, vi } from 'vitest';
+import { formatLocalDateTime } from '../ui';
 import { demoAgents } from '../demo';
 import type { Agent } from '../api';
 import { EndpointDetailPane } from './endpoint-detail-pane';
@@ -117,7 +118,7 @@ describe('EndpointDetailPane tabs', () => {
       within(row)
         .getAllByRole('cell')
         .map((c) => c.textContent),
-    ).toEqual([new Date('2026-09-09T09:00:00Z').toLocaleString(), 'remote_work', 'remote:j.doe', '460m']);
+    ).toEqual([formatLocalDateTime('2026-09-09T09:00:00Z'), 'remote_work', 'remote:j.doe', '460m']);
     rerender(<EndpointDetailPane agent={demo('dc-srv-002')} onConnect={vi.fn()} />);
     expect(screen.getByRole('tab', { name: 'History' })).toHaveAttribute('aria-selected', 'true');
     expect(screen.getByRole('cell', { name: 'a.tech' })).toBeInTheDocument();

@@ -1,4 +1,4 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { countLabel, formatLocalDate, formatLocalDateTime, roundedMinutes } from './format';
 
 describe('formats', () => {
@@ -9,7 +9,7 @@ describe('formats', () => {
     ['an irregular plural', countLabel(2, 'entry', 'entries'), '2 entries'],
     [
       'a readable time in the locale',
-      formatLocalDateTime('2026-09-20T08:05:00Z'),
+      formatLocalDateTime('2026-09-20T08:05:00Z').replace(/\u00a0/g, ' '),
       new Date('2026-09-20T08:05:00Z').toLocaleString(),
     ],
     [
@@ -21,6 +21,12 @@ describe('formats', () => {
     ['an unreadable date as written', formatLocalDate(''), ''],
   ])('%s', (_case, actual, expected) => {
     expect(actual).toBe(expected);
+  });
+
+  it('keeps a time and its day half together where the locale joins them with a plain space', () => {
+    const spy = vi.spyOn(Date.prototype, 'toLocaleString').mockReturnValue('9/10/2026, 2:22:04 PM');
+    expect(formatLocalDateTime('2026-09-10T14:22:04Z')).toBe('9/10/2026, 2:22:04\u00a0PM');
+    spy.mockRestore();
   });
 
   it.each<[number, number]>([

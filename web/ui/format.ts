@@ -14,9 +14,17 @@ function readableTime(text: string): Date | null {
   return Number.isNaN(time.getTime()) ? null : time;
 }
 
-/** A time stamp as a local date and time in the user's locale; an unreadable one as written. */
+/**
+ * A time stamp as a local date and time in the user's locale; an unreadable one as written.
+ * The time keeps its "PM" on its line: engines that join them with a plain space get a
+ * no-break space there.
+ */
 export function formatLocalDateTime(text: string): string {
-  return readableTime(text)?.toLocaleString() ?? text;
+  return (
+    readableTime(text)
+      ?.toLocaleString()
+      .replace(/(\d) (?=\p{L})/gu, '$1\u00a0') ?? text
+  );
 }
 
 /** A time stamp as a local date in the user's locale; an unreadable one as written. */
