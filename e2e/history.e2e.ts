@@ -39,10 +39,10 @@ describe('History view', () => {
   it.skipIf(e2eTarget === 'shell')('lists the demo sessions at a fixed clock and shows sess-1001', async () => {
     const page = await openHistory({ clock: demoClock });
     expect(await listed(page)).toEqual([
-      '* 9/10/2026, 2:22:04 PM | support | acct-ws-014 | 14m | ',
-      '9/10/2026, 11:05:41 AM | access | dc-srv-002 | 32m | ',
-      '9/9/2026, 9:00:00 AM | remote_work | vdi-pool-221 | 7.7h | —',
-      '9/8/2026, 4:47:12 PM | support | sales-ws-088 | 6m | —',
+      '* 9/10/2026, 2:22:04\u00a0PM | support | acct-ws-014 | 14m | ',
+      '9/10/2026, 11:05:41\u00a0AM | access | dc-srv-002 | 32m | ',
+      '9/9/2026, 9:00:00\u00a0AM | remote_work | vdi-pool-221 | 7.7h | —',
+      '9/8/2026, 4:47:12\u00a0PM | support | sales-ws-088 | 6m | —',
     ]);
     expect(await page.text(count)).toBe('4 sessions');
     expect(await page.text(days)).toBe('Last 30 days');

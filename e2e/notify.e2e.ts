@@ -52,28 +52,28 @@ describe('notifications', () => {
     expect(await rows(page)).toEqual([
       {
         text: 'Low disk space triggered on acct-ws-014 (C: 8% free).',
-        meta: '9/10/2026, 2:40:00 PM · alert',
+        meta: '9/10/2026, 2:40:00\u00a0PM · alert',
         opacity: '1',
         button: 'Read',
         icon: 'Alerts',
       },
       {
         text: 'Support session started with Dana Reeves.',
-        meta: '9/10/2026, 2:22:00 PM · session',
+        meta: '9/10/2026, 2:22:00\u00a0PM · session',
         opacity: '1',
         button: 'Read',
         icon: 'Support',
       },
       {
         text: 'Agent update available for dc-srv-002 (0.1.0 → 0.1.1).',
-        meta: '9/10/2026, 9:12:00 AM · update',
+        meta: '9/10/2026, 9:12:00\u00a0AM · update',
         opacity: '0.6',
         button: 'Unread',
         icon: 'Update available',
       },
       {
         text: 'Failed login for technician a.tech from 203.0.113.7 (IP later banned).',
-        meta: '9/9/2026, 10:03:00 PM · security',
+        meta: '9/9/2026, 10:03:00\u00a0PM · security',
         opacity: '0.6',
         button: 'Unread',
         icon: 'Administration',
