@@ -1,9 +1,5 @@
-/** What a console-wide shortcut asks for. */
-export type ShortcutAction =
-  | { kind: 'section'; index: number }
-  | { kind: 'search' }
-  | { kind: 'help' }
-  | { kind: 'undo' };
+/** What a console-wide shortcut asks for: a section by its place on the rail (0 to 9), or a named action. */
+export type ShortcutAction = number | 'search' | 'help' | 'undo';
 
 /** The parts of a key press that decide a shortcut. */
 export interface KeyPress {
@@ -41,21 +37,21 @@ function digitOf(press: KeyPress): number | null {
 export function shortcutFor(press: KeyPress, typing: boolean): ShortcutAction | null {
   const { key, altKey, ctrlKey, metaKey, shiftKey } = press;
   if (metaKey) return null;
-  if (key === 'F1' && !altKey && !ctrlKey) return { kind: 'help' };
+  if (key === 'F1' && !altKey && !ctrlKey) return 'help';
   if (altKey && !ctrlKey && !shiftKey) {
     const digit = digitOf(press);
-    return digit === null ? null : { kind: 'section', index: digit === 0 ? 9 : digit - 1 };
+    return digit === null ? null : (digit + 9) % 10;
   }
   if (altKey) return null;
   if (ctrlKey) {
     if (shiftKey) return null;
-    if (key === 'f' || key === 'F') return { kind: 'search' };
-    if ((key === 'z' || key === 'Z') && !typing) return { kind: 'undo' };
+    if (key === 'f' || key === 'F') return 'search';
+    if ((key === 'z' || key === 'Z') && !typing) return 'undo';
     return null;
   }
   if (typing) return null;
-  if (key === '/') return { kind: 'search' };
-  if (key === '?') return { kind: 'help' };
+  if (key === '/') return 'search';
+  if (key === '?') return 'help';
   return null;
 }
 

@@ -22,17 +22,17 @@ export function useShortcuts(handlers: ShortcutHandlers): void {
     const onKeyDown = (e: KeyboardEvent): void => {
       if (e.defaultPrevented || document.querySelector('[role="dialog"][aria-modal="true"]')) return;
       const action = shortcutFor(e, takesText(document.activeElement));
-      if (!action) return;
+      if (action === null) return;
       const { keys, onSection, onHelp, panel } = latest.current;
-      if (action.kind === 'section') {
-        const key = keys[action.index];
+      if (typeof action === 'number') {
+        const key = keys[action];
         if (key === undefined) return;
         e.preventDefault();
         onSection(key);
-      } else if (action.kind === 'help') {
+      } else if (action === 'help') {
         e.preventDefault();
         onHelp();
-      } else if (action.kind === 'search') {
+      } else if (action === 'search') {
         const field = panel()?.querySelector<HTMLInputElement>('[data-search]');
         if (!field) return;
         e.preventDefault();

@@ -78,7 +78,8 @@ export function NoticeArea(): JSX.Element {
   return (
     <div ref={area} className="notice-area" role="status" aria-live="polite">
       {notice && (
-        <div className="notice" key={notice.id}>
+        // A fresh element per notice, so the same text shown again is announced again.
+        <span key={notice.id}>
           {notice.text}
           {notice.action && (
             <>
@@ -88,7 +89,7 @@ export function NoticeArea(): JSX.Element {
               </button>
             </>
           )}
-        </div>
+        </span>
       )}
     </div>
   );
