@@ -1,4 +1,4 @@
-import { readStored } from '../ui';
+import { readStoredChoice } from '../ui';
 import { endpointColumns, layouts, type LayoutKey, type SortDirection, type SortKey } from './columns';
 
 /** Local-storage keys of the list's layout and its sort ("cpu desc"), kept across restarts. */
@@ -20,6 +20,9 @@ export function parseSort(raw: string | null): ListSort {
 }
 
 export function storedLayout(): LayoutKey {
-  const raw = readStored(layoutStorageKey);
-  return layouts.find((l) => l.key === raw)?.key ?? 'list';
+  return readStoredChoice(
+    layoutStorageKey,
+    layouts.map((l) => l.key),
+    'list',
+  );
 }

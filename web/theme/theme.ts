@@ -1,4 +1,5 @@
 import { useSyncExternalStore } from 'react';
+import { readStored, writeStored } from '../ui/local-store';
 
 export type Theme = 'light' | 'dark';
 
@@ -9,12 +10,8 @@ const listeners = new Set<() => void>();
 
 /** The stored theme; anything but exactly "light" or "dark", or a refused read, gives null. */
 export function readStoredTheme(): Theme | null {
-  try {
-    const stored = globalThis.localStorage?.getItem(themeStorageKey);
-    return stored === 'dark' || stored === 'light' ? stored : null;
-  } catch {
-    return null;
-  }
+  const stored = readStored(themeStorageKey);
+  return stored === 'dark' || stored === 'light' ? stored : null;
 }
 
 /** Makes `t` the theme in force and shows it on the document root (a failure is ignored). */
@@ -35,11 +32,7 @@ let chosen = false;
 export function applyTheme(t: Theme): void {
   chosen = true;
   show(t);
-  try {
-    globalThis.localStorage?.setItem(themeStorageKey, t);
-  } catch {
-    // A refused storage only means the choice is not remembered.
-  }
+  writeStored(themeStorageKey, t);
 }
 
 /**
