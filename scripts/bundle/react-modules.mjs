@@ -54,10 +54,36 @@ export function commonJsToModule(source, name) {
   ].join('\n');
 }
 
+/** React DOM's hydration flag (isHydrating, `I` in the production file) as declared. */
+const hydrationFlagDeclaration = 'var xg=null,yg=null,I=!1,zg=null;';
+const hydrationFlagAssignment = /(?<![\w$.])I=(?!=)/g;
+const hydrationFlagSetting = /(?<![\w$.])I=![01]/g;
+
+/**
+ * Leaves React DOM's hydration flag false for good, so the minifier drops the hydration code.
+ * The console renders into an empty root with createRoot and never hydrates server markup:
+ * the flag is set only on hydrateRoot's root or a server-rendered suspense boundary (and in
+ * popping back up from one), so those assignments never run, and the ones that clear it
+ * change nothing. They become `void 0`, leaving the declaration its one assignment.
+ * Throws when the file has another shape (a changed package fails the build).
+ */
+export function withoutHydration(source) {
+  const sites = [...source.matchAll(hydrationFlagAssignment)].map((m) => source.slice(m.index, m.index + 4));
+  const set = sites.filter((s) => s === 'I=!0').length;
+  const settings = source.match(hydrationFlagSetting)?.length;
+  if (source.split(hydrationFlagDeclaration).length !== 2 || sites.length !== 7 || settings !== 7 || set !== 3) {
+    throw new Error('react-modules: react-dom hydration flag not as expected');
+  }
+  const at = source.indexOf(hydrationFlagDeclaration);
+  const kept = at + hydrationFlagDeclaration.indexOf('I=!1');
+  return source.replace(hydrationFlagSetting, (m, offset) => (offset === kept ? m : 'void 0'));
+}
+
 /**
  * The Vite plugin: production builds only; tests and the dev server keep the packages as shipped.
  * The production bundle also leaves out React's connection to its developer tools, a browser
- * extension that the shell's webview never runs; the dev server keeps it.
+ * extension that the shell's webview never runs, and React DOM's hydration of server-rendered
+ * markup, which the console never has; the dev server keeps both.
  */
 export function reactModules() {
   return {
@@ -72,10 +98,13 @@ export function reactModules() {
       return Object.hasOwn(files, id) ? files[id] : null;
     },
     load(id) {
-      // The client entry point of the production build passes createRoot and hydrateRoot on.
-      if (id === clientId) return "export { createRoot, hydrateRoot } from 'react-dom';";
+      // The client entry point of the production build passes createRoot on; hydrateRoot is
+      // left out, since the production build cannot hydrate (withoutHydration).
+      if (id === clientId) return "export { createRoot } from 'react-dom';";
       const name = byFile.get(id);
-      return name ? commonJsToModule(readFileSync(id, 'utf8'), name) : null;
+      if (!name) return null;
+      const source = readFileSync(id, 'utf8');
+      return commonJsToModule(name === 'react-dom' ? withoutHydration(source) : source, name);
     },
   };
 }
