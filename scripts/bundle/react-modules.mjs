@@ -58,6 +58,8 @@ export function commonJsToModule(source, name) {
 const hydrationFlagDeclaration = 'var xg=null,yg=null,I=!1,zg=null;';
 const hydrationFlagAssignment = /(?<![\w$.])I=(?!=)/g;
 const hydrationFlagSetting = /(?<![\w$.])I=![01]/g;
+/** Reads of a suspense boundary's server-rendered content (`dehydrated`). */
+const dehydratedRead = /(?<![\w$.])[\w$]+(?:\.[\w$]+)*\.dehydrated\b/g;
 
 /**
  * Leaves React DOM's hydration flag false for good, so the minifier drops the hydration code.
@@ -65,6 +67,8 @@ const hydrationFlagSetting = /(?<![\w$.])I=![01]/g;
  * the flag is set only on hydrateRoot's root or a server-rendered suspense boundary (and in
  * popping back up from one), so those assignments never run, and the ones that clear it
  * change nothing. They become `void 0`, leaving the declaration its one assignment.
+ * A suspense boundary's `dehydrated` content is set only while hydrating and is null
+ * otherwise, so its reads become `null` and the code that resumes such a boundary goes too.
  * Throws when the file has another shape (a changed package fails the build).
  */
 export function withoutHydration(source) {
@@ -76,7 +80,12 @@ export function withoutHydration(source) {
   }
   const at = source.indexOf(hydrationFlagDeclaration);
   const kept = at + hydrationFlagDeclaration.indexOf('I=!1');
-  return source.replace(hydrationFlagSetting, (m, offset) => (offset === kept ? m : 'void 0'));
+  const reads = source.match(dehydratedRead)?.length;
+  const fields = source.match(/dehydrated\b/g)?.length;
+  if (reads !== 13 || fields !== 15) throw new Error('react-modules: react-dom dehydrated boundaries not as expected');
+  return source
+    .replace(hydrationFlagSetting, (m, offset) => (offset === kept ? m : 'void 0'))
+    .replace(dehydratedRead, 'null');
 }
 
 /**
