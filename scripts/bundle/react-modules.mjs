@@ -26,12 +26,13 @@ const byFile = new Map(Object.entries(files).map(([name, file]) => [file, name])
 
 /**
  * Rewrites one of the production CommonJS files as an ES module: each `exports.name`
- * (written or read) becomes a module variable exported under its name, and each
+ * (written or read) becomes a module variable exported under its name (unless `leftOut`
+ * lists it), and each
  * `var x=require("pkg")` declarator becomes `import * as x from "pkg"`.
  * Throws when the file has a shape this rewrite does not know, so a changed
  * package fails the build instead of bundling wrongly.
  */
-export function commonJsToModule(source, name) {
+export function commonJsToModule(source, name, leftOut = []) {
   const imports = [];
   let code = source.replace(/(var |,)(\w+)=require\("([\w-]+)"\)(?=[,;])/g, (_m, lead, local, pkg) => {
     if (!Object.hasOwn(files, pkg)) throw new Error(`react-modules: ${name} requires ${pkg}`);
@@ -50,7 +51,10 @@ export function commonJsToModule(source, name) {
     ...imports,
     code,
     `var ${names.map((n) => `$exports_${n}`).join(',')};`,
-    `export {${names.map((n) => `$exports_${n} as ${n}`).join(',')}};`,
+    `export {${names
+      .filter((n) => !leftOut.includes(n))
+      .map((n) => `$exports_${n} as ${n}`)
+      .join(',')}};`,
   ].join('\n');
 }
 
@@ -60,6 +64,10 @@ const hydrationFlagAssignment = /(?<![\w$.])I=(?!=)/g;
 const hydrationFlagSetting = /(?<![\w$.])I=![01]/g;
 /** Reads of a suspense boundary's server-rendered content (`dehydrated`). */
 const dehydratedRead = /(?<![\w$.])[\w$]+(?:\.[\w$]+)*\.dehydrated\b/g;
+/** Reads of whether a root's content is server-rendered (`isDehydrated`). */
+const rootDehydratedRead = /(?<![\w$.])[\w$]+(?:\.[\w$]+)*\.isDehydrated\b/g;
+/** React DOM's exports that hydrate, which the production build leaves out. */
+export const hydratingExports = ['hydrate', 'hydrateRoot'];
 
 /**
  * Leaves React DOM's hydration flag false for good, so the minifier drops the hydration code.
@@ -68,7 +76,9 @@ const dehydratedRead = /(?<![\w$.])[\w$]+(?:\.[\w$]+)*\.dehydrated\b/g;
  * popping back up from one), so those assignments never run, and the ones that clear it
  * change nothing. They become `void 0`, leaving the declaration its one assignment.
  * A suspense boundary's `dehydrated` content is set only while hydrating and is null
- * otherwise, so its reads become `null` and the code that resumes such a boundary goes too.
+ * otherwise, so its reads become `null` and the code that resumes such a boundary goes too;
+ * a root is server-rendered only when made by hydrate or hydrateRoot, which the bundle does
+ * not export (`hydratingExports`), so whether it is reads `!1`.
  * Throws when the file has another shape (a changed package fails the build).
  */
 export function withoutHydration(source) {
@@ -83,9 +93,13 @@ export function withoutHydration(source) {
   const reads = source.match(dehydratedRead)?.length;
   const fields = source.match(/dehydrated\b/g)?.length;
   if (reads !== 13 || fields !== 15) throw new Error('react-modules: react-dom dehydrated boundaries not as expected');
+  const rootReads = source.match(rootDehydratedRead)?.length;
+  const rootFields = source.match(/isDehydrated\b/g)?.length;
+  if (rootReads !== 7 || rootFields !== 9) throw new Error('react-modules: react-dom dehydrated roots not as expected');
   return source
     .replace(hydrationFlagSetting, (m, offset) => (offset === kept ? m : 'void 0'))
-    .replace(dehydratedRead, 'null');
+    .replace(dehydratedRead, 'null')
+    .replace(rootDehydratedRead, '!1');
 }
 
 /**
@@ -113,7 +127,9 @@ export function reactModules() {
       const name = byFile.get(id);
       if (!name) return null;
       const source = readFileSync(id, 'utf8');
-      return commonJsToModule(name === 'react-dom' ? withoutHydration(source) : source, name);
+      return name === 'react-dom'
+        ? commonJsToModule(withoutHydration(source), name, hydratingExports)
+        : commonJsToModule(source, name);
     },
   };
 }
