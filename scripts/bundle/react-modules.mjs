@@ -66,8 +66,19 @@ const hydrationFlagSetting = /(?<![\w$.])I=![01]/g;
 const dehydratedRead = /(?<![\w$.])[\w$]+(?:\.[\w$]+)*\.dehydrated\b/g;
 /** Reads of whether a root's content is server-rendered (`isDehydrated`). */
 const rootDehydratedRead = /(?<![\w$.])[\w$]+(?:\.[\w$]+)*\.isDehydrated\b/g;
-/** React DOM's exports that hydrate, which the production build leaves out. */
-export const hydratingExports = ['hydrate', 'hydrateRoot'];
+/** Tests of a fiber's concurrent mode bit (ConcurrentMode, 1), as `(x.mode&1)`, or `x.mode&1` before `?`, `&&` or `)`. */
+const concurrentModeTest = /\([\w$]+\.mode&1\)|(?<![\w$.])[\w$]+\.mode&1(?=\?|&&|\))/g;
+/**
+ * React DOM's exports that the production build leaves out (importing one fails the build):
+ * those that hydrate, and those that make or use a legacy (not concurrent) root.
+ */
+export const leftOutExports = [
+  'hydrate',
+  'hydrateRoot',
+  'render',
+  'unmountComponentAtNode',
+  'unstable_renderSubtreeIntoContainer',
+];
 
 /**
  * Leaves React DOM's hydration flag false for good, so the minifier drops the hydration code.
@@ -78,7 +89,10 @@ export const hydratingExports = ['hydrate', 'hydrateRoot'];
  * A suspense boundary's `dehydrated` content is set only while hydrating and is null
  * otherwise, so its reads become `null` and the code that resumes such a boundary goes too;
  * a root is server-rendered only when made by hydrate or hydrateRoot, which the bundle does
- * not export (`hydratingExports`), so whether it is reads `!1`.
+ * not export (`leftOutExports`), so whether it is reads `!1`.
+ * Nor does it export the calls that make a legacy root, so every root is concurrent, and
+ * every fiber has the concurrent mode bit of its root: the tests of that bit read 1, and
+ * the legacy-mode code goes.
  * Throws when the file has another shape (a changed package fails the build).
  */
 export function withoutHydration(source) {
@@ -96,10 +110,15 @@ export function withoutHydration(source) {
   const rootReads = source.match(rootDehydratedRead)?.length;
   const rootFields = source.match(/isDehydrated\b/g)?.length;
   if (rootReads !== 7 || rootFields !== 9) throw new Error('react-modules: react-dom dehydrated roots not as expected');
+  const modeTests = source.match(concurrentModeTest)?.length;
+  const modeBits = source.match(/\.mode&1\b/g)?.length;
+  if (modeTests !== 25 || modeBits !== 25)
+    throw new Error('react-modules: react-dom concurrent mode tests not as expected');
   return source
     .replace(hydrationFlagSetting, (m, offset) => (offset === kept ? m : 'void 0'))
     .replace(dehydratedRead, 'null')
-    .replace(rootDehydratedRead, '!1');
+    .replace(rootDehydratedRead, '!1')
+    .replace(concurrentModeTest, '1');
 }
 
 /**
@@ -128,7 +147,7 @@ export function reactModules() {
       if (!name) return null;
       const source = readFileSync(id, 'utf8');
       return name === 'react-dom'
-        ? commonJsToModule(withoutHydration(source), name, hydratingExports)
+        ? commonJsToModule(withoutHydration(source), name, leftOutExports)
         : commonJsToModule(source, name);
     },
   };
