@@ -69,6 +69,19 @@ const rootDehydratedRead = /(?<![\w$.])[\w$]+(?:\.[\w$]+)*\.isDehydrated\b/g;
 /** Tests of a fiber's concurrent mode bit (ConcurrentMode, 1), as `(x.mode&1)`, or `x.mode&1` before `?`, `&&` or `)`. */
 const concurrentModeTest = /\([\w$]+\.mode&1\)|(?<![\w$.])[\w$]+\.mode&1(?=\?|&&|\))/g;
 /**
+ * React DOM's dispatch of a native event (`fd`). An event is held back and replayed only when
+ * the instance that would handle it is still server-rendered (`Yc` finds one); with none
+ * ever there, `Yc` always finds none, and the dispatch is its first branch alone.
+ */
+const blockedDispatch = [
+  'var e=Yc(a,b,c,d);if(null===e)hd(a,b,d,id,c),Sc(a,d);',
+  'else if(Uc(e,a,b,c,d))d.stopPropagation();',
+  'else if(Sc(a,d),b&4&&-1<Rc.indexOf(a)){for(;null!==e;){var f=Cb(e);null!==f&&Ec(f);',
+  'f=Yc(a,b,c,d);null===f&&hd(a,b,d,id,c);if(f===e)break;e=f}null!==e&&d.stopPropagation()}',
+  'else hd(a,b,d,null,c)',
+].join('');
+const unblockedDispatch = 'Yc(a,b,c,d);hd(a,b,d,id,c);Sc(a,d)';
+/**
  * React DOM's exports that the production build leaves out (importing one fails the build):
  * those that hydrate, and those that make or use a legacy (not concurrent) root.
  */
@@ -92,7 +105,8 @@ export const leftOutExports = [
  * not export (`leftOutExports`), so whether it is reads `!1`.
  * Nor does it export the calls that make a legacy root, so every root is concurrent, and
  * every fiber has the concurrent mode bit of its root: the tests of that bit read 1, and
- * the legacy-mode code goes.
+ * the legacy-mode code goes. So does the replay of events held back for server-rendered
+ * content (`blockedDispatch`).
  * Throws when the file has another shape (a changed package fails the build).
  */
 export function withoutHydration(source) {
@@ -114,18 +128,22 @@ export function withoutHydration(source) {
   const modeBits = source.match(/\.mode&1\b/g)?.length;
   if (modeTests !== 25 || modeBits !== 25)
     throw new Error('react-modules: react-dom concurrent mode tests not as expected');
+  if (source.split(blockedDispatch).length !== 2)
+    throw new Error('react-modules: react-dom event dispatch not as expected');
   return source
     .replace(hydrationFlagSetting, (m, offset) => (offset === kept ? m : 'void 0'))
     .replace(dehydratedRead, 'null')
     .replace(rootDehydratedRead, '!1')
-    .replace(concurrentModeTest, '1');
+    .replace(concurrentModeTest, '1')
+    .replace(blockedDispatch, () => unblockedDispatch);
 }
 
 /**
  * The Vite plugin: production builds only; tests and the dev server keep the packages as shipped.
  * The production bundle also leaves out React's connection to its developer tools, a browser
- * extension that the shell's webview never runs, and React DOM's hydration of server-rendered
- * markup, which the console never has; the dev server keeps both.
+ * extension that the shell's webview never runs, React DOM's hydration of server-rendered
+ * markup, which the console never has, and its legacy roots, which it never makes
+ * (`withoutHydration`); the dev server keeps all of them.
  */
 export function reactModules() {
   return {
