@@ -81,6 +81,10 @@ const blockedDispatch = [
   'else hd(a,b,d,null,c)',
 ].join('');
 const unblockedDispatch = 'Yc(a,b,c,d);hd(a,b,d,id,c);Sc(a,d)';
+/** Reads of a component's legacy context declarations (`contextTypes`, `childContextTypes`). */
+const legacyContextRead = /(?<![\w$.])[\w$]+(?:\.[\w$]+)*\.(?:childC|c)ontextTypes\b/g;
+/** A legacy context declaration anywhere in the bundle. */
+export const legacyContextName = /(?:childC|\bc)ontextTypes\b/;
 /**
  * React DOM's exports that the production build leaves out (importing one fails the build):
  * those that hydrate, and those that make or use a legacy (not concurrent) root.
@@ -106,7 +110,9 @@ export const leftOutExports = [
  * Nor does it export the calls that make a legacy root, so every root is concurrent, and
  * every fiber has the concurrent mode bit of its root: the tests of that bit read 1, and
  * the legacy-mode code goes. So does the replay of events held back for server-rendered
- * content (`blockedDispatch`).
+ * content (`blockedDispatch`), and, as no component of the console declares a legacy
+ * context (the plugin fails the build if the bundle names one), React DOM's reads of those
+ * declarations are `void 0` and the legacy context code goes.
  * Throws when the file has another shape (a changed package fails the build).
  */
 export function withoutHydration(source) {
@@ -128,6 +134,10 @@ export function withoutHydration(source) {
   const modeBits = source.match(/\.mode&1\b/g)?.length;
   if (modeTests !== 25 || modeBits !== 25)
     throw new Error('react-modules: react-dom concurrent mode tests not as expected');
+  const contextReads = source.match(legacyContextRead)?.length;
+  const contextNames = source.match(/(?:childC|\bc)ontextTypes\b/g)?.length;
+  if (contextReads !== 5 || contextNames !== 5)
+    throw new Error('react-modules: react-dom legacy context not as expected');
   if (source.split(blockedDispatch).length !== 2)
     throw new Error('react-modules: react-dom event dispatch not as expected');
   return source
@@ -135,7 +145,8 @@ export function withoutHydration(source) {
     .replace(dehydratedRead, 'null')
     .replace(rootDehydratedRead, '!1')
     .replace(concurrentModeTest, '1')
-    .replace(blockedDispatch, () => unblockedDispatch);
+    .replace(blockedDispatch, () => unblockedDispatch)
+    .replace(legacyContextRead, 'void 0');
 }
 
 /**
@@ -156,6 +167,11 @@ export function reactModules() {
     resolveId(id) {
       if (id === 'react-dom/client') return clientId;
       return Object.hasOwn(files, id) ? files[id] : null;
+    },
+    renderChunk(code, chunk) {
+      // The legacy context code is gone (withoutHydration): no component may declare one.
+      if (legacyContextName.test(code)) this.error(`react-modules: ${chunk.fileName} declares a legacy context`);
+      return null;
     },
     load(id) {
       // The client entry point of the production build passes createRoot on; hydrateRoot is
