@@ -4,9 +4,11 @@ import type { Plugin } from 'vite';
 export function commonJsToModule(source: string, name: string, leftOut?: readonly string[]): string;
 /** React DOM's exports that the production build leaves out: hydration and legacy roots. */
 export const leftOutExports: readonly string[];
-/** React DOM's production file without hydration, legacy-mode and legacy context code. */
+/** React DOM's production file without hydration, legacy-mode, legacy context and unused lifecycle code. */
 export function withoutHydration(source: string): string;
 /** The Vite plugin that bundles React, react-dom and the scheduler as ES modules. */
 export function reactModules(): Plugin;
 /** A legacy context declaration (`contextTypes`, `childContextTypes`) anywhere in the bundle. */
 export const legacyContextName: RegExp;
+/** One of the class lifecycles the production bundle leaves out, named anywhere in the bundle. */
+export const unusedLifecycleName: RegExp;

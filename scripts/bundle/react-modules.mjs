@@ -85,6 +85,11 @@ const unblockedDispatch = 'Yc(a,b,c,d);hd(a,b,d,id,c);Sc(a,d)';
 const legacyContextRead = /(?<![\w$.])[\w$]+(?:\.[\w$]+)*\.(?:childC|c)ontextTypes\b/g;
 /** A legacy context declaration anywhere in the bundle. */
 export const legacyContextName = /(?:childC|\bc)ontextTypes\b/;
+/** The class lifecycles no component of the console declares (the will- ones, derived state from props). */
+const unusedLifecycle = '(?:(?:UNSAFE_)?componentWill(?:Mount|ReceiveProps|Update)|getDerivedStateFromProps)\\b';
+const unusedLifecycleRead = new RegExp(`(?<![\\w$.])[\\w$]+(?:\\.[\\w$]+)*\\.${unusedLifecycle}`, 'g');
+/** One of those lifecycles named anywhere in the bundle. */
+export const unusedLifecycleName = new RegExp(`\\b${unusedLifecycle}`);
 /**
  * React DOM's exports that the production build leaves out (importing one fails the build):
  * those that hydrate, and those that make or use a legacy (not concurrent) root.
@@ -112,7 +117,9 @@ export const leftOutExports = [
  * the legacy-mode code goes. So does the replay of events held back for server-rendered
  * content (`blockedDispatch`), and, as no component of the console declares a legacy
  * context (the plugin fails the build if the bundle names one), React DOM's reads of those
- * declarations are `void 0` and the legacy context code goes.
+ * declarations are `void 0` and the legacy context code goes. The same holds for the class
+ * lifecycles no component declares: componentWillMount, componentWillReceiveProps,
+ * componentWillUpdate (each also as UNSAFE_) and getDerivedStateFromProps.
  * Throws when the file has another shape (a changed package fails the build).
  */
 export function withoutHydration(source) {
@@ -138,6 +145,10 @@ export function withoutHydration(source) {
   const contextNames = source.match(/(?:childC|\bc)ontextTypes\b/g)?.length;
   if (contextReads !== 5 || contextNames !== 5)
     throw new Error('react-modules: react-dom legacy context not as expected');
+  const lifecycleReads = source.match(unusedLifecycleRead)?.length;
+  const lifecycleNames = source.match(new RegExp(`\\b${unusedLifecycle}`, 'g'))?.length;
+  if (lifecycleReads !== 30 || lifecycleNames !== 30)
+    throw new Error('react-modules: react-dom class lifecycles not as expected');
   if (source.split(blockedDispatch).length !== 2)
     throw new Error('react-modules: react-dom event dispatch not as expected');
   return source
@@ -146,7 +157,8 @@ export function withoutHydration(source) {
     .replace(rootDehydratedRead, '!1')
     .replace(concurrentModeTest, '1')
     .replace(blockedDispatch, () => unblockedDispatch)
-    .replace(legacyContextRead, 'void 0');
+    .replace(legacyContextRead, 'void 0')
+    .replace(unusedLifecycleRead, 'void 0');
 }
 
 /**
@@ -169,8 +181,11 @@ export function reactModules() {
       return Object.hasOwn(files, id) ? files[id] : null;
     },
     renderChunk(code, chunk) {
-      // The legacy context code is gone (withoutHydration): no component may declare one.
+      // The legacy context and unused lifecycle code is gone (withoutHydration): no component may declare them.
       if (legacyContextName.test(code)) this.error(`react-modules: ${chunk.fileName} declares a legacy context`);
+      const lifecycle = unusedLifecycleName.exec(code);
+      if (lifecycle)
+        this.error(`react-modules: ${chunk.fileName} declares ${lifecycle[0]}, which the bundle leaves out`);
       return null;
     },
     load(id) {
