@@ -116,24 +116,8 @@ describe('accessibility', () => {
     const page = await h.open({ localStorage: { rookvale_theme: theme } });
     await page.waitFor(railTabs);
     expect(await page.attribute('html', 'data-theme')).toBe(theme);
-    await injectAxe(page);
-
-    const found: Record<string, Violation[]> = {};
-    for (const section of await page.evaluate(() =>
-      Array.from(document.querySelectorAll('nav.rail .rail-item'), (b) => b.getAttribute('title') ?? ''),
-    )) {
-      const tab = `${railTabs}[title="${section}"]`;
-      await page.click(tab);
-      await page.waitFor(`${tab}[aria-selected="true"]`);
-      await settle(page);
-      found[section] = await runAxe(page);
-    }
-
-    const report = Object.entries(found).flatMap(([section, violations]) =>
-      violations
-        .filter((v) => v.impact === 'critical' || v.impact === 'serious')
-        .map((v) => `${v.impact} ${section}: ${v.id} (${v.help}) ×${v.count}: ${v.targets.join(' | ')}`),
-    );
+    const found = await everySection(page);
+    const report = lines(found, ['critical', 'serious']);
     mkdirSync(resultsDir, { recursive: true });
     writeFileSync(`${resultsDir}/axe-${e2eTarget}-${theme}.json`, `${JSON.stringify(found, null, 2)}\n`);
     if (report.length > 0) console.log(`axe, ${e2eTarget}, ${theme} theme:\n${report.join('\n')}`);

@@ -1,6 +1,7 @@
 #include "display_test_support.h"
 
 #include <fstream>
+#include <iterator>
 
 namespace rookvale::testing {
 
@@ -46,6 +47,11 @@ std::filesystem::path test_output_dir() {
   std::filesystem::path dir = ROOKVALE_TEST_OUTPUT_DIR;
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace rookvale::testing

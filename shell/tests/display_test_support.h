@@ -43,4 +43,7 @@ Env isolated_environment(const std::filesystem::path& home);
 /// The folder where tests leave screenshots for a person to look at.
 std::filesystem::path test_output_dir();
 
+/// A file's whole content; empty when it cannot be read.
+std::string read_file(const std::filesystem::path& path);
+
 }  // namespace rookvale::testing
