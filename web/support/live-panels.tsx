@@ -1,6 +1,15 @@
 import type { Ref } from 'react';
 import { GrantAddress, type SessionGrant } from '../sessions';
-import { DataTable, StatusBadge, TextSubmitForm, copyText, type TableColumn } from '../ui';
+import {
+  DataTable,
+  StatusBadge,
+  TextSubmitForm,
+  copyText,
+  focusSpot,
+  spotOf,
+  useAfterRender,
+  type TableColumn,
+} from '../ui';
 import { presentationJoinCode, presentationJoinLink } from './join-links';
 import { addAttendee, removeParticipant, toggleMuted, type Participant } from './participants';
 
@@ -26,6 +35,7 @@ export interface LivePresentationProps {
 export function LivePresentation(props: LivePresentationProps): JSX.Element {
   const { title, grant, stub, shareAudio, allowControl, participants, onParticipants, onEnd, endRef } = props;
   const link = presentationJoinLink(grant);
+  const afterRender = useAfterRender();
   const columns: TableColumn<Participant>[] = [
     { key: 'name', header: 'Participant', cell: (p) => p.name },
     // A role is no known status, so its badge takes the neutral "role" class.
@@ -52,7 +62,12 @@ export function LivePresentation(props: LivePresentationProps): JSX.Element {
               type="button"
               className="btn secondary"
               style={{ marginLeft: '0.4rem' }}
-              onClick={() => onParticipants((list) => removeParticipant(list, p.id))}
+              onClick={(event) => {
+                // The row goes: the focus moves to the same control in the row taking its place.
+                const spot = spotOf(event.currentTarget);
+                onParticipants((list) => removeParticipant(list, p.id));
+                if (spot) afterRender(() => focusSpot(spot));
+              }}
             >
               Remove
             </button>

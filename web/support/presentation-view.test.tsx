@@ -171,6 +171,23 @@ describe('participants', () => {
     ]);
     expect(facts()).toContain('participants: 3');
   });
+
+  it('keeps the focus in the list after Remove: the next row, else the row before', async () => {
+    vi.spyOn(api, 'createSession').mockResolvedValue(serverGrant);
+    const user = userEvent.setup();
+    render(<PresentationView />);
+    await user.click(startButton());
+    await screen.findByRole('heading', { name: /— live/ });
+    await user.type(screen.getByRole('textbox', { name: 'Attendee join code' }), 'a{Enter}b{Enter}');
+    const removeIn = (name: RegExp): HTMLElement =>
+      within(screen.getByRole('row', { name })).getByRole('button', { name: 'Remove' });
+
+    await user.click(removeIn(/attendee 1/));
+    expect(removeIn(/attendee 2/)).toHaveFocus();
+    await user.click(removeIn(/attendee 2/));
+    const presenterRow = screen.getByRole('row', { name: /presenter/ });
+    expect(within(presenterRow).getByRole('button', { name: 'Mute' })).toHaveFocus();
+  });
 });
 
 describe('joining an existing presentation', () => {
