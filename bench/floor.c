@@ -4,8 +4,8 @@
  * files as they are and answers every other path with the document, so the console's
  * absolute paths and its /api/v1 requests resolve as they do in the shell.
  *
- * Prints "mounted_ms=<ms since the process started>" once #root has content, then runs
- * until SIGTERM and exits 0, like the shell's bench build.
+ * Prints "mounted_ms=<ms since the process started>" once #root has content, then the same
+ * "phases_ms=..." line as the shell's bench build, and runs until SIGTERM and exits 0, like it.
  *   floor <dist-dir>
  */
 #include <glib-unix.h>
@@ -17,6 +17,14 @@
 #include <webkit2/webkit2.h>
 
 static const char *dist_dir;
+static WebKitWebView *view;
+static double main_ms, mounted_ms, process_start_epoch_ms;
+
+/* The page's marks, as the shell's bench build reads them. */
+static const char *page_marks =
+    "(() => { const t = performance.timing;"
+    " return [performance.timeOrigin, t.domInteractive - t.navigationStart,"
+    " t.domContentLoadedEventStart - t.navigationStart]; })()";
 
 static const char *mounted_observer =
     "(() => {"
@@ -84,6 +92,23 @@ static void answer(WebKitURISchemeRequest *request, gpointer unused) {
   g_free(file);
 }
 
+static void on_marks(GObject *source, GAsyncResult *result, gpointer unused) {
+  (void)unused;
+  JSCValue *value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, NULL);
+  char *marks = value != NULL ? jsc_value_to_json(value, 0) : NULL;
+  double navigation_epoch, parsed, scripts;
+  if (marks == NULL || sscanf(marks, "[%lf,%lf,%lf]", &navigation_epoch, &parsed, &scripts) != 3) {
+    printf("phases_ms=unknown\n");
+  } else {
+    const double navigation = navigation_epoch - process_start_epoch_ms;
+    printf("phases_ms=main=%.0f navigation=%.0f parsed=%.0f scripts=%.0f mounted=%.0f\n", main_ms, navigation,
+           navigation + parsed, navigation + scripts, mounted_ms);
+  }
+  fflush(stdout);
+  g_free(marks);
+  if (value != NULL) g_object_unref(value);
+}
+
 static void on_mounted(WebKitUserContentManager *manager, WebKitJavascriptResult *result, gpointer unused) {
   (void)manager;
   (void)result;
@@ -91,8 +116,11 @@ static void on_mounted(WebKitUserContentManager *manager, WebKitJavascriptResult
   static gboolean reported = FALSE;
   if (reported) return;
   reported = TRUE;
-  printf("mounted_ms=%.0f\n", ms_since_process_start());
+  mounted_ms = ms_since_process_start();
+  process_start_epoch_ms = (double)g_get_real_time() / 1000.0 - mounted_ms;
+  printf("mounted_ms=%.0f\n", mounted_ms);
   fflush(stdout);
+  webkit_web_view_evaluate_javascript(view, page_marks, -1, NULL, NULL, NULL, on_marks, NULL);
 }
 
 static gboolean on_sigterm(gpointer unused) {
@@ -106,6 +134,7 @@ int main(int argc, char **argv) {
     fprintf(stderr, "usage: floor <dist-dir>\n");
     return 2;
   }
+  main_ms = ms_since_process_start();
   dist_dir = argv[1];
   gtk_init(&argc, &argv);
 
@@ -126,12 +155,12 @@ int main(int argc, char **argv) {
   GtkWidget *window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_default_size(GTK_WINDOW(window), 1440, 900);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), NULL);
-  GtkWidget *view = webkit_web_view_new_with_user_content_manager(manager);
+  view = WEBKIT_WEB_VIEW(webkit_web_view_new_with_user_content_manager(manager));
   g_object_unref(manager);
-  gtk_container_add(GTK_CONTAINER(window), view);
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   gtk_widget_show_all(window);
   g_unix_signal_add(SIGTERM, on_sigterm, NULL);
-  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "floor://console/index.html");
+  webkit_web_view_load_uri(view, "floor://console/index.html");
   gtk_main();
   return 0;
 }

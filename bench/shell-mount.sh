@@ -5,7 +5,8 @@
 # webview on the engine's defaults, loading the same console from dist/ on disk.
 # One interleaved run under Xvfb: each round starts the floor and the shell one after the
 # other (the order alternating), RUNS rounds (default 7); prints each round, the medians,
-# the shell's ratios to the floor, and the memory by process.
+# the shell's ratios to the floor, the memory by process, and where the time to the mount
+# went (each program's "phases_ms" line).
 #   bash bench/shell-mount.sh        (after scripts/build.sh; BUILD_DIR=... for another build)
 #   RUNS=3 SETTLE=2 bash bench/shell-mount.sh     (SETTLE: seconds after the mount to sample, default 1)
 set -euo pipefail
@@ -95,9 +96,12 @@ measure() {
     tee -a "$scratch/results" |
     awk '{ printf "round %d %-5s mounted_ms=%d rss_mib=%.1f pss_mib=%.1f cpu_ms=%d\n", $2, $1, $3, $4 / 1024, $5 / 1024, $6 }'
   awk -v name="$name" -v round="$round" '{ print name, round, $0 }' "$scratch/sample" >>"$scratch/processes"
+  # "phases_ms=main=54 navigation=262 ..." -> "<name> <round> main 54" and so on.
+  sed -n 's/^phases_ms=//p' "$out" | tr ' ' '\n' | grep '=' |
+    awk -v name="$name" -v round="$round" -F= '{ print name, round, $1, $2 }' >>"$scratch/phases" || true
 }
 
-: >"$scratch/results" && : >"$scratch/processes"
+: >"$scratch/results" && : >"$scratch/processes" && : >"$scratch/phases"
 for round in $(seq 1 "$runs"); do
   if [ $((round % 2)) -eq 1 ]; then
     measure floor "$round" "$build/bench-floor" "$PWD/dist"
@@ -144,3 +148,35 @@ awk '
       printf "%-28s %19s %19s\n", role, f, s
     }
   }' "$scratch/processes" | sort
+
+echo
+echo "where the time to the mount goes, medians of each step (ms):"
+awk '
+  function median(list,   n, v, i, j, t) {
+    n = split(list, v, " ")
+    for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+  }
+  { at[$1, $2, $3] = $4; rounds[$1, $2] = 1 }
+  END {
+    split("main navigation parsed scripts mounted", mark, " ")
+    label[1] = "process start to main()"
+    label[2] = "main() to the navigation"
+    label[3] = "the document parsed"
+    label[4] = "the console script run"
+    label[5] = "the first render"
+    for (key in rounds) {
+      split(key, k, SUBSEP)
+      for (m = 1; m <= 5; m++) {
+        if (!((k[1], k[2], mark[m]) in at)) continue
+        step = at[k[1], k[2], mark[m]] - (m > 1 ? at[k[1], k[2], mark[m - 1]] : 0)
+        steps[k[1], m] = steps[k[1], m] " " step
+      }
+    }
+    printf "%-28s %8s %8s\n", "step", "floor", "shell"
+    for (m = 1; m <= 5; m++) {
+      f = ((("floor", m) in steps) ? sprintf("%8d", median(steps["floor", m])) : "       -")
+      s = ((("shell", m) in steps) ? sprintf("%8d", median(steps["shell", m])) : "       -")
+      printf "%-28s %s %s\n", label[m], f, s
+    }
+  }' "$scratch/phases"
