@@ -112,14 +112,17 @@ for round in $(seq 1 "$runs"); do
   fi
 done
 
-echo
-echo "medians of $runs interleaved rounds (memory sampled ${settle} s after the mount):"
-awk '
+# The median of a list of numbers separated by spaces, for the summaries below.
+awk_median='
   function median(list,   n, v, i, j, t) {
     n = split(list, v, " ")
     for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
     return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-  }
+  }'
+
+echo
+echo "medians of $runs interleaved rounds (memory sampled ${settle} s after the mount):"
+awk "$awk_median"'
   { ms[$1] = ms[$1] " " $3; rss[$1] = rss[$1] " " $4; pss[$1] = pss[$1] " " $5; cpu[$1] = cpu[$1] " " $6 }
   END {
     printf "%-10s %10s %10s %7s\n", "", "floor", "shell", "ratio"
@@ -132,12 +135,7 @@ awk '
 echo
 echo "memory by process, medians (RSS / PSS MiB):"
 printf "%-28s %19s %19s\n" "process" "floor" "shell"
-awk '
-  function median(list,   n, v, i, j, t) {
-    n = split(list, v, " ")
-    for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
-    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-  }
+awk "$awk_median"'
   # Several processes of one role in a round are added up first.
   { key = $1 SUBSEP $2 SUBSEP $3; r[key] += $4; p[key] += $5; roles[$3] = 1 }
   END {
@@ -151,12 +149,7 @@ awk '
 
 echo
 echo "where the time to the mount goes, medians of each step (ms):"
-awk '
-  function median(list,   n, v, i, j, t) {
-    n = split(list, v, " ")
-    for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
-    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-  }
+awk "$awk_median"'
   { at[$1, $2, $3] = $4; rounds[$1, $2] = 1 }
   END {
     split("main navigation parsed scripts mounted", mark, " ")
