@@ -85,11 +85,18 @@ measure() {
     exit 1
   fi
   sleep "$settle"
+  local tree
+  tree=$(tree_of "$pid")
   sample_tree "$pid" >"$scratch/sample"
   kill -TERM "$pid"
   status=0
   wait "$pid" || status=$?
   [ "$status" -eq 0 ] || { echo "$name, round $round: exit status $status after SIGTERM" >&2; exit 1; }
+  # The engine's processes end shortly after the program; the next start must not share
+  # the processor with them.
+  for p in $tree; do
+    for _ in $(seq 1 250); do [ -e /proc/"$p" ] || break; sleep 0.02; done
+  done
   awk -v name="$name" -v round="$round" -v ms="${line#mounted_ms=}" '
     { rss += $2; pss += $3; cpu += $4 }
     END { printf "%s %d %d %d %d %d\n", name, round, ms, rss, pss, cpu }' "$scratch/sample" |
