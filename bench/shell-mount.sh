@@ -43,11 +43,13 @@ tree_of() {
   echo "${pids[@]}"
 }
 
-# One line per process of the tree: its role, RSS and PSS (KiB) and processor time (ms).
+# One line per given process (the tree of `root`, the root among them): its role, RSS and
+# PSS (KiB) and processor time (ms).
 sample_tree() {
   local root=$1 p comm role rss pss ticks hz
+  shift
   hz=$(getconf CLK_TCK)
-  for p in $(tree_of "$root"); do
+  for p in "$@"; do
     comm=$(cat /proc/"$p"/comm 2>/dev/null) || continue
     case "$comm" in
       WebKitWebProces*) role=web ;;
@@ -87,7 +89,8 @@ measure() {
   sleep "$settle"
   local tree
   tree=$(tree_of "$pid")
-  sample_tree "$pid" >"$scratch/sample"
+  # shellcheck disable=SC2086 # one word per pid
+  sample_tree "$pid" $tree >"$scratch/sample"
   kill -TERM "$pid"
   status=0
   wait "$pid" || status=$?
@@ -104,8 +107,9 @@ measure() {
     awk '{ printf "round %d %-5s mounted_ms=%d rss_mib=%.1f pss_mib=%.1f cpu_ms=%d\n", $2, $1, $3, $4 / 1024, $5 / 1024, $6 }'
   awk -v name="$name" -v round="$round" '{ print name, round, $0 }' "$scratch/sample" >>"$scratch/processes"
   # "phases_ms=main=54 navigation=262 ..." -> "<name> <round> main 54" and so on.
-  sed -n 's/^phases_ms=//p' "$out" | tr ' ' '\n' | grep '=' |
-    awk -v name="$name" -v round="$round" -F= '{ print name, round, $1, $2 }' >>"$scratch/phases" || true
+  awk -v name="$name" -v round="$round" '
+    sub(/^phases_ms=/, "") { for (i = 1; i <= NF; i++) if (split($i, kv, "=") == 2) print name, round, kv[1], kv[2] }
+  ' "$out" >>"$scratch/phases"
 }
 
 : >"$scratch/results" && : >"$scratch/processes" && : >"$scratch/phases"
