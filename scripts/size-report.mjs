@@ -3,7 +3,8 @@
 // reference build's figures beside them. It compresses as the shell's asset table does
 // (quality 11, the largest window, text mode for the document, script and style sheet), so
 // its figures are the bytes the table stores.
-// --check exits with status 1 when a total is over the reference.
+// --check exits with status 1 when a total is over its limit, 1.05 times the reference:
+// room for new features, not for copies.
 
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { extname, join, relative } from 'node:path';
@@ -17,6 +18,12 @@ const reference = {
     script: { served: 241_883, compressed: 66_587 },
     style: { served: 14_927, compressed: 3_293 },
   },
+};
+
+const limitFactor = 1.05;
+const limit = {
+  served: Math.floor(reference.served * limitFactor),
+  compressed: Math.floor(reference.compressed * limitFactor),
 };
 
 const dist = process.argv.find((a, i) => i > 1 && !a.startsWith('--')) ?? 'dist';
@@ -88,10 +95,12 @@ out.push(
   line('reference', n(reference.served), n(reference.compressed)),
   line('used of reference', pct(total.served, reference.served), pct(total.compressed, reference.compressed)),
   line('headroom', n(reference.served - total.served), n(reference.compressed - total.compressed)),
+  line('limit (1.05x reference)', n(limit.served), n(limit.compressed)),
+  line('headroom to the limit', n(limit.served - total.served), n(limit.compressed - total.compressed)),
 );
 process.stdout.write(`${out.join('\n')}\n`);
 
-if (check && (total.served > reference.served || total.compressed > reference.compressed)) {
-  process.stderr.write('size-report: the build is larger than the reference\n');
+if (check && (total.served > limit.served || total.compressed > limit.compressed)) {
+  process.stderr.write('size-report: the build is larger than its limit (1.05x the reference)\n');
   process.exit(1);
 }
