@@ -2,6 +2,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { cleanup, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { demoNotifications, demoTelemetry } from '../demo';
+import { api } from '../api';
 import { applyTheme } from '../theme/theme';
 import { ConsoleFrame } from './console-frame';
 import { buildSectionGroups, resolveSection } from './sections';
@@ -240,5 +241,34 @@ describe('remembered section', () => {
     await user.click(item('Alerts'));
     expect(title()).toHaveTextContent('Alerts');
     spy.mockRestore();
+  });
+});
+
+describe('closing the console', () => {
+  const unloadAsked = (): string | false => {
+    // jsdom has no BeforeUnloadEvent: a plain event with the text slot it carries.
+    const event = Object.defineProperty(new Event('beforeunload', { cancelable: true }), 'returnValue', {
+      value: '',
+      writable: true,
+    });
+    window.dispatchEvent(event);
+    return event.defaultPrevented && String(event.returnValue);
+  };
+
+  it('asks while a session window is open, and no longer once it is ended or its section left', async () => {
+    vi.spyOn(api, 'createSession').mockRejectedValue(new TypeError('Failed to fetch'));
+    const { user, item } = renderFrame();
+    expect(unloadAsked()).toBe(false);
+    const connect = async (): Promise<void> => {
+      await user.click((await screen.findAllByRole('button', { name: 'Connect' }))[0]);
+      await screen.findByRole('dialog');
+    };
+    await connect();
+    expect(unloadAsked()).toBe('Quit and end 1 remote session?');
+    await user.click(screen.getByRole('button', { name: 'End session' }));
+    expect(unloadAsked()).toBe(false);
+    await connect();
+    await user.click(item('Alerts'));
+    expect(unloadAsked()).toBe(false);
   });
 });

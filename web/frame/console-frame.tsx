@@ -1,5 +1,5 @@
-import { useId, useRef, useState } from 'react';
-import { NoticeArea, ViewBoundary, clearNotice, readStoredChoice, writeStored } from '../ui';
+import { useEffect, useId, useRef, useState } from 'react';
+import { NoticeArea, ViewBoundary, askBeforeQuitting, clearNotice, readStoredChoice, writeStored } from '../ui';
 import { Rail } from './rail';
 import { resolveSection, type SectionGroups } from './sections';
 import { ShortcutsDialog } from './shortcuts-dialog';
@@ -26,6 +26,10 @@ export function ConsoleFrame({ groups }: { groups: SectionGroups }): JSX.Element
     // An Undo offered by the view that goes would act on nothing.
     clearNotice();
   };
+  useEffect(() => {
+    window.addEventListener('beforeunload', askBeforeQuitting);
+    return () => window.removeEventListener('beforeunload', askBeforeQuitting);
+  }, []);
   useShortcuts({
     keys,
     onSection: (key) => {

@@ -1,5 +1,6 @@
 import { Modal } from '../theme';
 import { GrantAddress, type SessionGrant } from '../sessions';
+import { useHeldWork } from '../ui';
 import { SessionSide } from './session-side';
 import { SessionStage } from './session-stage';
 import { SessionToolbar } from './session-toolbar';
@@ -19,6 +20,7 @@ const fullSize = { width: '98vw', maxHeight: '96vh' } as const;
 /** The modal window in which a technician works on one remote session. */
 export function RemoteSessionWindow({ session, onClose, notice = '' }: RemoteSessionWindowProps): JSX.Element {
   const s = useRemoteSession(session, notice !== '');
+  useHeldWork('remote session');
   const { actions } = s;
   // A grant always carries its kind, but a caller outside the type system may omit it.
   const kind: string = session.kind || 'access';

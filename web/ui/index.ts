@@ -28,3 +28,4 @@ export { restoreAt, useUndoableRemove } from './undoable-remove';
 export { type RowGeometry, type RowWindow } from './row-window';
 export { uniqueKeys } from './unique-keys';
 export { useRowWindow } from './use-row-window';
+export { askBeforeQuitting, heldWork, holdWork, quitQuestion, useHeldWork } from './work-in-progress';
