@@ -1,6 +1,7 @@
 import { fireEvent, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { csvCell } from '../ui';
 import { HistoryView } from './history-view';
 
 // A clock a day after the newest demo session, so that all four are within 30 days.
@@ -145,5 +146,30 @@ describe('HistoryView', () => {
     fireEvent.change(screen.getByRole('slider', { name: /Last/ }), { target: { value: '60' } });
     expect(screen.getByText('No sessions match the current filters.')).toBeInTheDocument();
     expect(detailHeading()).toBe('acct-ws-014 — support');
+  });
+});
+
+describe('HistoryView: export', () => {
+  it('copies exactly the sessions listed, in their order, with the columns shown', async () => {
+    const user = setup();
+    const writeText = vi.spyOn(navigator.clipboard, 'writeText').mockResolvedValue();
+    await user.type(screen.getByRole('searchbox', { name: 'Search sessions' }), 'W.MARLOW');
+    await user.click(screen.getByRole('button', { name: 'Copy as CSV' }));
+    const shown = bodyRows().map((r) => {
+      const [started, kind, host, duration, rec] = [...r.cells];
+      const recorded = rec.querySelector('[aria-label="Recorded"]') ? 'Recorded' : '';
+      return [started.textContent, kind.textContent, host.textContent, duration.textContent, recorded];
+    });
+    expect(shown.map((cells) => cells[2])).toEqual(['acct-ws-014', 'sales-ws-088']);
+    expect(writeText).toHaveBeenCalledWith(
+      ['Started,Type,Machine,Duration,Rec', ...shown.map((cells) => cells.map(csvCell).join(','))].join('\r\n') +
+        '\r\n',
+    );
+  });
+
+  it('has nothing to export while nothing is listed', async () => {
+    const user = setup();
+    await user.type(screen.getByRole('searchbox', { name: 'Search sessions' }), 'no such session');
+    expect(screen.getByRole('button', { name: 'Export CSV' })).toBeDisabled();
   });
 });

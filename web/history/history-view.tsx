@@ -1,6 +1,6 @@
 import { useMemo, useState } from 'react';
 import { demoSessions, type SessionKind } from '../demo';
-import { DataTable, SearchField, ToggleGroup, countLabel } from '../ui';
+import { CsvActions, DataTable, SearchField, ToggleGroup, countLabel, exportedColumns, toCsv } from '../ui';
 import { SessionDetail } from './session-detail';
 import { sessionColumns } from './session-columns';
 import { listSessions, sessionKinds, shownSession } from './session-list';
@@ -53,6 +53,11 @@ export function HistoryView(): JSX.Element {
           <span className="muted" role="status">
             {countLabel(listed.length, 'session')}
           </span>
+          <CsvActions
+            name="sessions"
+            csv={() => toCsv(exportedColumns(sessionColumns), listed)}
+            disabled={listed.length === 0}
+          />
         </div>
         <div className="list-scroll">
           <DataTable

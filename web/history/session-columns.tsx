@@ -13,10 +13,16 @@ export const sessionColumns: readonly TableColumn<SessionRecord>[] = [
         {formatLocalDateTime(s.started_at)}
       </span>
     ),
+    text: (s) => formatLocalDateTime(s.started_at),
   },
-  { key: 'type', header: 'Type', cell: (s) => <span className="badge role">{s.kind}</span> },
-  { key: 'machine', header: 'Machine', cell: (s) => s.hostname },
-  { key: 'duration', header: 'Duration', cell: (s) => formatDuration(s.duration_s) },
+  { key: 'type', header: 'Type', cell: (s) => <span className="badge role">{s.kind}</span>, text: (s) => s.kind },
+  { key: 'machine', header: 'Machine', cell: (s) => s.hostname, text: (s) => s.hostname },
+  {
+    key: 'duration',
+    header: 'Duration',
+    cell: (s) => formatDuration(s.duration_s),
+    text: (s) => formatDuration(s.duration_s),
+  },
   {
     key: 'rec',
     header: 'Rec',
@@ -26,5 +32,6 @@ export const sessionColumns: readonly TableColumn<SessionRecord>[] = [
       ) : (
         <span className="muted">—</span>
       ),
+    text: (s) => (recordingOf(s.session_id).recorded ? 'Recorded' : ''),
   },
 ];

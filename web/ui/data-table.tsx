@@ -1,5 +1,6 @@
 import { memo, useMemo, useRef, type ReactNode } from 'react';
 import { activateOnKey } from './activate-key';
+import type { CsvCell } from './csv';
 import { onRowKey } from './row-keys';
 import { meanHeight, renderAllLimit, type RowGeometry } from './row-window';
 import { uniqueKeys } from './unique-keys';
@@ -9,6 +10,8 @@ export interface TableColumn<T> {
   key: string;
   header: ReactNode;
   cell: (row: T) => ReactNode;
+  /** The cell as plain text, for an export of the table; a column without it is left out. */
+  text?: (row: T) => CsvCell;
   className?: string;
   /** The column's width once only the rows in view are drawn (the layout is fixed then). */
   width?: string;

@@ -29,3 +29,6 @@ export { type RowGeometry, type RowWindow } from './row-window';
 export { uniqueKeys } from './unique-keys';
 export { useRowWindow } from './use-row-window';
 export { askBeforeQuitting, heldWork, holdWork, quitQuestion, useHeldWork } from './work-in-progress';
+export { csvCell, exportedColumns, toCsv, type CsvCell, type CsvColumn } from './csv';
+export { CsvActions, type CsvActionsProps } from './csv-actions';
+export { saveTextFile } from './save-file';
