@@ -65,7 +65,7 @@ export function AccessView(): JSX.Element {
   return (
     <div className="access-layout">
       <GroupTree group={group} counts={counts} onGroup={setGroup} onQuery={setQuery} />
-      <div style={{ minWidth: 0 }}>
+      <div className="min-w-0">
         <AccessToolbar
           query={query}
           onQuery={setQuery}
@@ -97,7 +97,7 @@ export function AccessView(): JSX.Element {
           />
         )}
         {selected && (
-          <div ref={detail} tabIndex={-1} style={{ marginTop: '1rem' }}>
+          <div ref={detail} tabIndex={-1} className="mt-l">
             <EndpointDetailPane agent={selected.agent} onConnect={connect} />
           </div>
         )}

@@ -6,8 +6,6 @@ import { Sparkline } from './sparkline';
 import type { TelemetryEntry } from './telemetry';
 import { UsageBar } from './usage-bar';
 
-const heading = { margin: '1rem 0 0.4rem', fontSize: '0.82rem' } as const;
-
 const noKey = (): string => '';
 
 const netColumns: readonly TableColumn<NetInterface>[] = [
@@ -29,10 +27,10 @@ function Disks({ t }: { t: TelemetryEntry }): JSX.Element {
   return (
     <>
       {disks.map((d, i) => (
-        <div key={i} style={{ marginBottom: '0.5rem' }}>
-          <div style={{ display: 'flex', justifyContent: 'space-between', gap: '0.5rem' }}>
+        <div key={i} className="disk">
+          <div className="disk-head">
             <span className="mono">{d.mount}</span>
-            <span className="muted" style={{ fontSize: '0.82rem' }}>
+            <span className="muted text-m">
               {d.free_gb} GB free of {d.total_gb} GB
             </span>
           </div>
@@ -67,9 +65,9 @@ export function DetailOverview({ t }: { t: TelemetryEntry }): JSX.Element {
           <Sparkline series={t.mem_series ?? [0]} color="var(--ok)" />
         </MetricCard>
       </div>
-      <h4 style={heading}>Disks</h4>
+      <h4 className="detail-heading">Disks</h4>
       <Disks t={t} />
-      <div className="metric-row" style={{ marginTop: '1rem' }}>
+      <div className="metric-row mt-l">
         <MetricCard label="GPU">
           <div>{t.gpu || '—'}</div>
         </MetricCard>
@@ -80,9 +78,9 @@ export function DetailOverview({ t }: { t: TelemetryEntry }): JSX.Element {
           <div>{t.uptime_h ? `${t.uptime_h} h` : '—'}</div>
         </MetricCard>
       </div>
-      <h4 style={heading}>Network interfaces</h4>
+      <h4 className="detail-heading">Network interfaces</h4>
       <DataTable columns={netColumns} rows={t.net ?? []} rowKey={noKey} empty="No network telemetry." />
-      <h4 style={heading}>Top processes</h4>
+      <h4 className="detail-heading">Top processes</h4>
       <DataTable columns={procColumns} rows={t.procs ?? []} rowKey={noKey} empty="No processes reported." />
     </>
   );

@@ -23,7 +23,7 @@ export function DetailSummary({ agent, telemetry: t, onConnect, onRunTool }: Det
       <StateIcon state={reachable ? 'online' : 'offline'} size={20} />
       <div>
         <div className="host">{agent.hostname === '' ? '—' : agent.hostname}</div>
-        <div className="muted mono" style={{ fontSize: '0.78rem' }}>
+        <div className="muted mono text-s">
           {agent.machine_id === '' ? '—' : agent.machine_id} · {t.os || 'unknown OS'} · {t.ip || '—'}
         </div>
       </div>

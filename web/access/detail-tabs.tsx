@@ -101,12 +101,12 @@ export function NotesTab({ machineId }: { machineId: string }): JSX.Element {
     <>
       <textarea
         rows={5}
-        style={{ width: '100%' }}
+        className="full-width"
         aria-label="Technician notes"
         placeholder="Free-form technician notes for this machine…"
         defaultValue={storedNote(machineId)}
       />
-      <div className="toolbar" style={{ marginTop: '0.5rem' }}>
+      <div className="toolbar mt-s">
         <button type="button" className="btn">
           Save notes
         </button>

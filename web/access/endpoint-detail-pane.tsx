@@ -25,7 +25,7 @@ export function EndpointDetailPane({ agent, onConnect, onRunTool }: EndpointDeta
   return (
     <div className="detail-pane">
       <DetailSummary agent={agent} telemetry={telemetry} onConnect={connect} onRunTool={() => onRunTool?.(agent)} />
-      <div className="detail-band" style={{ paddingBottom: 0 }}>
+      <div className="detail-band tabs-band">
         <TabStrip label="Endpoint details" tabs={detailTabs} value={tab} onChange={setTab} idPrefix="endpoint-detail" />
       </div>
       <TabPanel idPrefix="endpoint-detail" tab={tab} className="detail-band">

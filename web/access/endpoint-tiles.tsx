@@ -69,7 +69,7 @@ const EndpointTile = memo(function EndpointTile({ entry, layout, selected, onSel
 function GapSpacer({ height }: { height: number }): JSX.Element | null {
   // The grid's row gap follows the spacer, so it stands in for one gap less.
   if (height <= 0) return null;
-  return <div aria-hidden="true" style={{ gridColumn: '1 / -1', height: `calc(${height}px - 0.75rem)` }} />;
+  return <div aria-hidden="true" className="tile-spacer" style={{ height: `calc(${height}px - 0.75rem)` }} />;
 }
 
 /** The two thumbnail layouts: one tile per visible endpoint. */

@@ -24,11 +24,7 @@ export function GroupTree({ group, counts, onGroup, onQuery }: GroupTreeProps): 
               aria-current={g.key === group ? 'true' : undefined}
               onClick={() => onGroup(g.key)}
             >
-              {g.key === 'all' ? (
-                <Icon name="chevron" size={14} />
-              ) : (
-                <span style={{ width: 14, flexShrink: 0 }} aria-hidden="true" />
-              )}{' '}
+              {g.key === 'all' ? <Icon name="chevron" size={14} /> : <span className="icon-space" aria-hidden="true" />}{' '}
               {g.label}{' '}
               <span className={counts[g.key] === 0 ? 'count-badge zero' : 'count-badge'}>{counts[g.key]}</span>
             </button>

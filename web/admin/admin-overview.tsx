@@ -6,7 +6,7 @@ function StatusCard({ card }: { card: HealthCard }): JSX.Element {
   return (
     <div className="metric-card">
       <div className="label">{card.label}</div>
-      <div className="value" style={{ display: 'flex', alignItems: 'center', gap: '0.4rem', fontSize: '0.95rem' }}>
+      <div className="value status-value">
         <span className={card.good ? 'si si-online' : 'si si-offline'}>
           <Icon name={card.good ? 'online' : 'offline'} size={18} />
         </span>

@@ -1,7 +1,7 @@
 import { Fragment } from 'react';
 
 /** A term with an upload button, or with a text input holding `text` at first. */
-type BrandingTerm = { term: string; upload: string } | { term: string; text: string; width?: number };
+type BrandingTerm = { term: string; upload: string } | { term: string; text: string; narrow?: true };
 
 const brandingTerms: readonly BrandingTerm[] = [
   { term: 'Company name', text: 'RookVale' },
@@ -10,8 +10,8 @@ const brandingTerms: readonly BrandingTerm[] = [
   { term: 'Favicon', upload: 'Upload .ico…' },
   { term: 'Support app title', text: 'RookVale Support' },
   // The light theme's accent and rail colours.
-  { term: 'Banner color (HTML)', text: '#2f6fdb', width: 120 },
-  { term: 'Banner color (app)', text: '#1e2732', width: 120 },
+  { term: 'Banner color (HTML)', text: '#2f6fdb', narrow: true },
+  { term: 'Banner color (app)', text: '#1e2732', narrow: true },
 ];
 
 function Control({ entry }: { entry: BrandingTerm }): JSX.Element {
@@ -27,7 +27,7 @@ function Control({ entry }: { entry: BrandingTerm }): JSX.Element {
       type="text"
       aria-label={entry.term}
       defaultValue={entry.text}
-      style={{ width: entry.width ?? '100%', boxSizing: 'border-box' }}
+      className={entry.narrow ? 'w-120' : 'full-width'}
     />
   );
 }
@@ -40,18 +40,18 @@ export function BrandingTab(): JSX.Element {
       <p className="muted">
         Applies to HTML pages, the Remote Support app, and the customer applet (CONTRACT §6, §8.1).
       </p>
-      <dl className="kv" style={{ gridTemplateColumns: '180px 1fr', alignItems: 'center' }}>
+      <dl className="kv kv-controls">
         {brandingTerms.map((entry) => (
           <Fragment key={entry.term}>
             <dt>{entry.term}</dt>
             {/* Controls, not values: in the page's own font rather than the values' monospace. */}
-            <dd style={{ fontFamily: 'inherit' }}>
+            <dd className="control">
               <Control entry={entry} />
             </dd>
           </Fragment>
         ))}
       </dl>
-      <div className="toolbar" style={{ marginTop: '0.75rem' }}>
+      <div className="toolbar mt-m">
         <button type="button" className="btn">
           Save branding
         </button>

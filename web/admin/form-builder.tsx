@@ -31,7 +31,7 @@ export function FormBuilder({ fields, onChange }: FormBuilderProps): JSX.Element
           <input
             type="text"
             aria-label={`Label of field ${i + 1}`}
-            style={{ minWidth: 220 }}
+            className="min-w-220"
             value={f.label}
             onChange={(e) => onChange((list) => editField(list, f.id, { label: e.target.value }))}
           />

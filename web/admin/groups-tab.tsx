@@ -34,7 +34,7 @@ export function GroupsTab(): JSX.Element {
         rowKey={(g) => g.id}
         empty="No groups."
       />
-      <p className="muted" style={{ marginTop: '0.5rem' }}>
+      <p className="muted mt-s">
         Group properties govern remote-work designation, hostname aliases, and toolbox/Ossia capabilities via the
         Permissions tab.
       </p>

@@ -15,7 +15,8 @@ function setup() {
   return { user, rows, row, markAll, unreadOnly, count };
 }
 
-const opacities = (rows: HTMLElement[]): string[] => rows.map((r) => r.style.opacity);
+// A read row carries the theme's faded look (class "read").
+const looks = (rows: HTMLElement[]): string[] => rows.map((r) => (r.classList.contains('read') ? 'faded' : 'full'));
 const buttonTexts = (rows: HTMLElement[]): string[] => rows.map((r) => within(r).getByRole('button').textContent ?? '');
 
 describe('NotificationsView', () => {
@@ -29,7 +30,7 @@ describe('NotificationsView', () => {
       expect.stringContaining('Agent update available for dc-srv-002 (0.1.0 → 0.1.1).'),
       expect.stringContaining('Failed login for technician a.tech from 203.0.113.7 (IP later banned).'),
     ]);
-    expect(opacities(rows())).toEqual(['1', '1', '0.6', '0.6']);
+    expect(looks(rows())).toEqual(['full', 'full', 'faded', 'faded']);
     expect(buttonTexts(rows())).toEqual(['Read', 'Read', 'Unread', 'Unread']);
   });
 
@@ -59,7 +60,7 @@ describe('NotificationsView', () => {
     await user.click(markAll());
     expect(count()).toBe('0 unread of 4');
     expect(markAll()).toBeDisabled();
-    expect(opacities(rows())).toEqual(['0.6', '0.6', '0.6', '0.6']);
+    expect(looks(rows())).toEqual(['faded', 'faded', 'faded', 'faded']);
     expect(buttonTexts(rows())).toEqual(['Unread', 'Unread', 'Unread', 'Unread']);
     await user.click(unreadOnly());
     expect(rows()).toHaveLength(0);
@@ -77,7 +78,7 @@ describe('NotificationsView', () => {
     await user.click(unreadOnly());
     expect(rows()).toHaveLength(4);
     expect(rows()[0]).toHaveTextContent('Low disk space');
-    expect(rows()[0].style.opacity).toBe('0.6');
+    expect(rows()[0]).toHaveClass('read');
   });
 
   it('Unread on a read notification enables Mark all read again, touching only that row', async () => {

@@ -36,7 +36,7 @@ export function NotificationsView(): JSX.Element {
         <label className="check">
           <input type="checkbox" checked={unreadOnly} onChange={(e) => setUnreadOnly(e.target.checked)} /> Unread only
         </label>
-        <span className="spacer" style={{ flex: 1 }} />
+        <span className="spacer" />
         <button type="button" className="btn secondary" disabled={unread === 0} onClick={markAllRead}>
           <Icon name="check" size={15} /> Mark all read
         </button>
@@ -47,24 +47,13 @@ export function NotificationsView(): JSX.Element {
         ) : (
           <div role="list">
             {shown.map((n) => (
-              <div
-                key={n.id}
-                role="listitem"
-                style={{
-                  display: 'flex',
-                  gap: '0.6rem',
-                  padding: '0.5rem 0',
-                  borderBottom: '1px solid var(--border)',
-                  alignItems: 'flex-start',
-                  opacity: n.read ? 0.6 : 1,
-                }}
-              >
-                <span className="si" style={{ color: 'var(--accent)' }}>
+              <div key={n.id} role="listitem" className={n.read ? 'notification read' : 'notification'}>
+                <span className="si si-accent">
                   <Icon name={notificationIcon(n.kind)} size={18} />
                 </span>
-                <div style={{ flex: 1 }}>
+                <div className="grow">
                   <div>{n.text}</div>
-                  <div className="muted" style={{ fontSize: '0.75rem' }}>
+                  <div className="muted text-xs">
                     {formatLocalDateTime(n.at)} · <span className="badge role">{n.kind}</span>
                   </div>
                 </div>

@@ -56,9 +56,7 @@ export function OptionsView(): JSX.Element {
             <option key={c}>{c}</option>
           ))}
         </select>
-        <span className="muted" style={{ marginLeft: '0.5rem' }}>
-          (UI scale — applied at the desktop-app shell level)
-        </span>
+        <span className="muted ml-m">(UI scale — applied at the desktop-app shell level)</span>
       </div>
       <div className="panel">
         <h3>Session defaults</h3>

@@ -21,7 +21,7 @@ export function SessionSettingsTab({ children }: { children: ReactNode }): JSX.E
         <textarea
           aria-label="Disclaimer text"
           rows={3}
-          style={{ width: '100%', boxSizing: 'border-box' }}
+          className="full-width"
           defaultValue="By continuing you consent to a remote support session on this device."
         />
       </section>

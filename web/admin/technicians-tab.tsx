@@ -57,7 +57,7 @@ export function TechniciansTab({ seed }: { seed: OfflineSeed<ConsoleUser> }): JS
         rowKey={(u) => u.id}
         loading={seed.loading}
       />
-      <section className="panel" style={{ marginTop: '1rem' }}>
+      <section className="panel mt-l">
         <h3>Roles</h3>
         <p className="muted">
           <b>admin</b> — full server administration. <b>technician</b> — remote access + tooling. <b>remote_worker</b> —

@@ -10,7 +10,7 @@ export function ActionBlock({ draft, onDraft }: ActionBlockProps): JSX.Element {
   return (
     <div className="cond-group">
       {alertActionTypes.map((name) => (
-        <label key={name} className="check" style={{ display: 'flex', marginBottom: '0.25rem' }}>
+        <label key={name} className="check check-line">
           <input
             type="checkbox"
             checked={draft.actions.includes(name)}
@@ -20,10 +20,10 @@ export function ActionBlock({ draft, onDraft }: ActionBlockProps): JSX.Element {
         </label>
       ))}
       {draft.actions.includes(webhookAction) && (
-        <div className="cond-row" style={{ marginTop: '0.5rem' }}>
+        <div className="cond-row mt-s">
           <input
             type="text"
-            style={{ minWidth: 280 }}
+            className="min-w-280"
             placeholder="https://…"
             aria-label="Webhook URL"
             value={draft.webhookUrl}

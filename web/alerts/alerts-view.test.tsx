@@ -97,9 +97,9 @@ describe('AlertsView', () => {
     expect(
       ['Monitoring Alerts', 'Triggered Alerts', 'Servers', 'Workstations'].map((n) => badge(n).textContent),
     ).toEqual(['3', '1', '2', '1']);
-    expect(badge('Triggered Alerts').style.background).toBe('var(--warn)');
+    expect(badge('Triggered Alerts')).toHaveClass('warning');
     expect(badge('Servers')).not.toHaveClass('zero');
-    expect(badge('Servers').style.background).toBe('');
+    expect(badge('Servers')).not.toHaveClass('warning');
     expect(node('Servers')).toHaveClass('tree-node child');
     expect(node('Monitoring Alerts')).not.toHaveClass('child');
   });
@@ -120,7 +120,7 @@ describe('AlertsView', () => {
     expect(disk.cells[0].querySelector('.si-online')).toHaveAttribute('title', 'Active');
     expect(disk.cells[4]).toHaveTextContent('< 10');
     expect(disk.cells[5]).toHaveTextContent(/^back to 20$/);
-    expect(disk.cells[6].querySelector('span')).toHaveStyle({ fontWeight: '700' });
+    expect(disk.cells[6].querySelector('span')).toHaveClass('triggered-count');
     expect(within(disk.cells[7]).getAllByText(/splunk-prod|secops/)).toHaveLength(2);
     expect(flat).toHaveClass('dimmed');
     expect(flat.cells[0].querySelector('.si-offline')).toHaveAttribute('title', 'Inactive');

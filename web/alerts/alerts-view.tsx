@@ -47,7 +47,7 @@ export function AlertsView(): JSX.Element {
             </p>
             <div className="tags">
               {serverEventTypes.map((name) => (
-                <span key={name} style={{ display: 'inline-block', marginBottom: '0.3rem' }}>
+                <span key={name} className="tag-slot">
                   <Tag>{name}</Tag>
                 </span>
               ))}

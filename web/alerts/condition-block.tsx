@@ -35,7 +35,7 @@ function ThresholdField({ which, row, n, onChange }: ThresholdFieldProps): JSX.E
   return (
     <input
       type="number"
-      style={{ width: 80 }}
+      className="w-80"
       title={`${which} threshold`}
       aria-label={`${which === 'trigger' ? 'Trigger' : 'Clear'} threshold of condition ${n}`}
       value={row[which]}
@@ -122,7 +122,7 @@ export function ConditionBlock({ draft, onDraft }: ConditionBlockProps): JSX.Ele
           <input
             type="number"
             min={0}
-            style={{ width: 64, minWidth: 0 }}
+            className="w-64"
             value={draft.holdMinutes}
             onChange={(e) => onDraft(setFields({ holdMinutes: e.target.value }))}
           />{' '}

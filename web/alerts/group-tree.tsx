@@ -14,16 +14,10 @@ export interface GroupTreeProps {
 export function GroupTree({ selectedId, onSelect, onCreateGroup }: GroupTreeProps): JSX.Element {
   return (
     <aside aria-label="Alert groups">
-      <div className="tree-section-label" style={{ display: 'flex', alignItems: 'center' }}>
+      <div className="tree-section-label with-action">
         Alert Groups
-        <button
-          type="button"
-          className="btn secondary icon-btn"
-          style={{ marginLeft: 'auto' }}
-          title="Create group"
-          onClick={onCreateGroup}
-        >
-          <Icon name="plus" size={14} style={{ color: 'var(--ok)' }} aria-hidden="true" />
+        <button type="button" className="btn secondary icon-btn ml-auto" title="Create group" onClick={onCreateGroup}>
+          <Icon name="plus" size={14} className="status-ok" aria-hidden="true" />
         </button>
       </div>
       <ul className="tree">
@@ -38,12 +32,7 @@ export function GroupTree({ selectedId, onSelect, onCreateGroup }: GroupTreeProp
                 onClick={() => onSelect(g.id)}
               >
                 {g.name}
-                <span
-                  className={look === 'zero' ? 'count-badge zero' : 'count-badge'}
-                  style={look === 'warning' ? { background: 'var(--warn)' } : undefined}
-                >
-                  {g.ruleIds.length}
-                </span>
+                <span className={look === 'plain' ? 'count-badge' : `count-badge ${look}`}>{g.ruleIds.length}</span>
               </button>
             </li>
           );

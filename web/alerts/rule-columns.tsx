@@ -11,7 +11,7 @@ function thresholdText(value: number): string {
 
 /** A header that may break at its blanks, so that eight columns fit the smallest window. */
 function wrapping(text: string): JSX.Element {
-  return <span style={{ whiteSpace: 'normal' }}>{text}</span>;
+  return <span className="wrap-normal">{text}</span>;
 }
 
 /** The rule table's columns; rows have no actions. */
@@ -36,11 +36,7 @@ export const ruleColumns: readonly TableColumn<AlertRule>[] = [
     key: 'group',
     header: 'Group',
     // Badges keep to one line; this one holds server text, so it may wrap like any cell.
-    cell: (rule) => (
-      <span className="badge role" style={{ whiteSpace: 'normal', overflowWrap: 'anywhere' }}>
-        {rule.group}
-      </span>
-    ),
+    cell: (rule) => <span className="badge role wraps">{rule.group}</span>,
   },
   {
     key: 'trigger',
@@ -67,13 +63,7 @@ export const ruleColumns: readonly TableColumn<AlertRule>[] = [
     header: 'Triggered',
     cell: (rule) => {
       const count = triggeredCount(rule.id);
-      return count > 0 ? (
-        <span style={{ fontWeight: 700, background: 'rgba(210,153,34,0.22)', padding: '0 0.35rem', borderRadius: 4 }}>
-          {count}
-        </span>
-      ) : (
-        count
-      );
+      return count > 0 ? <span className="triggered-count">{count}</span> : count;
     },
   },
   {

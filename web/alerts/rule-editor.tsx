@@ -25,16 +25,7 @@ export function RuleEditor({ onCancel, onSave, saving, error = '' }: RuleEditorP
   return (
     <Modal wide label={title} onClose={onCancel}>
       <DialogHeader title={title} onCancel={onCancel} />
-      <label
-        className="check"
-        style={{
-          display: 'flex',
-          flexDirection: 'column',
-          alignItems: 'stretch',
-          gap: '0.25rem',
-          marginBottom: '0.5rem',
-        }}
-      >
+      <label className="check stacked">
         Rule name
         <input type="text" value={draft.name} onChange={(e) => setDraft(setFields({ name: e.target.value }))} />
       </label>
@@ -43,7 +34,7 @@ export function RuleEditor({ onCancel, onSave, saving, error = '' }: RuleEditorP
       <h4>Actions</h4>
       <ActionBlock draft={draft} onDraft={setDraft} />
       <ErrorBanner text={error} />
-      <div className="toolbar" style={{ marginTop: '0.75rem' }}>
+      <div className="toolbar mt-m">
         <button
           type="button"
           className="btn"

@@ -37,8 +37,8 @@ export function HistoryView(): JSX.Element {
           />
         </div>
         <div className="toolbar">
-          <label className="check" style={{ flex: 1 }}>
-            <span className="muted" style={{ minWidth: 96 }}>
+          <label className="check grow">
+            <span className="muted min-w-96">
               Last {days} day{days === 1 ? '' : 's'}
             </span>
             <input

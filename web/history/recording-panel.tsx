@@ -23,15 +23,7 @@ export function RecordingPanel({ recording }: { recording: RecordingInfo }): JSX
     <div className="panel">
       <h3>
         Recording{' '}
-        {recording.recorded && (
-          <span
-            className="rec-dot"
-            style={{ marginLeft: '0.4rem' }}
-            role="img"
-            aria-label="Recorded"
-            title="Recorded"
-          />
-        )}
+        {recording.recorded && <span className="rec-dot ml-s" role="img" aria-label="Recorded" title="Recorded" />}
       </h3>
       {recording.recorded ? (
         <>

@@ -8,11 +8,7 @@ export const sessionColumns: readonly TableColumn<SessionRecord>[] = [
   {
     key: 'started',
     header: 'Started',
-    cell: (s) => (
-      <span className="mono nowrap" style={{ fontSize: '0.78rem' }}>
-        {formatLocalDateTime(s.started_at)}
-      </span>
-    ),
+    cell: (s) => <span className="mono nowrap text-s">{formatLocalDateTime(s.started_at)}</span>,
     text: (s) => formatLocalDateTime(s.started_at),
   },
   { key: 'type', header: 'Type', cell: (s) => <span className="badge role">{s.kind}</span>, text: (s) => s.kind },

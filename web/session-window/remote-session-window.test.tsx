@@ -306,11 +306,8 @@ describe('RemoteSessionWindow actions', () => {
     const dialog = screen.getByRole('dialog', { name: 'Remote session' });
     await user.click(button('Full'));
     expect(dialog).toHaveClass('modal', 'wide', 'full');
-    expect(dialog.style.width).toBe('98vw');
-    expect(dialog.style.maxHeight).toBe('96vh');
     await user.click(button('Full'));
     expect(dialog).not.toHaveClass('full');
-    expect(dialog.style.width).toBe('');
   });
 });
 

@@ -15,8 +15,6 @@ export interface RemoteSessionWindowProps {
   notice?: string;
 }
 
-const fullSize = { width: '98vw', maxHeight: '96vh' } as const;
-
 /** The modal window in which a technician works on one remote session. */
 export function RemoteSessionWindow({ session, onClose, notice = '' }: RemoteSessionWindowProps): JSX.Element {
   const s = useRemoteSession(session, notice !== '');
@@ -32,16 +30,15 @@ export function RemoteSessionWindow({ session, onClose, notice = '' }: RemoteSes
       wide
       className={s.full ? 'full' : undefined}
       label="Remote session"
-      style={s.full ? fullSize : undefined}
       escapeCloses={false}
     >
       <header className="modal-head">
-        <h3 style={{ margin: 0 }}>
+        <h3>
           Remote session — {kind} · <span className="mono">{sessionIdText(session)}</span>
         </h3>
         <span className="spacer" />
         {s.recording && <span className="rec-dot" role="img" title="Recording" />}
-        <button type="button" className="btn danger" style={{ marginLeft: '0.6rem' }} onClick={endSession}>
+        <button type="button" className="btn danger ml-l" onClick={endSession}>
           End session
         </button>
       </header>
@@ -58,7 +55,7 @@ export function RemoteSessionWindow({ session, onClose, notice = '' }: RemoteSes
       <dl className="kv">
         <GrantAddress grant={session} />
       </dl>
-      <p className="muted" style={{ marginTop: '0.5rem' }}>
+      <p className="muted mt-s">
         The desktop app dials <code>rendezvous_url</code> over §3 (UDP→TCP→WSS), completes the X25519 handshake, then
         exchanges AEAD-sealed frames. This shell emits real intents on the numbered channels; media decode + transport
         are the §3 data-path lane.

@@ -82,7 +82,7 @@ function ToolsTab({ remote: { clipboardText, recording, actions } }: { remote: R
       <textarea
         aria-label="Clipboard text"
         rows={3}
-        style={{ width: '100%' }}
+        className="full-width"
         placeholder="Text to send to remote clipboard…"
         value={clipboardText}
         onChange={(e) => actions.set({ clipboardText: e.target.value })}
@@ -144,16 +144,10 @@ function FrameLog({ frames }: { frames: readonly ChannelFrame[] }): JSX.Element 
     if (box.current) box.current.scrollTop = box.current.scrollHeight;
   }, [frames]);
   return (
-    <div style={{ borderTop: '1px solid var(--border)', padding: '0.75rem' }}>
+    <div className="frame-log-band">
       <div className="muted">Emitted §3 intents (stub transport):</div>
       <div ref={box} className="frame-log" role="log" aria-label="Emitted intents">
-        {frames.length === 0
-          ? '— no frames yet —'
-          : frames.map((f, i) => (
-              <div key={i} style={{ overflowWrap: 'anywhere' }}>
-                {frameLine(f)}
-              </div>
-            ))}
+        {frames.length === 0 ? '— no frames yet —' : frames.map((f, i) => <div key={i}>{frameLine(f)}</div>)}
       </div>
     </div>
   );

@@ -8,8 +8,8 @@ import type { SessionGrant } from '../sessions';
 /** A stage panel: light grey text under a white heading. */
 function StagePanel({ title, children }: { title: string; children: ReactNode }): JSX.Element {
   return (
-    <div style={{ color: '#c3cdd8', padding: '1rem' }}>
-      <h3 style={{ color: '#fff', marginTop: 0 }}>{title}</h3>
+    <div className="stage-panel">
+      <h3>{title}</h3>
       {children}
     </div>
   );
@@ -46,7 +46,7 @@ export function SessionStage({ remote, grant }: { remote: RemoteSession; grant: 
           <TextSubmitForm
             label="Command"
             placeholder="command…"
-            fieldStyle={{ minWidth: 320 }}
+            fieldClassName="min-w-320"
             value={remote.command}
             onValueChange={(text) => actions.set({ command: text })}
             onSubmit={actions.runCommand}

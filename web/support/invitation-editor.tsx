@@ -12,7 +12,6 @@ export interface InvitationEditorProps {
 }
 
 const VISIBILITIES = ['all technicians', 'creator only', 'assigned group'] as const;
-const fullWidth = { width: '100%', boxSizing: 'border-box' } as const;
 
 /**
  * The dialog that creates or edits an invitation. Only the name and the expiry text are
@@ -37,12 +36,12 @@ export function InvitationEditor({ invitation, onSave, onCancel }: InvitationEdi
           onSave({ name, expires });
         }}
       >
-        <dl className="kv" style={{ gridTemplateColumns: '140px 1fr' }}>
+        <dl className="kv kv-narrow">
           <dt>
             <label htmlFor={`${id}-name`}>name</label>
           </dt>
           <dd>
-            <input id={`${id}-name`} style={fullWidth} value={name} onChange={(e) => setName(e.target.value)} />
+            <input id={`${id}-name`} className="full-width" value={name} onChange={(e) => setName(e.target.value)} />
           </dd>
           <dt>code</dt>
           <dd>{invitation.code}</dd>
@@ -71,14 +70,14 @@ export function InvitationEditor({ invitation, onSave, onCancel }: InvitationEdi
             <input
               id={`${id}-email`}
               type="email"
-              style={fullWidth}
+              className="full-width"
               placeholder="customer@example.com"
               value={email}
               onChange={(e) => setEmail(e.target.value)}
             />
           </dd>
         </dl>
-        <div className="toolbar" style={{ marginTop: '0.75rem' }}>
+        <div className="toolbar mt-m">
           <button type="submit" className="btn">
             Save
           </button>

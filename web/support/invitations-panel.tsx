@@ -36,18 +36,12 @@ export function InvitationsPanel(): JSX.Element {
           >
             <Icon name="send" size={14} aria-hidden /> Send
           </button>
-          <button
-            type="button"
-            className="btn secondary"
-            style={{ marginLeft: '0.35rem' }}
-            onClick={() => setPending(inv)}
-          >
+          <button type="button" className="btn secondary ml-xs" onClick={() => setPending(inv)}>
             Edit
           </button>
           <button
             type="button"
-            className="btn danger"
-            style={{ marginLeft: '0.35rem' }}
+            className="btn danger ml-xs"
             aria-label={`Delete ${inv.name}`}
             title="Delete"
             onClick={(e) => remove(inv, invitations.indexOf(inv), `Invitation "${inv.name}"`, e.currentTarget)}

@@ -60,8 +60,7 @@ export function LivePresentation(props: LivePresentationProps): JSX.Element {
           {p.role !== 'presenter' && (
             <button
               type="button"
-              className="btn secondary"
-              style={{ marginLeft: '0.4rem' }}
+              className="btn secondary ml-s"
               onClick={(event) => {
                 // The row goes: the focus moves to the same control in the row taking its place.
                 const spot = spotOf(event.currentTarget);
@@ -94,7 +93,7 @@ export function LivePresentation(props: LivePresentationProps): JSX.Element {
               <dd>{grant.session_id ?? '—'}</dd>
               <GrantAddress grant={grant} />
             </dl>
-            <div className="toolbar" style={{ marginTop: '0.75rem' }}>
+            <div className="toolbar mt-m">
               <button
                 type="button"
                 className="btn secondary"

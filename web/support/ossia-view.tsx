@@ -81,15 +81,11 @@ export function OssiaView(): JSX.Element {
                 onChange={(e) => setScope((s) => tickScope(s, a.machine_id, e.target.checked))}
               />
               <span>{a.hostname}</span>
-              <span className="muted mono" style={{ fontSize: '0.72rem' }}>
-                {a.machine_id}
-              </span>
+              <span className="muted mono text-xxs">{a.machine_id}</span>
             </label>
           ))}
         </div>
-        <p className="muted" style={{ marginTop: '0.5rem' }}>
-          {countLabel(scope.length, 'endpoint')} in scope
-        </p>
+        <p className="muted mt-s">{countLabel(scope.length, 'endpoint')} in scope</p>
       </section>
       <section className="panel ossia-chat">
         <h3>Ossia — assistant</h3>
@@ -106,7 +102,7 @@ export function OssiaView(): JSX.Element {
           busy={busy}
           onSubmit={ask}
         />
-        <p className="muted" style={{ marginTop: '0.5rem' }}>
+        <p className="muted mt-s">
           Wired to <code>POST {api.baseUrl + ASSISTANT_PATH}</code> {'{ scope, prompt }'} — stub-answered until the
           assistant endpoint is added to the contract.
         </p>

@@ -61,8 +61,7 @@ export function SupportView(): JSX.Element {
           </button>
           <button
             type="button"
-            className="btn danger"
-            style={{ marginLeft: '0.4rem' }}
+            className="btn danger ml-s"
             onClick={(e) => terminate(s, running.indexOf(s), `Session with ${s.customer}`, e.currentTarget)}
           >
             Terminate

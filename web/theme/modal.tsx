@@ -1,12 +1,4 @@
-import {
-  useEffect,
-  useRef,
-  type CSSProperties,
-  type KeyboardEvent,
-  type MouseEvent,
-  type ReactNode,
-  type RefObject,
-} from 'react';
+import { useEffect, useRef, type KeyboardEvent, type MouseEvent, type ReactNode, type RefObject } from 'react';
 import { focusSpot, focusablesIn, spotOf } from '../ui/focus-spot';
 
 export interface ModalProps {
@@ -15,8 +7,6 @@ export interface ModalProps {
   className?: string;
   /** The dialog's accessible name. */
   label?: string;
-  /** Inline adjustments of the panel, such as a view's full-size mode. */
-  style?: CSSProperties;
   /**
    * Whether Escape closes the dialog like its Cancel (default), and whether opening it
    * focuses its first field (default) rather than the panel. A window whose closing ends
@@ -85,15 +75,7 @@ function useFocusInside(panel: RefObject<HTMLDivElement>, toField: boolean): voi
  * The focus moves in when it opens, Tab stays inside, Escape closes it (unless
  * `escapeCloses` is off) and the focus returns on close.
  */
-export function Modal({
-  onClose,
-  wide,
-  className,
-  label,
-  style,
-  escapeCloses = true,
-  children,
-}: ModalProps): JSX.Element {
+export function Modal({ onClose, wide, className, label, escapeCloses = true, children }: ModalProps): JSX.Element {
   const pressedInside = useRef(false);
   const panel = useRef<HTMLDivElement>(null);
   useFocusInside(panel, escapeCloses);
@@ -122,7 +104,6 @@ export function Modal({
         role="dialog"
         aria-modal="true"
         aria-label={label}
-        style={style}
         tabIndex={-1}
         onKeyDown={onKeyDown}
       >

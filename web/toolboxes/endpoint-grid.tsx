@@ -54,11 +54,7 @@ function RunStatusCell({ id }: { id: string }): JSX.Element {
     <>
       <span className={`badge ${runStateClass(status.state)}`}>{status.state}</span>
       {status.code !== undefined && ` [${status.code}]`}
-      {status.summary && (
-        <div className="muted" style={{ fontSize: '0.75rem' }}>
-          {status.summary}
-        </div>
-      )}
+      {status.summary && <div className="muted text-xs">{status.summary}</div>}
     </>
   );
 }

@@ -5,7 +5,7 @@ import { dispatchedText } from './run-status';
 export function RunTallyLine({ run }: { run: ToolRun }): JSX.Element | null {
   if (run.statuses.size === 0) return null;
   return (
-    <p className="muted" role="status" style={{ marginTop: '0.75rem' }}>
+    <p className="muted mt-m" role="status">
       {dispatchedText(run.statuses.size)} <span className="status-ok">{run.ok} ok</span>
       {', '}
       <span className="status-err">{run.failed} failed</span>

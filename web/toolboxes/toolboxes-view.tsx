@@ -69,7 +69,7 @@ export function ToolboxesView(): JSX.Element {
           </span>
           <OfflineNote seed={seed} />
           <SearchField label="Filter endpoints" placeholder="Filter…" value={query} onChange={setQuery} />
-          <span className="spacer" style={{ flex: 1 }} />
+          <span className="spacer" />
           <button
             type="button"
             className="btn"

@@ -102,7 +102,7 @@ describe('DataTable row double-click', () => {
       />,
     );
     const row = screen.getByRole('row', { name: /Beta/ });
-    expect(row).toHaveStyle({ cursor: 'pointer' });
+    expect(row).toHaveClass('clickable');
     await user.dblClick(screen.getByText('Beta'));
     expect(onRowDoubleClick).toHaveBeenCalledExactlyOnceWith(rows[1]);
   });

@@ -67,8 +67,8 @@ function EmptyRow({ columns, children }: { columns: number; children: ReactNode 
 function WindowSpacer({ height, columns }: { height: number; columns: number }): JSX.Element | null {
   if (height <= 0) return null;
   return (
-    <tr aria-hidden="true" style={{ height, background: 'transparent' }}>
-      <td colSpan={columns} style={{ padding: 0, border: 0 }} />
+    <tr aria-hidden="true" className="window-spacer" style={{ height }}>
+      <td colSpan={columns} />
     </tr>
   );
 }
@@ -77,13 +77,7 @@ function HeaderCell<T>({ column }: { column: TableColumn<T> }): JSX.Element {
   const { sorted, onSort } = column;
   if (!onSort) return <th>{column.header}</th>;
   return (
-    <th
-      style={{ cursor: 'pointer' }}
-      tabIndex={0}
-      aria-sort={sorted}
-      onClick={onSort}
-      onKeyDown={activateOnKey(onSort)}
-    >
+    <th className="sortable" tabIndex={0} aria-sort={sorted} onClick={onSort} onKeyDown={activateOnKey(onSort)}>
       {column.header}
       {sorted === 'ascending' ? ' ▲' : sorted ? ' ▼' : ''}
     </th>
@@ -110,14 +104,14 @@ function DataRowInner<T>({
   onRowClick,
   onRowDoubleClick,
 }: DataRowProps<T>): JSX.Element {
-  const classes = [selected ? 'selected' : '', extraClass ?? ''].filter(Boolean).join(' ');
+  const clickable = onRowClick || onRowDoubleClick ? 'clickable' : '';
+  const classes = [selected ? 'selected' : '', clickable, extraClass ?? ''].filter(Boolean).join(' ');
   const click = onRowClick ? () => onRowClick(row) : undefined;
   return (
     <tr
       data-row=""
       aria-rowindex={rowIndex}
       className={classes === '' ? undefined : classes}
-      style={onRowClick || onRowDoubleClick ? { cursor: 'pointer' } : undefined}
       tabIndex={click ? 0 : undefined}
       onClick={click}
       onKeyDown={click ? (e) => onRowKey(e, click) : undefined}
@@ -175,10 +169,9 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
 
   return (
     <table
-      className={className}
+      className={fixed ? `${className} fixed` : className}
       aria-label={label}
       aria-rowcount={windowed ? 1 + (showEmpty ? 1 : rows.length) : undefined}
-      style={fixed ? { tableLayout: 'fixed' } : undefined}
     >
       {fixed && (
         <colgroup>

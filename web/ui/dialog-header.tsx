@@ -11,7 +11,7 @@ export interface DialogHeaderProps {
 export function DialogHeader({ title, onCancel, children }: DialogHeaderProps): JSX.Element {
   return (
     <header className="modal-head">
-      <h3 style={{ margin: 0 }}>{title}</h3>
+      <h3>{title}</h3>
       <span className="spacer" />
       {children}
       <button type="button" className="btn secondary" onClick={onCancel}>

@@ -1,4 +1,4 @@
-import { useState, type CSSProperties, type ReactNode } from 'react';
+import { useState, type ReactNode } from 'react';
 
 export interface TextSubmitFormProps {
   /** The field's accessible name. */
@@ -19,8 +19,8 @@ export interface TextSubmitFormProps {
    */
   value?: string;
   onValueChange?: (value: string) => void;
-  /** The field's own style, such as a minimum width. */
-  fieldStyle?: CSSProperties;
+  /** The field's own classes, such as a minimum width. */
+  fieldClassName?: string;
   className?: string;
   /** The submit button's style classes; "btn" by default. */
   submitClassName?: string;
@@ -41,7 +41,7 @@ export function TextSubmitForm(props: TextSubmitFormProps): JSX.Element {
     keepValue = false,
     className = 'toolbar',
     submitClassName = 'btn',
-    fieldStyle,
+    fieldClassName,
   } = props;
   const [own, setOwn] = useState('');
   const value = props.value ?? own;
@@ -63,7 +63,7 @@ export function TextSubmitForm(props: TextSubmitFormProps): JSX.Element {
         aria-label={label}
         placeholder={placeholder}
         size={placeholder?.length}
-        style={fieldStyle}
+        className={fieldClassName}
         value={value}
         onChange={(e) => setValue(e.target.value)}
       />
