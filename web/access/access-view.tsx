@@ -1,16 +1,16 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useMemo, useRef, useState } from 'react';
 import { type Agent, useBannerHandOff, useEndpointList } from '../api';
 import { ContainedSessionWindow } from '../session-window';
 import { useSessionOpener } from '../sessions';
-import { ErrorBanner, readStored, useAfterRender, writeStored } from '../ui';
+import { ErrorBanner, filterFleet, prepareFleet, readStored, useAfterRender, writeStored } from '../ui';
 import { AccessToolbar } from './access-toolbar';
-import { toggleSort, type GroupKey, type SortKey } from './columns';
+import { toggleSort, type GroupKey, type LayoutKey, type SortKey } from './columns';
 import { EndpointDetailPane } from './endpoint-detail-pane';
 import { EndpointTable } from './endpoint-table';
 import { EndpointTiles } from './endpoint-tiles';
-import { filterFleet, findSelected, prepareFleet } from './fleet';
+import { findSelected } from './fleet';
 import { GroupTree } from './group-tree';
-import { groupCounts } from './groups';
+import { filterGroup, groupCounts } from './groups';
 import { layoutStorageKey, parseSort, sortStorageKey, storedLayout, type ListSort } from './remembered';
 import { sortFleet } from './sort';
 
@@ -24,8 +24,11 @@ export function AccessView(): JSX.Element {
   const [group, setGroup] = useState<GroupKey>('all');
   const [layout, setLayout] = useState(storedLayout);
   const [selectedId, setSelectedId] = useState('');
-  useEffect(() => writeStored(sortStorageKey, `${sort.key} ${sort.direction}`), [sort]);
-  useEffect(() => writeStored(layoutStorageKey, layout), [layout]);
+  // Only the technician's own choices are remembered.
+  const chooseLayout = useCallback((next: LayoutKey) => {
+    setLayout(next);
+    writeStored(layoutStorageKey, next);
+  }, []);
 
   // Choosing an endpoint (click or Enter) brings its detail pane into view and the focus into it.
   const detail = useRef<HTMLDivElement>(null);
@@ -52,10 +55,18 @@ export function AccessView(): JSX.Element {
   // Sorting runs when the list or the sort changes; a keystroke only filters the sorted list
   // (the same rows in the same order, since the sort order is total), and the table draws
   // only the rows in view, so typing stays quick with large fleets.
-  const visible = useMemo(() => filterFleet(sorted, query, group), [sorted, query, group]);
+  const grouped = useMemo(() => filterGroup(sorted, group), [sorted, group]);
+  const visible = useMemo(() => filterFleet(grouped, query), [grouped, query]);
   const selected = findSelected(visible, fleet, selectedId);
 
-  const onSort = useCallback((key: SortKey) => setSort((s) => toggleSort(s, key)), []);
+  const onSort = useCallback(
+    (key: SortKey) => {
+      const next = toggleSort(sort, key);
+      setSort(next);
+      writeStored(sortStorageKey, `${next.key} ${next.direction}`);
+    },
+    [sort],
+  );
   const { start } = session;
   const connect = useCallback(
     (agent: Agent) => start({ flow: 'access', machineId: agent.machine_id }, agent.machine_id),
@@ -70,7 +81,7 @@ export function AccessView(): JSX.Element {
           query={query}
           onQuery={setQuery}
           layout={layout}
-          onLayout={setLayout}
+          onLayout={chooseLayout}
           seed={{ loading: seed.loading, offline: seed.offline, refresh: reload }}
           visibleCount={visible.length}
         />

@@ -1,5 +1,5 @@
 import type { Agent } from '../api';
-import type { EndpointFacts } from './telemetry';
+import type { EndpointFacts } from '../ui';
 
 export type SortKey = 'hostname' | 'status' | 'user' | 'ip' | 'cpu' | 'mem' | 'machine_id';
 export type SortDirection = 'asc' | 'desc';

@@ -3,7 +3,7 @@ import type { NetInterface, ProcessInfo } from '../demo';
 import { DataTable, type TableColumn } from '../ui';
 import { diskUsedPct } from './disk-use';
 import { Sparkline } from './sparkline';
-import type { TelemetryEntry } from './telemetry';
+import type { TelemetryEntry } from '../ui';
 import { UsageBar } from './usage-bar';
 
 const noKey = (): string => '';

@@ -1,7 +1,7 @@
 import type { Agent } from '../api';
 import { Icon } from '../icons';
 import { FlagMarks, StateIcon } from './status-icons';
-import type { TelemetryEntry } from './telemetry';
+import type { TelemetryEntry } from '../ui';
 
 export interface DetailSummaryProps {
   agent: Agent;

@@ -5,7 +5,7 @@ import { TabPanel, TabStrip } from '../ui';
 import { DetailOverview } from './detail-overview';
 import { DetailSummary } from './detail-summary';
 import { FilesTab, HistoryTab, NotesTab, TunnelTab, detailTabs, type DetailTab } from './detail-tabs';
-import { telemetryOf } from './telemetry';
+import { telemetryOf } from '../ui';
 
 export interface EndpointDetailPaneProps {
   agent: Agent;

@@ -2,7 +2,7 @@ import { useCallback, useMemo } from 'react';
 import type { Agent } from '../api';
 import { DataTable, type TableColumn } from '../ui';
 import { endpointColumns, type EndpointColumn, type SortDirection, type SortKey } from './columns';
-import type { FleetEntry } from './fleet';
+import type { FleetEntry } from '../ui';
 import { StatusIcons } from './status-icons';
 
 export interface EndpointTableProps {

@@ -1,8 +1,8 @@
 import { memo, useRef } from 'react';
 import type { LayoutKey } from './columns';
-import type { FleetEntry } from './fleet';
+import type { FleetEntry } from '../ui';
 import { StatusIcons } from './status-icons';
-import { telemetryOf } from './telemetry';
+import { telemetryOf } from '../ui';
 import { activateOnKey, useRowWindow, type RowGeometry } from '../ui';
 
 export interface EndpointTilesProps {

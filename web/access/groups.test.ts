@@ -2,8 +2,8 @@ import { describe, expect, it } from 'vitest';
 import { demoAgents } from '../demo';
 import type { Agent } from '../api';
 import type { GroupKey } from './columns';
-import { filterFleet, prepareFleet } from './fleet';
-import { groupCounts } from './groups';
+import { filterFleet, prepareFleet } from '../ui';
+import { filterGroup, groupCounts } from './groups';
 import { agent } from '../demo/agent.fixture';
 
 const counts = (agents: readonly Agent[]) =>
@@ -43,7 +43,7 @@ describe('filterFleet', () => {
     ['server', 'offline', []],
     ['WIN', 'all', ['acct-ws-014', 'dc-srv-002']],
   ])('query %j in group %s keeps %j', (query, group, expected) => {
-    expect(filterFleet(fleet, query, group).map((e) => e.agent.hostname)).toEqual(expected);
+    expect(filterFleet(filterGroup(fleet, group), query).map((e) => e.agent.hostname)).toEqual(expected);
   });
 
   it('gives repeated machine ids distinct keys', () => {

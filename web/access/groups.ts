@@ -1,3 +1,4 @@
+import type { FleetEntry } from '../ui';
 import type { GroupKey } from './columns';
 
 export function inGroup(status: string, sessions: number, group: GroupKey): boolean {
@@ -23,4 +24,9 @@ export function groupCounts(endpoints: readonly { status: string; sessions: numb
     for (const group of groups) if (inGroup(status, sessions, group)) counts[group] += 1;
   }
   return counts;
+}
+
+/** The entries of a group, in their order; "all" is the list itself. */
+export function filterGroup(entries: readonly FleetEntry[], group: GroupKey): readonly FleetEntry[] {
+  return group === 'all' ? entries : entries.filter((e) => inGroup(e.agent.status, e.facts.sessions, group));
 }

@@ -2,7 +2,8 @@ import { describe, expect, it } from 'vitest';
 import { demoAgents } from '../demo';
 import type { Agent } from '../api';
 import { toggleSort, type SortDirection, type SortKey } from './columns';
-import { filterFleet, prepareFleet } from './fleet';
+import { filterFleet, prepareFleet } from '../ui';
+import { filterGroup } from './groups';
 import { sortFleet } from './sort';
 import { agent } from '../demo/agent.fixture';
 
@@ -105,8 +106,8 @@ describe('sortFleet edge cases', () => {
     const fleet = prepareFleet(agents);
     for (const key of ['hostname', 'status', 'machine_id'] as const) {
       for (const direction of ['asc', 'desc'] as const) {
-        const sortedThenFiltered = filterFleet(sortFleet(fleet, key, direction), 'host-1', 'online');
-        const filteredThenSorted = sortFleet(filterFleet(fleet, 'host-1', 'online'), key, direction);
+        const sortedThenFiltered = filterFleet(filterGroup(sortFleet(fleet, key, direction), 'online'), 'host-1');
+        const filteredThenSorted = sortFleet(filterFleet(filterGroup(fleet, 'online'), 'host-1'), key, direction);
         expect(sortedThenFiltered.map((e) => e.index)).toEqual(filteredThenSorted.map((e) => e.index));
       }
     }

@@ -1,5 +1,5 @@
 import { sortText, type SortDirection, type SortKey } from './columns';
-import type { FleetEntry } from './fleet';
+import type { FleetEntry } from '../ui';
 
 /** Locale-aware with numeric collation: 7% before 17%, 10.0.1.2 before 10.0.3.14. */
 export const endpointCollator = new Intl.Collator(undefined, { numeric: true });

@@ -1,6 +1,6 @@
 import type { Agent } from '../api';
 import { Icon } from '../icons';
-import { endpointFacts, type EndpointFacts } from './telemetry';
+import { endpointFacts, type EndpointFacts } from '../ui';
 
 /** A state icon in its `si` span: online, offline or idle. */
 export function StateIcon({ state, size }: { state: 'online' | 'offline' | 'idle'; size?: number }): JSX.Element {

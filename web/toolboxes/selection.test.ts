@@ -1,6 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { endpointSearchKey } from '../ui';
-import { allSelected, filterEndpoints, selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
+import { allSelected, selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
 import { agent } from '../demo/agent.fixture';
 
 describe('selectableIds', () => {
@@ -61,31 +60,5 @@ describe('toggleOne', () => {
     const before = new Set(selected);
     expect([...toggleOne(before, id, on)].sort()).toEqual(expected);
     expect([...before]).toEqual(selected);
-  });
-});
-
-describe('filterEndpoints, by the rule of the Access search', () => {
-  const list = [
-    agent({ machine_id: 'm-1', hostname: 'Acct-WS', tags: ['accounting'] }),
-    agent({ machine_id: 'm-2', hostname: 'dc-srv', tags: ['server'], status: 'offline' }),
-    agent({ machine_id: 'm-3', hostname: 'vdi', tags: [], status: '' }),
-    // An endpoint of the demo telemetry, found by its IP too.
-    agent({ machine_id: 'm-srv-002', hostname: 'dc-srv-002', tags: ['server'] }),
-  ];
-  const keys = list.map(endpointSearchKey);
-  it.each([
-    ['', ['m-1', 'm-2', 'm-3', 'm-srv-002']],
-    ['acct', ['m-1']],
-    ['ACCOUNTING', ['m-1']],
-    ['10.0.1', ['m-srv-002']],
-    ['002 m-srv', ['m-srv-002']],
-    ['offline', []],
-    ['m-', ['m-1', 'm-2', 'm-3', 'm-srv-002']],
-    [' m-3', ['m-3']],
-    ['m-3 ', ['m-3']],
-    ['   ', []],
-    ['nothing', []],
-  ])('%j keeps %j', (query, ids) => {
-    expect(filterEndpoints(list, keys, query).map((a) => a.machine_id)).toEqual(ids);
   });
 });

@@ -1,5 +1,4 @@
 import type { Agent } from '../api';
-import { searchQuery } from '../ui';
 
 /**
  * Whether a machine id can name an endpoint in a request path. An empty id would post to
@@ -52,14 +51,4 @@ export function toggleOne(selection: ReadonlySet<string>, id: string, on: boolea
   if (on) next.add(id);
   else next.delete(id);
   return next;
-}
-
-/**
- * The endpoints whose search key (`endpointSearchKey`, one per endpoint) holds the query,
- * in list order, by the rule of Access's search; all for an empty query.
- */
-export function filterEndpoints(endpoints: readonly Agent[], keys: readonly string[], query: string): readonly Agent[] {
-  const q = searchQuery(query);
-  if (q === '') return endpoints;
-  return endpoints.filter((_, i) => keys[i].includes(q));
 }

@@ -1,11 +1,11 @@
 import { useCallback, useMemo, useState } from 'react';
 import { OfflineNote, SeedRefreshButton, useBannerHandOff, useEndpointList, useRequestBanner } from '../api';
 import { Modal } from '../theme';
-import { DialogHeader, ErrorBanner, SearchField, endpointSearchKey } from '../ui';
+import { DialogHeader, ErrorBanner, SearchField, filterFleet, prepareFleet } from '../ui';
 import { EndpointGrid } from './endpoint-grid';
 import { RunTallyLine } from './run-tally';
 import { runButtonLabel } from './run-status';
-import { filterEndpoints, selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
+import { selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
 import { ToolPanel } from './tool-panel';
 import { currentTool, currentToolbox, demoToolboxes } from './toolbox-table';
 import { useToolRun } from './use-tool-run';
@@ -31,8 +31,11 @@ export function ToolboxesView(): JSX.Element {
 
   const endpoints = seed.list;
   const listed = useMemo(() => selectableIds(endpoints), [endpoints]);
-  const filterKeys = useMemo(() => endpoints.map(endpointSearchKey), [endpoints]);
-  const shown = useMemo(() => filterEndpoints(endpoints, filterKeys, query), [endpoints, filterKeys, query]);
+  const fleet = useMemo(() => prepareFleet(endpoints), [endpoints]);
+  const shown = useMemo(
+    () => (query === '' ? endpoints : filterFleet(fleet, query).map((e) => e.agent)),
+    [endpoints, fleet, query],
+  );
   const shownIds = useMemo(() => (shown === endpoints ? listed : selectableIds(shown)), [shown, endpoints, listed]);
   const targets = useMemo(() => selectedAmong(listed, selection), [listed, selection]);
 

@@ -1,9 +1,9 @@
 import type { Agent } from '../api';
-import { demoTelemetry } from '../demo';
+import { telemetryOf } from './endpoint-facts';
 
 /** The IP an endpoint is found by: the one of its demo telemetry entry, empty without one. */
 function telemetryIp(machineId: string): string {
-  const ip = Object.hasOwn(demoTelemetry, machineId) ? demoTelemetry[machineId].ip : undefined;
+  const ip = telemetryOf(machineId).ip;
   return typeof ip === 'string' ? ip : '';
 }
 

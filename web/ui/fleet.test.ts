@@ -1,10 +1,11 @@
 import { describe, expect, it } from 'vitest';
 import { demoAgents } from '../demo';
+import { agent } from '../demo/agent.fixture';
 import type { Agent } from '../api';
 import { filterFleet, prepareFleet } from './fleet';
 
 const filtered = (agents: readonly Agent[], query: string): string[] =>
-  filterFleet(prepareFleet(agents), query, 'all').map((e) => e.agent.hostname);
+  filterFleet(prepareFleet(agents), query).map((e) => e.agent.hostname);
 const matching = (query: string): string[] => filtered(demoAgents, query);
 
 describe('searching the endpoint list', () => {
@@ -48,5 +49,32 @@ describe('searching the endpoint list', () => {
     ],
   ])('%s', (_case, agent, query, expected) => {
     expect(filtered([agent], query)).toEqual(expected ? [agent.hostname] : []);
+  });
+});
+
+describe('the one search of the endpoint lists, in Access and Toolboxes', () => {
+  const list = [
+    agent({ machine_id: 'm-1', hostname: 'Acct-WS', tags: ['accounting'] }),
+    agent({ machine_id: 'm-2', hostname: 'dc-srv', tags: ['server'], status: 'offline' }),
+    agent({ machine_id: 'm-3', hostname: 'vdi', tags: [], status: '' }),
+    // An endpoint of the demo telemetry, found by its IP too.
+    agent({ machine_id: 'm-srv-002', hostname: 'dc-srv-002', tags: ['server'] }),
+  ];
+  const entries = prepareFleet(list);
+  it.each([
+    ['', ['m-1', 'm-2', 'm-3', 'm-srv-002']],
+    ['acct', ['m-1']],
+    ['ACCOUNTING', ['m-1']],
+    ['10.0.1', ['m-srv-002']],
+    ['002 m-srv', ['m-srv-002']],
+    ['offline', []],
+    ['status:offline', ['m-2']],
+    ['m-', ['m-1', 'm-2', 'm-3', 'm-srv-002']],
+    [' m-3', ['m-3']],
+    ['m-3 ', ['m-3']],
+    ['   ', []],
+    ['nothing', []],
+  ])('%j keeps %j', (query, ids) => {
+    expect(filterFleet(entries, query).map((e) => e.agent.machine_id)).toEqual(ids);
   });
 });

@@ -1,16 +1,11 @@
 import { describe, expect, it } from 'vitest';
 import { agent } from '../demo/agent.fixture';
-import { searchQuery } from '../ui';
-import type { GroupKey } from './columns';
+import { searchQuery } from './endpoint-search';
 import { filterFleet, prepareFleet, type FleetEntry } from './fleet';
-import { inGroup } from './groups';
 
 // The rule, entry by entry, that the indexed search must give row for row.
-const byRule = (entries: readonly FleetEntry[], query: string, group: GroupKey): FleetEntry[] =>
-  entries.filter(
-    (e) =>
-      inGroup(e.agent.status, e.facts.sessions, group) && (query === '' || e.searchKey.includes(searchQuery(query))),
-  );
+const byRule = (entries: readonly FleetEntry[], query: string): FleetEntry[] =>
+  entries.filter((e) => query === '' || e.searchKey.includes(searchQuery(query)));
 
 // Neighbouring keys whose ends and starts together look like a query, a key holding a
 // line break (the index's own separator), repeats and an empty hostname.
@@ -25,23 +20,25 @@ const fleet = prepareFleet([
 ]);
 
 describe('the endpoint search over a whole list', () => {
-  it.each<[string, GroupKey]>([
-    ['alpha', 'all'],
-    ['m-1', 'all'],
-    ['1\nbeta', 'all'],
-    ['\n', 'all'],
-    ['beta\nm-2', 'all'],
-    ['m-2\ngamma', 'all'],
-    ['lab', 'offline'],
-    ['a', 'online'],
-    ['', 'offline'],
-    [' m-', 'all'],
-    ['ALPHA M-5', 'all'],
-    ['12 m-12 east', 'online'],
-    ['east\nalpha', 'all'],
-    ['zzz', 'all'],
-  ])('%j in %s gives the rows of the rule', (query, group) => {
-    expect(filterFleet(fleet, query, group)).toEqual(byRule(fleet, query, group));
+  it.each([
+    'alpha',
+    'm-1',
+    '1\nbeta',
+    '\n',
+    'beta\nm-2',
+    'm-2\ngamma',
+    'lab',
+    'a',
+    '',
+    ' m-',
+    'ALPHA M-5',
+    '12 m-12 east',
+    'east\nalpha',
+    'zzz',
+    '"alpha',
+    '-lab',
+  ])('%j gives the rows of the rule', (query) => {
+    expect(filterFleet(fleet, query)).toEqual(byRule(fleet, query));
   });
 
   it('gives the rows of the rule while a query is typed, narrowed, widened and typed again', () => {
@@ -56,8 +53,16 @@ describe('the endpoint search over a whole list', () => {
       ),
     );
     const typed = ['1', '12', '123', '12', '1', '', '7', '-7', '-7-', '-7', 't', 't3', 't', '', 'host-1', 'host-12'];
-    for (const group of ['all', 'offline'] as const) {
-      for (const query of typed) expect(filterFleet(entries, query, group)).toEqual(byRule(entries, query, group));
-    }
+    for (const query of typed) expect(filterFleet(entries, query)).toEqual(byRule(entries, query));
+    // Field terms between plain-text queries neither take nor give narrowed rows.
+    for (const query of ['host-1', 'status:offline host-1', 'host-12', '-tag:t3', 'host-1'])
+      expect(filterFleet(entries, query).length).toBe(
+        entries.filter((e) => {
+          const offline = e.agent.status === 'offline';
+          if (query.startsWith('status:')) return offline && e.searchKey.includes('host-1');
+          if (query === '-tag:t3') return !e.agent.tags.includes('t3');
+          return e.searchKey.includes(query);
+        }).length,
+      );
   });
 });

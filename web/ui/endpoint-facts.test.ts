@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { endpointFacts, telemetryOf } from './telemetry';
+import { endpointFacts, telemetryOf } from './endpoint-facts';
 
 describe('endpointFacts', () => {
   it.each([
@@ -8,6 +8,7 @@ describe('endpointFacts', () => {
       {
         user: 'ACME\\jsmith',
         ip: '10.0.3.14',
+        os: 'Windows 11 Pro 23H2',
         cpu: 40,
         mem: 73,
         sessions: 1,
@@ -20,6 +21,7 @@ describe('endpointFacts', () => {
       {
         user: '—',
         ip: '10.0.1.2',
+        os: 'Windows Server 2022',
         cpu: 17,
         mem: 62,
         sessions: 2,
@@ -32,6 +34,7 @@ describe('endpointFacts', () => {
       {
         user: 'j.doe',
         ip: '10.4.9.221',
+        os: 'Ubuntu 24.04 (Wayland)',
         cpu: 7,
         mem: 42,
         sessions: 1,
@@ -50,6 +53,7 @@ describe('endpointFacts', () => {
       expect(endpointFacts(id)).toEqual({
         user: '—',
         ip: '—',
+        os: '—',
         cpu: 0,
         mem: 0,
         sessions: 0,

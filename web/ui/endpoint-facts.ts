@@ -19,6 +19,8 @@ export interface EndpointFacts {
   readonly user: string;
   /** IPv4 address, "—" when missing or empty. */
   readonly ip: string;
+  /** Operating system, "—" when missing or empty. */
+  readonly os: string;
   readonly cpu: number;
   readonly mem: number;
   readonly sessions: number;
@@ -35,6 +37,7 @@ export function endpointFacts(machineId: string): EndpointFacts {
   return {
     user: textOr(t.logged_on, '—'),
     ip: textOr(t.ip, '—'),
+    os: textOr(t.os, '—'),
     cpu: numberOr0(t.cpu_pct),
     mem: numberOr0(t.mem_pct),
     sessions: numberOr0(t.session_count),
