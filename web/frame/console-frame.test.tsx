@@ -33,12 +33,18 @@ function renderFrame(groups = buildSectionGroups(demoTelemetry, demoNotification
   return { user, rail, item, title };
 }
 
+// Access loads its list when shown; a test that ends on it waits for the list (the demo rows,
+// as no server answers here), so that no answer lands after the test.
+const accessListed = async (): Promise<void> => {
+  await screen.findByText('acct-ws-014');
+};
+
 const themeButton = (): HTMLElement => screen.getByRole('button', { name: /mode$/ });
 
 beforeEach(() => applyTheme('light'));
 
 describe('rail', () => {
-  it('lists the ten sections in order with the brand first and Access selected', () => {
+  it('lists the ten sections in order with the brand first and Access selected', async () => {
     const { rail, title } = renderFrame();
     expect(rail.querySelector('[title="RookVale"]')).toHaveTextContent('RV');
     const items = within(rail).getAllByRole('tab');
@@ -46,6 +52,7 @@ describe('rail', () => {
     expect(items.map((b) => b.getAttribute('aria-current'))).toEqual(['true', ...Array(9).fill('false')]);
     expect(items.map((b) => b.querySelector('svg')?.getAttribute('width'))).toEqual(Array(10).fill('22'));
     expect(title()).toHaveTextContent('Access');
+    await accessListed();
   });
 
   it('is a tab list: one item in the Tab order, arrows move along both groups, Enter selects', async () => {
@@ -69,16 +76,18 @@ describe('rail', () => {
     expect(screen.getByRole('tabpanel')).toHaveAttribute('id', item('Notify').getAttribute('aria-controls'));
   });
 
-  it('shows the badges 4 on Access and 2 on Notify and none elsewhere', () => {
+  it('shows the badges 4 on Access and 2 on Notify and none elsewhere', async () => {
     const { rail, item } = renderFrame();
     expect(rail.querySelectorAll('.rail-badge')).toHaveLength(2);
     expect(item('Access').querySelector('.rail-badge')).toHaveTextContent('4');
     expect(item('Notify').querySelector('.rail-badge')).toHaveTextContent('2');
+    await accessListed();
   });
 
-  it('shows no badge element for counts of 0', () => {
+  it('shows no badge element for counts of 0', async () => {
     const { rail } = renderFrame(buildSectionGroups({ a: { session_count: 0 } }, [{ read: true }]));
     expect(rail.querySelector('.rail-badge')).toBeNull();
+    await accessListed();
   });
 
   it.each([
@@ -231,6 +240,7 @@ describe('remembered section', () => {
     cleanup();
     localStorage.setItem('rookvale_section', 'nonsense');
     expect(renderFrame().title()).toHaveTextContent('Access');
+    await accessListed();
   });
 
   it('still switches sections when storage refuses', async () => {

@@ -2,13 +2,10 @@ import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { supportPortalHost } from '../settings';
-import { NoticeArea, clearNotice } from '../ui';
+import { NoticeArea } from '../ui';
 import { InvitationsPanel } from './invitations-panel';
 
-afterEach(() => {
-  vi.restoreAllMocks();
-  clearNotice();
-});
+afterEach(() => vi.restoreAllMocks());
 
 const notice = (): HTMLElement => screen.getByRole('status');
 

@@ -1,5 +1,5 @@
 import { Profiler } from 'react';
-import { render, screen, waitFor, within } from '@testing-library/react';
+import { act, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { type Agent, api, ApiError, NotJsonAnswerError } from '../api';
@@ -288,9 +288,12 @@ describe('ToolboxesView: a run', () => {
       await waitFor(() => expect(pending.length).toBeGreaterThan(answered));
       expect(pending.length - answered).toBeLessThanOrEqual(maxInFlight);
       const batch = pending.slice(answered, answered + 20);
-      batch.forEach((p) => p.resolve({ return_status: 0 }));
+      // Inside act: the renders these answers cause belong to this test.
+      await act(async () => {
+        batch.forEach((p) => p.resolve({ return_status: 0 }));
+        await new Promise((r) => setTimeout(r, 0));
+      });
       answered += batch.length;
-      await new Promise((r) => setTimeout(r, 0));
     }
     await waitFor(() => expect(runButton()).toHaveTextContent('Run on 1000 selected endpoints'));
     expect(tally()).toBe('Dispatched to 1000 endpoints —  1000 ok, 0 failed, 0 in flight.');

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { copyText } from './copy-text';
-import { clearNotice, useNotice } from './notice';
+import { useNotice } from './notice';
 import { renderHook } from '@testing-library/react';
 
 function setClipboard(clipboard: unknown): void {
@@ -10,10 +10,7 @@ function setClipboard(clipboard: unknown): void {
 const noticeText = (): string | undefined => renderHook(() => useNotice()).result.current?.text;
 
 describe('copyText', () => {
-  afterEach(() => {
-    setClipboard(undefined);
-    clearNotice();
-  });
+  afterEach(() => setClipboard(undefined));
 
   it('writes the text within the same call, so the gesture still counts, then says Copied', async () => {
     const writeText = vi.fn(() => Promise.resolve());

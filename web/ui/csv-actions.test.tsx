@@ -2,7 +2,7 @@ import { render, renderHook, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { CsvActions } from './csv-actions';
-import { clearNotice, useNotice } from './notice';
+import { useNotice } from './notice';
 
 const noticeText = (): string | undefined => renderHook(() => useNotice()).result.current?.text;
 
@@ -24,10 +24,7 @@ function watchDownloads(): { files: Blob[]; links: { href: string; download: str
   return { files, links };
 }
 
-afterEach(() => {
-  vi.restoreAllMocks();
-  clearNotice();
-});
+afterEach(() => vi.restoreAllMocks());
 
 describe('CsvActions', () => {
   it('downloads the CSV as a UTF-8 file marked for spreadsheets, made when pressed', async () => {
