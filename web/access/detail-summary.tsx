@@ -1,5 +1,6 @@
 import type { Agent } from '../api';
 import { Icon } from '../icons';
+import { unavailable } from '../ui';
 import { FlagMarks, StateIcon } from './status-icons';
 import type { TelemetryEntry } from '../ui';
 
@@ -7,7 +8,8 @@ export interface DetailSummaryProps {
   agent: Agent;
   telemetry: TelemetryEntry;
   onConnect: () => void;
-  onRunTool: () => void;
+  /** Absent when the host has no tool to run: Run Tool is then unavailable. */
+  onRunTool?: () => void;
 }
 
 export function isReachable(status: string): boolean {
@@ -37,13 +39,18 @@ export function DetailSummary({ agent, telemetry: t, onConnect, onRunTool }: Det
         <button type="button" className="btn" onClick={onConnect}>
           <Icon name="connect" size={15} /> Connect
         </button>
-        <button type="button" className="btn secondary" title="Upgrade agent" disabled={t.update_needed !== true}>
+        <button type="button" className="btn secondary" {...unavailable()}>
           <Icon name="update" size={15} /> Upgrade
         </button>
-        <button type="button" className="btn secondary" title="Wake-on-LAN" disabled={reachable}>
+        <button type="button" className="btn secondary" {...unavailable()}>
           <Icon name="power" size={15} /> Wake-on-LAN
         </button>
-        <button type="button" className="btn secondary" onClick={onRunTool}>
+        <button
+          type="button"
+          className="btn secondary"
+          onClick={onRunTool}
+          {...(onRunTool ? {} : unavailable('use Toolboxes'))}
+        >
           <Icon name="wrench" size={15} /> Run Tool
         </button>
       </div>

@@ -1,6 +1,6 @@
 import { demoMachineNotes, demoSessions, type SessionRecord } from '../demo';
 import { Icon } from '../icons';
-import { DataTable, formatLocalDateTime, roundedMinutes, type TableColumn } from '../ui';
+import { DataTable, formatLocalDateTime, roundedMinutes, unavailable, type TableColumn } from '../ui';
 
 const historyColumns: readonly TableColumn<SessionRecord>[] = [
   { key: 'started', header: 'Started', cell: (s) => formatLocalDateTime(s.started_at), className: 'mono nowrap' },
@@ -54,7 +54,7 @@ export function FilesTab({ onOpenInSession }: { onOpenInSession: () => void }): 
   );
 }
 
-/** App Tunnel: fixed content, buttons without action. */
+/** App Tunnel: fixed content; its buttons are unavailable. */
 export function TunnelTab(): JSX.Element {
   return (
     <>
@@ -66,7 +66,12 @@ export function TunnelTab(): JSX.Element {
       </p>
       <div className="toolbar">
         {['RDP', 'SSH'].map((service) => (
-          <button key={service} type="button" className="btn secondary">
+          <button
+            key={service}
+            type="button"
+            className="btn secondary"
+            {...unavailable('open tunnels in a remote session')}
+          >
             <Icon name="tunnel" size={15} /> Create {service} tunnel
           </button>
         ))}

@@ -23,27 +23,23 @@ const action = (name: RegExp): HTMLElement => screen.getByRole('button', { name 
 const summary = (): HTMLElement => document.querySelector('.detail-band.summary') as HTMLElement;
 
 describe('EndpointDetailPane summary', () => {
-  it.each<[string, Agent, string, boolean]>([
-    ['an online endpoint', demo('acct-ws-014'), 'si-online', false],
-    ['an idle endpoint', demo('vdi-pool-221'), 'si-online', false],
-    ['an offline endpoint', demo('sales-ws-088'), 'si-offline', true],
-    ['an endpoint with another status', { ...demo('acct-ws-014'), status: 'unknown' }, 'si-offline', true],
-    ['an endpoint without status', { ...demo('acct-ws-014'), status: '' }, 'si-offline', true],
-  ])('%s shows its state icon; Wake-on-LAN only when unreachable', (_case, agent, iconClass, wake) => {
+  // Neither Wake-on-LAN nor Upgrade can act from the console: both are disabled for every
+  // endpoint, and the tooltip says why.
+  it.each<[string, Agent, string]>([
+    ['an online endpoint', demo('acct-ws-014'), 'si-online'],
+    ['an idle endpoint', demo('vdi-pool-221'), 'si-online'],
+    ['an offline endpoint', demo('sales-ws-088'), 'si-offline'],
+    ['an endpoint with another status', { ...demo('acct-ws-014'), status: 'unknown' }, 'si-offline'],
+    ['an endpoint without status', { ...demo('acct-ws-014'), status: '' }, 'si-offline'],
+    ['an endpoint needing an update', demo('dc-srv-002'), 'si-online'],
+  ])('%s shows its state icon; Wake-on-LAN and Upgrade say why they are unavailable', (_case, agent, icon) => {
     renderPane(agent);
-    expect(summary().firstElementChild).toHaveClass('si', iconClass);
-    if (wake) expect(action(/Wake-on-LAN$/)).toBeEnabled();
-    else expect(action(/Wake-on-LAN$/)).toBeDisabled();
+    expect(summary().firstElementChild).toHaveClass('si', icon);
+    for (const name of [/Wake-on-LAN$/, /Upgrade$/]) {
+      expect(action(name)).toBeDisabled();
+      expect(action(name).title).toMatch(/^Not available here: /);
+    }
   });
-
-  it.each(demoAgents.map((a) => [a.hostname, a.hostname === 'dc-srv-002'] as const))(
-    'Upgrade for %s is enabled: %s',
-    (hostname, enabled) => {
-      renderPane(demo(hostname));
-      if (enabled) expect(action(/Upgrade$/)).toBeEnabled();
-      else expect(action(/Upgrade$/)).toBeDisabled();
-    },
-  );
 
   it('shows names, marks and the session badge from the telemetry', () => {
     renderPane(demo('dc-srv-002'));
@@ -65,6 +61,12 @@ describe('EndpointDetailPane summary', () => {
       [agent, 'access'],
     ]);
     expect(onRunTool).toHaveBeenCalledWith(agent);
+  });
+
+  it('offers Run Tool only when the host has a tool to run', () => {
+    render(<EndpointDetailPane agent={demo('acct-ws-014')} onConnect={vi.fn()} />);
+    expect(action(/Run Tool$/)).toBeDisabled();
+    expect(action(/Run Tool$/).title).toMatch(/Toolboxes/);
   });
 });
 
@@ -150,7 +152,7 @@ describe('EndpointDetailPane tabs', () => {
     expect(screen.getByText(/Create a tunnel to a preconfigured service/)).toHaveTextContent(
       'Create a tunnel to a preconfigured service (RDP→3389, SSH→22); console auto-picks a local port. Launches with ${PORT}/${HOSTNAME} (§3 channel 5).',
     );
-    expect(action(/Create RDP tunnel$/)).toBeEnabled();
+    for (const name of [/Create RDP tunnel$/, /Create SSH tunnel$/]) expect(action(name)).toBeDisabled();
   });
 });
 

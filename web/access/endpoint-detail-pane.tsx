@@ -24,7 +24,12 @@ export function EndpointDetailPane({ agent, onConnect, onRunTool }: EndpointDeta
 
   return (
     <div className="detail-pane">
-      <DetailSummary agent={agent} telemetry={telemetry} onConnect={connect} onRunTool={() => onRunTool?.(agent)} />
+      <DetailSummary
+        agent={agent}
+        telemetry={telemetry}
+        onConnect={connect}
+        onRunTool={onRunTool && (() => onRunTool(agent))}
+      />
       <div className="detail-band tabs-band">
         <TabStrip label="Endpoint details" tabs={detailTabs} value={tab} onChange={setTab} idPrefix="endpoint-detail" />
       </div>

@@ -1,5 +1,6 @@
 import { demoServerStatus } from '../demo';
 import { Icon } from '../icons';
+import { unavailable } from '../ui';
 import { healthCards, type HealthCard } from './server-health';
 
 function StatusCard({ card }: { card: HealthCard }): JSX.Element {
@@ -32,10 +33,10 @@ export function AdminOverview(): JSX.Element {
         <h3>Maintenance</h3>
         <div className="toolbar">
           <span className="muted">Version {demoServerStatus.version}</span>
-          <button type="button" className="btn secondary">
+          <button type="button" className="btn secondary" {...unavailable()}>
             <Icon name="update" size={15} aria-hidden="true" /> Check for Updates
           </button>
-          <button type="button" className="btn secondary">
+          <button type="button" className="btn secondary" {...unavailable()}>
             <Icon name="server" size={15} aria-hidden="true" /> Configuration Backup
           </button>
         </div>

@@ -56,6 +56,21 @@ describe('AdminView', () => {
     expect(screen.getByText('Version 0.1.0')).toBeInTheDocument();
   });
 
+  it.each([
+    ['Overview / Health', ['Check for Updates', 'Configuration Backup']],
+    ['Technicians', ['Add Technician']],
+    ['Technician Groups', ['New Group']],
+    ['Branding', ['Upload PNG/SVG…', 'Upload…', 'Upload .ico…', 'Save branding']],
+  ])('on %s the buttons without an action are disabled and say why: %j', async (tabName, names) => {
+    const user = await openAdmin([]);
+    await user.click(tab(tabName));
+    for (const name of names) {
+      const button = screen.getByRole('button', { name: new RegExp(`^\\s*${name.replace(/[.…/]/g, '.')}$`) });
+      expect(button).toBeDisabled();
+      expect(button.title).toMatch(/^Not available here: \w/);
+    }
+  });
+
   it('reports a refusal above the Overview already, and lists no users in place of the answer', async () => {
     const user = await openAdmin(new ApiError(503, 'maintenance', null));
     expect(await screen.findByRole('alert')).toHaveTextContent('GET /users 503: maintenance');

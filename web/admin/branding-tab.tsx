@@ -1,4 +1,5 @@
 import { Fragment } from 'react';
+import { unavailable } from '../ui';
 
 /** A term with an upload button, or with a text input holding `text` at first. */
 type BrandingTerm = { term: string; upload: string } | { term: string; text: string; narrow?: true };
@@ -17,7 +18,7 @@ const brandingTerms: readonly BrandingTerm[] = [
 function Control({ entry }: { entry: BrandingTerm }): JSX.Element {
   if ('upload' in entry) {
     return (
-      <button type="button" className="btn secondary">
+      <button type="button" className="btn secondary" {...unavailable()}>
         {entry.upload}
       </button>
     );
@@ -32,7 +33,7 @@ function Control({ entry }: { entry: BrandingTerm }): JSX.Element {
   );
 }
 
-/** Branding and white-label settings: shown, never sent or stored. */
+/** Branding and white-label settings: shown, never sent or stored, so Save and the uploads are unavailable. */
 export function BrandingTab(): JSX.Element {
   return (
     <section className="panel">
@@ -52,7 +53,7 @@ export function BrandingTab(): JSX.Element {
         ))}
       </dl>
       <div className="toolbar mt-m">
-        <button type="button" className="btn">
+        <button type="button" className="btn" {...unavailable()}>
           Save branding
         </button>
       </div>

@@ -1,6 +1,6 @@
 import { demoTechGroups, type TechnicianGroup } from '../demo';
 import { Icon } from '../icons';
-import { DataTable, Tag, type TableColumn } from '../ui';
+import { DataTable, Tag, unavailable, type TableColumn } from '../ui';
 
 const groupColumns: readonly TableColumn<TechnicianGroup>[] = [
   { key: 'name', header: 'Group', cell: (g) => g.name },
@@ -23,7 +23,7 @@ export function GroupsTab(): JSX.Element {
   return (
     <section className="panel">
       <div className="toolbar">
-        <button type="button" className="btn">
+        <button type="button" className="btn" {...unavailable()}>
           <Icon name="plus" size={15} aria-hidden="true" /> New Group
         </button>
       </div>

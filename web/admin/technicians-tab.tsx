@@ -1,6 +1,6 @@
 import { type ConsoleUser, OfflineNote, type OfflineSeed, SeedRefreshButton } from '../api';
 import { Icon } from '../icons';
-import { DataTable, countLabel, type TableColumn } from '../ui';
+import { DataTable, countLabel, unavailable, type TableColumn } from '../ui';
 import { avatarColour, initials, shownName } from './user-display';
 
 const userColumns: readonly TableColumn<ConsoleUser>[] = [
@@ -43,7 +43,7 @@ export function TechniciansTab({ seed }: { seed: OfflineSeed<ConsoleUser> }): JS
   return (
     <>
       <div className="toolbar">
-        <button type="button" className="btn">
+        <button type="button" className="btn" {...unavailable()}>
           <Icon name="plus" size={15} aria-hidden="true" /> Add Technician
         </button>
         <SeedRefreshButton seed={seed} />

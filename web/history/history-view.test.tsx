@@ -67,7 +67,11 @@ describe('HistoryView', () => {
     );
     for (const status of screen.getAllByText('[0]')) expect(status).toHaveClass('status-ok');
     expect(screen.getByText('42 MB · internal format · no password')).toBeInTheDocument();
-    expect(screen.getByRole('button', { name: 'Queue for Encoding' })).toBeEnabled();
+    // No recording action can reach the server's recordings: each is disabled and says why.
+    for (const name of ['View', 'Send to Server', 'Queue for Encoding', 'Copy Link', 'Password', 'Delete']) {
+      expect(screen.getByRole('button', { name })).toBeDisabled();
+      expect(screen.getByRole('button', { name }).title).toMatch(/^Not available yet: /);
+    }
   });
 
   it.each([
@@ -85,7 +89,10 @@ describe('HistoryView', () => {
     const user = setup();
     await user.click(screen.getByRole('cell', { name: 'dc-srv-002' }));
     expect(screen.getByText('118 MB · encoded (WebM) · password-protected')).toBeInTheDocument();
-    expect(screen.getByRole('button', { name: 'Queue for Encoding' })).toBeDisabled();
+    expect(screen.getByRole('button', { name: 'Queue for Encoding' })).toHaveAttribute(
+      'title',
+      'Already encoded (WebM)',
+    );
   });
 
   it('sess-1003 has hours, no tools, no transcript and no recording', async () => {

@@ -1,7 +1,8 @@
 import type { RecordingInfo } from '../demo';
 import { Icon, type IconKey } from '../icons';
+import { unavailable } from '../ui';
 
-// Placeholders, label and icon: none of these does anything yet.
+// Label and icon: none of these can act on a recording from this console yet.
 const actions: readonly [string, IconKey][] = [
   ['View', 'play'],
   ['Send to Server', 'send'],
@@ -10,6 +11,8 @@ const actions: readonly [string, IconKey][] = [
   ['Password', 'admin'],
   ['Delete', 'trash'],
 ];
+
+const offServer = unavailable('recordings stay on the server');
 
 function recordingLine(r: RecordingInfo): string {
   const format = r.encoded ? 'encoded (WebM)' : 'internal format';
@@ -34,7 +37,7 @@ export function RecordingPanel({ recording }: { recording: RecordingInfo }): JSX
                 key={label}
                 type="button"
                 className={label === 'Delete' ? 'btn danger' : 'btn secondary'}
-                disabled={label === 'Queue for Encoding' && recording.encoded}
+                {...offServer}
               >
                 <Icon name={icon} size={15} aria-hidden="true" /> {label}
               </button>

@@ -35,3 +35,4 @@ export { askBeforeQuitting, heldWork, holdWork, quitQuestion, useHeldWork } from
 export { csvCell, exportedColumns, toCsv, type CsvCell, type CsvColumn } from './csv';
 export { CsvActions, type CsvActionsProps } from './csv-actions';
 export { saveTextFile } from './save-file';
+export { unavailable } from './unavailable';
