@@ -82,15 +82,19 @@ describe('History view', () => {
     expect(await page.text(count)).toBe('4 sessions');
   });
 
-  it("on today's clock lists no demo session and still shows sess-1001", async () => {
+  it("on today's clock says the range hides the demo sessions and shows the newest on request", async () => {
     const page = await openHistory();
     await page.press('End', slider);
     expect(await page.text(days)).toBe('Last 60 days');
     // The demo sessions date from September 2026.
     const daysSinceNewest = (Date.now() - Date.parse('2026-09-10T14:22:04Z')) / 86_400_000;
     if (daysSinceNewest > 60) {
-      expect(await listed(page)).toEqual(['No sessions match the current filters.']);
+      expect(await listed(page)).toEqual(['No sessions in the last 60 days. Show the newest']);
       expect(await page.text(count)).toBe('0 sessions');
+      await page.click(byText(`${sessionRows} button`, 'Show the newest'));
+      await expect.poll(() => page.text(count)).not.toBe('0 sessions');
+      expect((await listed(page))[0]).toMatch(/^\* .*acct-ws-014/);
+      expect(await page.text(days)).toBe(`Last ${Math.ceil(daysSinceNewest)} days`);
     }
     expect(await page.text(detailHeading)).toBe('acct-ws-014 — support');
     expect(await page.text('.tab-body .kv')).toContain('duration14m');

@@ -1,4 +1,4 @@
-import { fireEvent, render, screen, within } from '@testing-library/react';
+import { act, fireEvent, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { csvCell } from '../ui';
@@ -70,7 +70,7 @@ describe('HistoryView', () => {
     // No recording action can reach the server's recordings: each is disabled and says why.
     for (const name of ['View', 'Send to Server', 'Queue for Encoding', 'Copy Link', 'Password', 'Delete']) {
       expect(screen.getByRole('button', { name })).toBeDisabled();
-      expect(screen.getByRole('button', { name }).title).toMatch(/^Not available yet: /);
+      expect(screen.getByRole('button', { name }).title).toMatch(/^Not available here: /);
     }
   });
 
@@ -89,10 +89,7 @@ describe('HistoryView', () => {
     const user = setup();
     await user.click(screen.getByRole('cell', { name: 'dc-srv-002' }));
     expect(screen.getByText('118 MB · encoded (WebM) · password-protected')).toBeInTheDocument();
-    expect(screen.getByRole('button', { name: 'Queue for Encoding' })).toHaveAttribute(
-      'title',
-      'Already encoded (WebM)',
-    );
+    expect(screen.getByRole('button', { name: 'Queue for Encoding' })).toBeDisabled();
   });
 
   it('sess-1003 has hours, no tools, no transcript and no recording', async () => {
@@ -147,12 +144,31 @@ describe('HistoryView', () => {
     expect(hostsListed()).toEqual(['acct-ws-014', 'dc-srv-002']);
   });
 
-  it('on a clock months later lists nothing at any age and still shows sess-1001', () => {
-    setup(new Date('2026-12-15T10:00:00Z'));
+  it('on a clock months later says the range hides every session and offers to show the newest', async () => {
+    const user = setup(new Date('2026-12-15T10:00:00Z'));
     expect(count()).toBe('0 sessions');
-    fireEvent.change(screen.getByRole('slider', { name: /Last/ }), { target: { value: '60' } });
-    expect(screen.getByText('No sessions match the current filters.')).toBeInTheDocument();
+    expect(bodyRows()[0]).toHaveTextContent('No sessions in the last 30 days. Show the newest');
+    await user.click(screen.getByRole('button', { name: 'Show the newest' }));
+    expect(screen.getByText('Last 96 days')).toBeInTheDocument();
+    expect(screen.getByRole('slider', { name: /Last/ })).toHaveValue('96');
+    expect(hostsListed()).toEqual(['acct-ws-014', 'dc-srv-002']);
+  });
+
+  it('keeps the plain empty text when the kind or search filters hide everything', async () => {
+    const user = setup(new Date('2026-12-15T10:00:00Z'));
+    await user.type(screen.getByRole('searchbox', { name: 'Search sessions' }), 'nowhere');
+    expect(screen.getByRole('cell', { name: 'No sessions match the current filters.' })).toBeInTheDocument();
+    expect(screen.queryByRole('button', { name: 'Show the newest' })).toBeNull();
     expect(detailHeading()).toBe('acct-ws-014 — support');
+  });
+
+  it('counts no session that starts after now, and takes ages against the clock while open', () => {
+    vi.useFakeTimers({ toFake: ['Date', 'setInterval', 'clearInterval'] });
+    // sess-1003 starts on 9 September at 09:00: at 08:59 it has not happened yet.
+    setup(new Date('2026-09-09T08:59:00Z'));
+    expect(hostsListed()).toEqual(['sales-ws-088']);
+    act(() => vi.advanceTimersByTime(60_000));
+    expect(hostsListed()).toEqual(['vdi-pool-221', 'sales-ws-088']);
   });
 });
 

@@ -1,9 +1,9 @@
-import { useMemo, useState } from 'react';
+import { useState } from 'react';
 import { demoSessions, type SessionKind } from '../demo';
-import { CsvActions, DataTable, SearchField, ToggleGroup, countLabel, exportedColumns, toCsv } from '../ui';
+import { CsvActions, DataTable, SearchField, ToggleGroup, countLabel, exportedColumns, toCsv, useNow } from '../ui';
 import { SessionDetail } from './session-detail';
 import { sessionColumns } from './session-columns';
-import { listSessions, sessionKinds, shownSession } from './session-list';
+import { listSessions, daysToNewest, sessionKinds, shownSession } from './session-list';
 
 const allKinds: readonly SessionKind[] = sessionKinds.map((k) => k.key);
 
@@ -14,11 +14,10 @@ export function HistoryView(): JSX.Element {
   const [days, setDays] = useState(30);
   const [selectedId, setSelectedId] = useState('sess-1001');
 
-  // Ages are taken against the clock when the filters change.
-  const listed = useMemo(
-    () => listSessions(demoSessions, { kinds: new Set(kinds), search, days }, Date.now()),
-    [kinds, search, days],
-  );
+  const now = useNow();
+  const filter = { kinds: new Set(kinds), search, days };
+  const listed = listSessions(demoSessions, filter, now);
+  const newestDays = daysToNewest(demoSessions, filter, now);
   const shown = shownSession(demoSessions, selectedId, listed);
 
   const toggleKind = (kind: SessionKind): void =>
@@ -45,7 +44,7 @@ export function HistoryView(): JSX.Element {
               type="range"
               className="range"
               min={1}
-              max={60}
+              max={Math.max(60, days)}
               value={days}
               onChange={(e) => setDays(Number(e.target.value))}
             />
@@ -67,7 +66,18 @@ export function HistoryView(): JSX.Element {
             rowKey={(s) => s.session_id}
             selectedKey={selectedId}
             onRowClick={(s) => setSelectedId(s.session_id)}
-            empty="No sessions match the current filters."
+            empty={
+              newestDays ? (
+                <>
+                  No sessions in the last {countLabel(days, 'day')}.{' '}
+                  <button type="button" className="btn secondary" onClick={() => setDays(newestDays)}>
+                    Show the newest
+                  </button>
+                </>
+              ) : (
+                'No sessions match the current filters.'
+              )
+            }
           />
         </div>
       </div>

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { SessionKind, SessionRecord } from '../demo';
 import { demoSessions } from '../demo';
-import { listSessions, recordingOf, sessionSearchText, shownSession, transcriptOf } from './session-list';
+import { listSessions, daysToNewest, recordingOf, sessionSearchText, shownSession, transcriptOf } from './session-list';
 
 // A clock a few days after the demo sessions, so that every one of them is within 30 days.
 const demoNow = Date.parse('2026-09-12T00:00:00Z');
@@ -37,7 +37,10 @@ describe('listSessions', () => {
     [45, 60, true],
     [30, 30, true],
     [30.5, 30, false],
-    [-3, 1, true],
+    [0, 1, true],
+    // A session dated in the future has not happened: it is in no range.
+    [-3, 1, false],
+    [-0.01, 60, false],
   ])('a session started %d days ago, at %d days, is listed: %s', (daysAgo, days, listed) => {
     const list = listSessions([aged(daysAgo)], { kinds: allKinds, search: '', days }, demoNow);
     expect(list.length === 1).toBe(listed);
@@ -46,6 +49,29 @@ describe('listSessions', () => {
   it('on a clock months after the demo sessions lists none at any setting', () => {
     const later = Date.parse('2026-12-15T10:00:00Z');
     expect(listSessions(demoSessions, { kinds: allKinds, search: '', days: 60 }, later)).toEqual([]);
+  });
+});
+
+describe('daysToNewest', () => {
+  const later = Date.parse('2026-12-15T10:00:00Z');
+  const filter = (days: number, search = '', kinds: ReadonlySet<SessionKind> = allKinds) => ({ kinds, search, days });
+
+  it.each<[string, ReturnType<typeof filter>, number, number | null]>([
+    ['months later, the days to reach the newest demo session (sess-1001)', filter(30), later, 96],
+    ['the newest that the search keeps (sess-1003)', filter(60, 'remote:j'), later, 98],
+    ['the newest of the kinds shown (sess-1002)', filter(30, '', new Set<SessionKind>(['access'])), later, 96],
+    ['rounded up to whole days', filter(1), Date.parse('2026-09-11T15:00:00Z'), 2],
+    ['nothing when the range lists something', filter(30), demoNow, null],
+    ['nothing when the search hides every session', filter(30, 'nowhere'), later, null],
+    ['nothing when no kind is shown', filter(30, '', new Set()), later, null],
+    ['nothing when every session is in the future', filter(30), Date.parse('2026-01-01T00:00:00Z'), null],
+  ])('%s', (_case, f, now, expected) => {
+    expect(daysToNewest(demoSessions, f, now)).toBe(expected);
+  });
+
+  it('a range of the days it gives lists the newest session', () => {
+    const days = daysToNewest(demoSessions, filter(1), later) ?? 0;
+    expect(listSessions(demoSessions, filter(days), later).map((s) => s.session_id)).toContain('sess-1001');
   });
 });
 

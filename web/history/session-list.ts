@@ -34,15 +34,31 @@ export function sessionSearchText(session: SessionRecord): string {
   return [session.hostname, session.machine_id, session.technician, tools].join(' ');
 }
 
-/** The sessions that pass the filter at time `now` (ms since 1970), in the table's order. */
+/**
+ * The sessions that pass the filter at time `now` (ms since 1970), in the table's order.
+ * A session that starts after `now` is in no range: it has not happened yet.
+ */
 export function listSessions(sessions: readonly SessionRecord[], filter: SessionFilter, now: number): SessionRecord[] {
   const search = filter.search.toLowerCase();
-  return sessions.filter(
-    (s) =>
+  return sessions.filter((s) => {
+    const age = daysSince(s.started_at, now);
+    return (
+      age >= 0 &&
+      age <= filter.days &&
       filter.kinds.has(s.kind) &&
-      daysSince(s.started_at, now) <= filter.days &&
-      (search === '' || sessionSearchText(s).toLowerCase().includes(search)),
-  );
+      (search === '' || sessionSearchText(s).toLowerCase().includes(search))
+    );
+  });
+}
+
+/**
+ * When the range alone hides every session the other filters keep, the days a range needs
+ * to show the newest of them (at least 1); otherwise null.
+ */
+export function daysToNewest(sessions: readonly SessionRecord[], filter: SessionFilter, now: number): number | null {
+  const ages = listSessions(sessions, { ...filter, days: Infinity }, now).map((s) => daysSince(s.started_at, now));
+  const youngest = Math.min(...ages);
+  return youngest > filter.days && youngest < Infinity ? Math.max(1, Math.ceil(youngest)) : null;
 }
 
 /**

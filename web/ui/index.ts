@@ -36,3 +36,4 @@ export { csvCell, exportedColumns, toCsv, type CsvCell, type CsvColumn } from '.
 export { CsvActions, type CsvActionsProps } from './csv-actions';
 export { saveTextFile } from './save-file';
 export { unavailable } from './unavailable';
+export { useNow } from './use-now';
