@@ -1,11 +1,19 @@
-import { alertActionTypes, setFields, toggleAction, webhookAction, webhookFormats, type RuleDraft } from './rule-draft';
+import {
+  alertActionTypes,
+  emailAction,
+  setFields,
+  toggleAction,
+  webhookAction,
+  webhookFormats,
+  type RuleDraft,
+} from './rule-draft';
 
 export interface ActionBlockProps {
   draft: RuleDraft;
   onDraft: (change: (draft: RuleDraft) => RuleDraft) => void;
 }
 
-/** One check box per response action; the webhook's address and format while it is ticked. */
+/** One check box per response action; the e-mail recipient, and the webhook's address and format, while ticked. */
 export function ActionBlock({ draft, onDraft }: ActionBlockProps): JSX.Element {
   return (
     <div className="cond-group">
@@ -19,6 +27,18 @@ export function ActionBlock({ draft, onDraft }: ActionBlockProps): JSX.Element {
           {name}
         </label>
       ))}
+      {draft.actions.includes(emailAction) && (
+        <div className="cond-row mt-s">
+          <input
+            type="email"
+            className="min-w-280"
+            placeholder="oncall@example.com"
+            aria-label="E-mail recipient"
+            value={draft.emailTo}
+            onChange={(e) => onDraft(setFields({ emailTo: e.target.value }))}
+          />
+        </div>
+      )}
       {draft.actions.includes(webhookAction) && (
         <div className="cond-row mt-s">
           <input

@@ -5,6 +5,7 @@ import {
   changeCondition,
   defaultWebhookUrl,
   draftProblem,
+  emailAction,
   initialDraft,
   otherOperator,
   removeCondition,
@@ -68,12 +69,12 @@ describe('buildRuleRecord', () => {
     ],
     [
       'a second condition travels only inside conditions',
-      edited((d) => changeCondition(addCondition(d), 1, { comparator: 'lte' })),
+      edited((d) => changeCondition(addCondition(d), 1, { comparator: 'lte', clear: 95 })),
       {
         ...untouched,
         conditions: [
           untouched.conditions[0],
-          { category: 'Machine Resources', metric: 'mem.used_pct', comparator: 'lte', trigger: 90, clear: 75 },
+          { category: 'Machine Resources', metric: 'mem.used_pct', comparator: 'lte', trigger: 90, clear: 95 },
         ],
       },
     ],
@@ -107,8 +108,12 @@ describe('buildRuleRecord', () => {
     ['a hold of 0 typed is 0 minutes', edited((d) => ({ ...d, holdMinutes: '0' })), { ...untouched, hold_minutes: 0 }],
     [
       'actions in ticking order',
-      edited((d) => ({ ...d, actions: toggleAction(toggleAction(d.actions, 'Send Email'), 'Save to File') })),
-      { ...untouched, actions: [webhookAction, 'Send Email', 'Save to File'] },
+      edited((d) => ({
+        ...d,
+        actions: toggleAction(toggleAction(d.actions, 'Send Email'), 'Save to File'),
+        emailTo: 'oncall@example.com',
+      })),
+      { ...untouched, actions: [webhookAction, 'Send Email', 'Save to File'], email: { to: 'oncall@example.com' } },
     ],
   ])('%s', (_case, draft, expected) => {
     expect(JSON.stringify(buildRuleRecord(draft))).toBe(JSON.stringify(expected));
@@ -137,6 +142,26 @@ describe('buildRuleRecord', () => {
       edited((d) => changeCondition(addCondition(d), 1, { trigger: '9x' })),
       'Enter a number as the trigger threshold of condition 2.',
     ],
+    [
+      'a reset above a ">" trigger',
+      edited((d) => changeCondition(d, firstKey, { trigger: '90', clear: '95' })),
+      'The reset threshold of condition 1 must be below its trigger (> 90).',
+    ],
+    [
+      'a reset below a "≤" trigger, in the second condition',
+      edited((d) => changeCondition(addCondition(d), 1, { comparator: 'lte', trigger: 10, clear: '5' })),
+      'The reset threshold of condition 2 must be above its trigger (≤ 10).',
+    ],
+    [
+      'Send Email without a recipient',
+      edited((d) => ({ ...d, actions: toggleAction(d.actions, emailAction) })),
+      'Enter one e-mail recipient for Send Email.',
+    ],
+    [
+      'Send Email to a list',
+      edited((d) => ({ ...d, actions: [emailAction], emailTo: 'a@example.com, b@example.com' })),
+      'Enter one e-mail recipient for Send Email.',
+    ],
     ['an emptied hold field', edited((d) => ({ ...d, holdMinutes: '' })), 'Enter the hold time in minutes.'],
     ['a hold that is not a number', edited((d) => ({ ...d, holdMinutes: 'five' })), 'Enter the hold time in minutes.'],
   ])('with %s there is no record, and the problem says why', (_case, draft, problem) => {
@@ -148,6 +173,27 @@ describe('buildRuleRecord', () => {
     const draft = initialDraft();
     const emptied = { ...draft, createPair: false, conditions: [{ ...draft.conditions[0], trigger: '' }] };
     expect(buildRuleRecord(emptied)).toBeNull();
+  });
+
+  it.each<[string, (d: RuleDraft) => RuleDraft]>([
+    [
+      'a reset equal to its trigger (no hysteresis, marked in the list)',
+      (d) => changeCondition(d, firstKey, { clear: 95 }),
+    ],
+    ['a reset above a "<" trigger', (d) => changeCondition(d, firstKey, { comparator: 'lt', trigger: 10, clear: 20 })],
+    [
+      'a reset on the wrong side while Create Pair is off',
+      (d) => ({ ...changeCondition(d, firstKey, { clear: 99 }), createPair: false }),
+    ],
+    ['Send Email with one address', (d) => ({ ...d, actions: [emailAction], emailTo: ' oncall@example.com ' })],
+  ])('%s has no problem', (_case, change) => {
+    expect(draftProblem(edited(change))).toBe('');
+  });
+
+  it('the e-mail recipient travels, trimmed, only while Send Email is ticked', () => {
+    const withEmail = edited((d) => ({ ...d, actions: [emailAction], emailTo: ' oncall@example.com ' }));
+    expect(buildRuleRecord(withEmail)).toMatchObject({ actions: [emailAction], email: { to: 'oncall@example.com' } });
+    expect(buildRuleRecord({ ...withEmail, actions: [] })).not.toHaveProperty('email');
   });
 
   it('an untouched draft, or one whose hidden reset field is empty, has no problem', () => {

@@ -1,5 +1,6 @@
 import type { Comparator } from '../api';
 import { siemIngestHost } from '../settings';
+import { comparatorSymbol } from './comparators';
 
 /** The metric categories in order, each with its metrics in order. */
 export const alertMetricCatalogue: readonly { category: string; metrics: readonly string[] }[] = [
@@ -11,10 +12,11 @@ export const alertMetricCatalogue: readonly { category: string; metrics: readonl
 ];
 
 export const webhookAction = 'Send to Web Site (webhook)';
+export const emailAction = 'Send Email';
 
 export const alertActionTypes: readonly string[] = [
   'Save to File',
-  'Send Email',
+  emailAction,
   'Run a Command',
   webhookAction,
   'Notify a Technician',
@@ -56,6 +58,8 @@ export interface RuleDraft {
   actions: string[];
   webhookUrl: string;
   webhookFormat: string;
+  /** Where the e-mail action sends, while it is ticked. */
+  emailTo: string;
 }
 
 export function initialDraft(): RuleDraft {
@@ -71,6 +75,7 @@ export function initialDraft(): RuleDraft {
     actions: [webhookAction],
     webhookUrl: defaultWebhookUrl,
     webhookFormat: 'JSON',
+    emailTo: '',
   };
 }
 
@@ -135,6 +140,7 @@ export interface RuleRecord {
   actions: string[];
   webhook?: { url: string; format: string };
   webhook_sinks: string[];
+  email?: { to: string };
 }
 
 /** The number a field holds, or null while it is empty or holds no number. */
@@ -145,20 +151,40 @@ export function thresholdValue(value: Threshold): number | null {
   return text === '' || !Number.isFinite(n) ? null : n;
 }
 
+/** A reset that the metric can never reach again once the rule has fired: above a ">" trigger, below a "<" one. */
+function resetOnWrongSide(comparator: string, trigger: number, clear: number): boolean {
+  if (comparator === 'gt' || comparator === 'gte') return clear > trigger;
+  if (comparator === 'lt' || comparator === 'lte') return clear < trigger;
+  return false;
+}
+
+// One address: no blanks, commas or semicolons that would make it a list.
+const oneAddress = /^[^\s@,;]+@[^\s@,;]+$/;
+
 /**
- * Why Save is not possible yet, or '' when it is: a rule needs a condition, a number in
- * every threshold field shown (the trigger, and the reset while Create Pair is on) and in
- * the hold field. An emptied field is never taken as 0.
+ * Why Save is not possible yet, or '' when it is, naming the field to fix: a rule needs a
+ * condition, a number in every threshold field shown (the trigger, and the reset while
+ * Create Pair is on) and in the hold field; a reset on the side of the trigger that the
+ * rule fires on would never clear it; the e-mail action needs one address to send to.
+ * An emptied field is never taken as 0.
  */
 export function draftProblem(draft: RuleDraft): string {
   if (draft.conditions.length === 0) return 'Add a condition to save the rule.';
   for (const [i, row] of draft.conditions.entries()) {
-    if (thresholdValue(row.trigger) === null) return `Enter a number as the trigger threshold of condition ${i + 1}.`;
-    if (draft.createPair && thresholdValue(row.clear) === null) {
-      return `Enter a number as the reset threshold of condition ${i + 1}.`;
+    const trigger = thresholdValue(row.trigger);
+    if (trigger === null) return `Enter a number as the trigger threshold of condition ${i + 1}.`;
+    if (!draft.createPair) continue;
+    const clear = thresholdValue(row.clear);
+    if (clear === null) return `Enter a number as the reset threshold of condition ${i + 1}.`;
+    if (resetOnWrongSide(row.comparator, trigger, clear)) {
+      const side = row.comparator.startsWith('g') ? 'below' : 'above';
+      return `The reset threshold of condition ${i + 1} must be ${side} its trigger (${comparatorSymbol(row.comparator)} ${trigger}).`;
     }
   }
   if (thresholdValue(draft.holdMinutes) === null) return 'Enter the hold time in minutes.';
+  if (draft.actions.includes(emailAction) && !oneAddress.test(draft.emailTo.trim())) {
+    return 'Enter one e-mail recipient for Send Email.';
+  }
   return '';
 }
 
@@ -189,5 +215,6 @@ export function buildRuleRecord(draft: RuleDraft): RuleRecord | null {
     actions: [...draft.actions],
     ...(webhookOn ? { webhook: { url: draft.webhookUrl, format: draft.webhookFormat } } : {}),
     webhook_sinks: webhookOn ? ['custom-webhook'] : [],
+    ...(draft.actions.includes(emailAction) ? { email: { to: draft.emailTo.trim() } } : {}),
   };
 }

@@ -73,10 +73,11 @@ describe('RuleEditor', () => {
     await user.click(screen.getByRole('checkbox', { name: webhookAction }));
     expect(screen.queryByRole('textbox', { name: 'Webhook URL' })).toBeNull();
     await user.click(screen.getByRole('checkbox', { name: 'Send Email' }));
+    await user.type(screen.getByRole('textbox', { name: 'E-mail recipient' }), 'oncall@example.com');
     await user.click(saveButton());
     const saved = lastSaved(onSave);
     expect(saved).not.toHaveProperty('webhook');
-    expect(saved).toMatchObject({ actions: ['Send Email'], webhook_sinks: [] });
+    expect(saved).toMatchObject({ actions: ['Send Email'], webhook_sinks: [], email: { to: 'oncall@example.com' } });
   });
 
   it('typed thresholds and hold travel as numbers; the name trimmed', async () => {
@@ -102,7 +103,7 @@ describe('RuleEditor', () => {
     expect(screen.getByRole('status')).toHaveTextContent(hint);
     await user.click(saveButton());
     expect(onSave).not.toHaveBeenCalled();
-    await user.type(field(name), '50');
+    await user.type(field(name), '80');
     expect(saveButton()).toBeEnabled();
     expect(screen.queryByRole('status')).toBeNull();
   });
@@ -112,6 +113,23 @@ describe('RuleEditor', () => {
     await user.clear(screen.getByRole('spinbutton', { name: /hold for/ }));
     expect(saveButton()).toBeDisabled();
     expect(screen.getByRole('status')).toHaveTextContent('Enter the hold time in minutes.');
+  });
+
+  it('refuses a reset above a ">" trigger, naming the field, until the reset is moved below it', async () => {
+    const { user, onSave } = setup();
+    await user.clear(field('Trigger threshold of condition 1'));
+    await user.type(field('Trigger threshold of condition 1'), '90');
+    await user.clear(field('Clear threshold of condition 1'));
+    await user.type(field('Clear threshold of condition 1'), '95');
+    expect(saveButton()).toBeDisabled();
+    expect(screen.getByRole('status')).toHaveTextContent(
+      'The reset threshold of condition 1 must be below its trigger (> 90)',
+    );
+    await user.click(saveButton());
+    expect(onSave).not.toHaveBeenCalled();
+    await user.clear(field('Clear threshold of condition 1'));
+    await user.type(field('Clear threshold of condition 1'), '80');
+    expect(saveButton()).toBeEnabled();
   });
 
   it('shows a refused save inside the dialog', () => {
@@ -125,11 +143,11 @@ describe('RuleEditor', () => {
     await user.click(add);
     await user.click(add);
     await user.clear(field('Trigger threshold of condition 3'));
-    await user.type(field('Trigger threshold of condition 3'), '42');
+    await user.type(field('Trigger threshold of condition 3'), '82');
     await user.click(screen.getByRole('button', { name: 'Remove condition 2' }));
-    expect(field('Trigger threshold of condition 2')).toHaveValue(42);
+    expect(field('Trigger threshold of condition 2')).toHaveValue(82);
     await user.click(saveButton());
-    expect(lastSaved(onSave).conditions.map((c) => c.trigger)).toEqual([95, 42]);
+    expect(lastSaved(onSave).conditions.map((c) => c.trigger)).toEqual([95, 82]);
   });
 
   it('with every condition removed Save is disabled and says why', async () => {
