@@ -185,7 +185,8 @@ describe('removal, undo and the notice', () => {
   });
 
   it('Send copies the join link and says Copied', async () => {
-    const page = await h.open();
+    // The day the demo invitations were made: neither has expired.
+    const page = await h.open({ clock: '2026-09-10T12:00:00Z' });
     await section(page, 'Support', 'Support');
     await page.click(byText('.tab-body button', 'Send', false));
     await page.waitFor(byText(notice, 'Copied'));
@@ -193,7 +194,7 @@ describe('removal, undo and the notice', () => {
   });
 
   it.skipIf(e2eTarget === 'shell')('a refused clipboard says Could not copy', async () => {
-    const page = await h.open();
+    const page = await h.open({ clock: '2026-09-10T12:00:00Z' });
     await section(page, 'Support', 'Support');
     await page.evaluate(() => {
       navigator.clipboard.writeText = () => Promise.reject(new DOMException('denied', 'NotAllowedError'));

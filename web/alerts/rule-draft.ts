@@ -1,5 +1,6 @@
 import type { Comparator } from '../api';
 import { siemIngestHost } from '../settings';
+import { oneEmailAddress } from '../ui';
 import { comparatorSymbol } from './comparators';
 
 /** The metric categories in order, each with its metrics in order. */
@@ -158,9 +159,6 @@ function resetOnWrongSide(comparator: string, trigger: number, clear: number): b
   return false;
 }
 
-// One address: no blanks, commas or semicolons that would make it a list.
-const oneAddress = /^[^\s@,;]+@[^\s@,;]+$/;
-
 /**
  * Why Save is not possible yet, or '' when it is, naming the field to fix: a rule needs a
  * condition, a number in every threshold field shown (the trigger, and the reset while
@@ -182,7 +180,7 @@ export function draftProblem(draft: RuleDraft): string {
     }
   }
   if (thresholdValue(draft.holdMinutes) === null) return 'Enter the hold time in minutes.';
-  if (draft.actions.includes(emailAction) && !oneAddress.test(draft.emailTo.trim())) {
+  if (draft.actions.includes(emailAction) && oneEmailAddress(draft.emailTo) === null) {
     return 'Enter one e-mail recipient for Send Email.';
   }
   return '';

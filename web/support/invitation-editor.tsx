@@ -1,8 +1,15 @@
 import { useId, useState } from 'react';
 import { Icon } from '../icons';
 import { Modal } from '../theme';
-import { DialogHeader, copyText } from '../ui';
-import type { InvitationEdits, PendingInvitation } from './invitations';
+import { DialogHeader, copyText, useNow } from '../ui';
+import {
+  expiredNote,
+  invitationMailto,
+  isExpired,
+  isExpiryDate,
+  type InvitationEdits,
+  type PendingInvitation,
+} from './invitations';
 import { invitationJoinLink } from './join-links';
 
 export interface InvitationEditorProps {
@@ -14,9 +21,11 @@ export interface InvitationEditorProps {
 const VISIBILITIES = ['all technicians', 'creator only', 'assigned group'] as const;
 
 /**
- * The dialog that creates or edits an invitation. Only the name and the expiry text are
+ * The dialog that creates or edits an invitation. Only the name and the expiry date are
  * saved; visibility (left to the drop-down itself) and the e-mail recipient stay in the dialog.
- * It opens on the name field; Enter in a one-line field saves, Escape cancels.
+ * Email invite opens the desktop's mail client on a message to the address typed, holding
+ * the join link and the code. It opens on the name field; Enter in a one-line field saves,
+ * Escape cancels.
  */
 export function InvitationEditor({ invitation, onSave, onCancel }: InvitationEditorProps): JSX.Element {
   const [name, setName] = useState(invitation.name);
@@ -24,6 +33,11 @@ export function InvitationEditor({ invitation, onSave, onCancel }: InvitationEdi
   const [email, setEmail] = useState('');
   const id = useId();
   const link = invitationJoinLink(invitation.code);
+  const now = useNow();
+  const dated = isExpiryDate(expires);
+  const mailto = invitationMailto(email, invitation.code, link);
+  // Why Email invite cannot open the mail client, or '' when it can.
+  const noMail = isExpired(expires, now) ? expiredNote : mailto ? '' : 'Enter one e-mail address';
   const title = invitation._new ? 'Create invitation' : 'Edit invitation';
 
   return (
@@ -33,7 +47,7 @@ export function InvitationEditor({ invitation, onSave, onCancel }: InvitationEdi
       <form
         onSubmit={(e) => {
           e.preventDefault();
-          onSave({ name, expires });
+          if (dated) onSave({ name, expires });
         }}
       >
         <dl className="kv kv-narrow">
@@ -51,7 +65,13 @@ export function InvitationEditor({ invitation, onSave, onCancel }: InvitationEdi
             <label htmlFor={`${id}-expires`}>expires</label>
           </dt>
           <dd>
-            <input id={`${id}-expires`} value={expires} onChange={(e) => setExpires(e.target.value)} />
+            <input
+              id={`${id}-expires`}
+              type="date"
+              required
+              value={dated ? expires : ''}
+              onChange={(e) => setExpires(e.target.value)}
+            />
           </dd>
           <dt>
             <label htmlFor={`${id}-visibility`}>visibility</label>
@@ -78,15 +98,21 @@ export function InvitationEditor({ invitation, onSave, onCancel }: InvitationEdi
           </dd>
         </dl>
         <div className="toolbar mt-m">
-          <button type="submit" className="btn">
+          <button type="submit" className="btn" disabled={!dated}>
             Save
           </button>
           <button type="button" className="btn secondary" onClick={() => copyText(link)}>
             <Icon name="send" size={15} aria-hidden /> Copy link
           </button>
-          <button type="button" className="btn secondary" title="Send email invitation" disabled={email.trim() === ''}>
-            <Icon name="send" size={15} aria-hidden /> Email invite
-          </button>
+          {mailto && !noMail ? (
+            <a className="btn secondary" href={mailto} title="Send email invitation">
+              <Icon name="send" size={15} aria-hidden /> Email invite
+            </a>
+          ) : (
+            <button type="button" className="btn secondary" disabled title={noMail}>
+              <Icon name="send" size={15} aria-hidden /> Email invite
+            </button>
+          )}
         </div>
       </form>
     </Modal>

@@ -1,11 +1,21 @@
-import { render, screen, within } from '@testing-library/react';
+import { fireEvent, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { supportPortalHost } from '../settings';
 import { NoticeArea } from '../ui';
 import { InvitationsPanel } from './invitations-panel';
 
-afterEach(() => vi.restoreAllMocks());
+// The day the demo invitations were made: neither has expired yet.
+const demoDay = new Date('2026-09-10T12:00:00Z');
+
+beforeEach(() => {
+  vi.useFakeTimers({ toFake: ['Date'] });
+  vi.setSystemTime(demoDay);
+});
+afterEach(() => {
+  vi.useRealTimers();
+  vi.restoreAllMocks();
+});
 
 const notice = (): HTMLElement => screen.getByRole('status');
 
@@ -29,6 +39,8 @@ const demoRows = [
 const rowOf = (name: string): HTMLElement => screen.getByRole('row', { name: new RegExp(name) });
 const dialog = (): HTMLElement => screen.getByRole('dialog');
 const field = (name: string): HTMLElement => within(dialog()).getByRole('textbox', { name });
+const expiry = (): HTMLInputElement => within(dialog()).getByLabelText<HTMLInputElement>('expires');
+const setExpiry = (value: string): boolean => fireEvent.change(expiry(), { target: { value } });
 
 describe('the invitations', () => {
   it('lists the stored invitations with their local creation date', () => {
@@ -136,11 +148,11 @@ describe('the invitation editor', () => {
     expect(rows()).toEqual(demoRows);
     expect(within(rowOf('Onboarding')).getByRole('button', { name: 'Edit' })).toHaveFocus();
     await user.keyboard('{Enter}');
-    await user.click(field('expires'));
-    await user.clear(field('expires'));
-    await user.keyboard('soon{Enter}');
+    setExpiry('2026-10-02');
+    await user.click(field('name'));
+    await user.keyboard('{Enter}');
     expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
-    expect(rows()[0]).toEqual([...demoRows[0].slice(0, 4), 'soon']);
+    expect(rows()[0]).toEqual([...demoRows[0].slice(0, 4), '2026-10-02']);
   });
 
   it('Save of an edited invitation keeps its place, code and creation time', async () => {
@@ -151,12 +163,11 @@ describe('the invitation editor', () => {
     expect(within(dialog()).getByText(`https://${supportPortalHost}/join?code=ONB-3905`)).toBeVisible();
     await user.clear(field('name'));
     await user.type(field('name'), 'Onboarding — HR');
-    await user.clear(field('expires'));
-    await user.type(field('expires'), 'end of October');
+    setExpiry('2026-10-31');
     await user.selectOptions(within(dialog()).getByRole('combobox', { name: 'visibility' }), 'creator only');
     await user.click(within(dialog()).getByRole('button', { name: 'Save' }));
 
-    expect(rows()).toEqual([['Onboarding — HR', 'ONB-3905', '9/8/2026', 'w.marlow', 'end of October'], demoRows[1]]);
+    expect(rows()).toEqual([['Onboarding — HR', 'ONB-3905', '9/8/2026', 'w.marlow', '2026-10-31'], demoRows[1]]);
   });
 
   it('Create, then Save, appends a new invitation with a fresh code; after a removal ids stay unique', async () => {
@@ -168,7 +179,9 @@ describe('the invitation editor', () => {
     render(<InvitationsPanel />);
     await user.click(screen.getByRole('button', { name: 'Create' }));
     expect(field('name')).toHaveValue('New invitation 3');
-    expect(field('expires')).toHaveValue('2026-09-30');
+    // A week from today, in a date field.
+    expect(expiry()).toHaveAttribute('type', 'date');
+    expect(expiry()).toHaveValue('2026-09-17');
     expect(within(dialog()).getByText('INV-4711')).toBeVisible();
     await user.click(within(dialog()).getByRole('button', { name: 'Save' }));
     await user.click(screen.getByRole('button', { name: 'Delete Onboarding — Finance' }));
@@ -180,28 +193,69 @@ describe('the invitation editor', () => {
     await user.click(screen.getByRole('button', { name: 'Create' }));
     await user.click(within(dialog()).getByRole('button', { name: 'Save' }));
 
-    const today = new Date().toLocaleDateString();
     expect(rows()).toEqual([
       demoRows[1],
-      ['New invitation 3', 'INV-4711', today, 'w.marlow', '2026-09-30'],
-      ['New invitation 3', 'INV-1001', today, 'w.marlow', '2026-09-30'],
+      ['New invitation 3', 'INV-4711', '9/10/2026', 'w.marlow', '2026-09-17'],
+      ['New invitation 3', 'INV-1001', '9/10/2026', 'w.marlow', '2026-09-17'],
     ]);
     // Both rows act on their own invitation.
     await user.click(screen.getAllByRole('button', { name: 'Delete New invitation 3' })[0]);
     expect(rows().map((r) => r[1])).toEqual(['TMP-2563', 'INV-1001']);
   });
 
-  it('Email invite is enabled only with a recipient and Copy link copies the connection link', async () => {
+  it('Email invite opens a message to the one address typed, and Copy link copies the connection link', async () => {
     const user = userEvent.setup();
     render(<InvitationsPanel />);
     await user.click(within(rowOf('Vendor access')).getByRole('button', { name: 'Edit' }));
-    const email = within(dialog()).getByRole('button', { name: 'Email invite' });
-    expect(email).toBeDisabled();
-    await user.type(within(dialog()).getByRole('textbox', { name: 'email to' }), '  ');
-    expect(email).toBeDisabled();
-    await user.type(within(dialog()).getByRole('textbox', { name: 'email to' }), 'dana@example.com');
-    expect(email).toBeEnabled();
+    const emailTo = within(dialog()).getByRole('textbox', { name: 'email to' });
+    const email = (): HTMLElement => within(dialog()).getByRole('button', { name: 'Email invite' });
+    for (const typed of ['  ', 'dana', ',b@example.com']) {
+      await user.type(emailTo, typed);
+      expect(email()).toBeDisabled();
+      expect(email()).toHaveAttribute('title', 'Enter one e-mail address');
+    }
+    await user.clear(emailTo);
+    await user.type(emailTo, 'dana@example.com');
+    expect(within(dialog()).getByRole('link', { name: 'Email invite' }).getAttribute('href')).toMatch(
+      /^mailto:dana@example\.com\?subject=Remote%20support%20invitation&body=.*TMP-2563/,
+    );
     await user.click(within(dialog()).getByRole('button', { name: 'Copy link' }));
     expect(await navigator.clipboard.readText()).toBe(`https://${supportPortalHost}/join?code=TMP-2563`);
+  });
+
+  it('keeps Save disabled while the expiry date is cleared', async () => {
+    const user = userEvent.setup();
+    render(<InvitationsPanel />);
+    await user.click(screen.getByRole('button', { name: 'Create' }));
+    setExpiry('');
+    expect(within(dialog()).getByRole('button', { name: 'Save' })).toBeDisabled();
+    await user.keyboard('{Enter}');
+    expect(dialog()).toBeInTheDocument();
+    expect(rows()).toEqual(demoRows);
+  });
+});
+
+describe('expired invitations', () => {
+  it('are marked and offer no Send, in the list and in the editor, until given a later date', async () => {
+    vi.setSystemTime(new Date('2026-09-12T09:00:00Z'));
+    const user = userEvent.setup();
+    render(<InvitationsPanel />);
+    expect(rows().map((r) => r[4])).toEqual(['2026-09-15', '2026-09-11 expired']);
+    const send = within(rowOf('Vendor access')).getByRole('button', { name: 'Send' });
+    expect(send).toBeDisabled();
+    expect(send).toHaveAttribute('title', 'Expired: edit its date to send it');
+    expect(within(rowOf('Onboarding')).getByRole('button', { name: 'Send' })).toBeEnabled();
+
+    await user.click(within(rowOf('Vendor access')).getByRole('button', { name: 'Edit' }));
+    await user.type(within(dialog()).getByRole('textbox', { name: 'email to' }), 'dana@example.com');
+    expect(within(dialog()).getByRole('button', { name: 'Email invite' })).toHaveAttribute(
+      'title',
+      expect.stringMatching(/^Expired/),
+    );
+    setExpiry('2026-09-20');
+    expect(within(dialog()).getByRole('link', { name: 'Email invite' })).toBeInTheDocument();
+    await user.click(within(dialog()).getByRole('button', { name: 'Save' }));
+    expect(rows()[1][4]).toBe('2026-09-20');
+    expect(within(rowOf('Vendor access')).getByRole('button', { name: 'Send' })).toBeEnabled();
   });
 });

@@ -1,28 +1,38 @@
 import { useState } from 'react';
 import { demoInvitations, type Invitation } from '../demo';
 import { Icon } from '../icons';
-import { DataTable, copyText, formatLocalDate, useUndoableRemove, type TableColumn } from '../ui';
+import { DataTable, copyText, formatLocalDate, useNow, useUndoableRemove, type TableColumn } from '../ui';
 import { InvitationEditor } from './invitation-editor';
-import { newInvitation, saveInvitation, type PendingInvitation } from './invitations';
+import { expiredNote, isExpired, newInvitation, saveInvitation, type PendingInvitation } from './invitations';
 import { invitationJoinLink } from './join-links';
 
 const invitationKey = (inv: Invitation): string => inv.id;
 
 /**
  * Panel "Invitations": the stored invitations, kept in the view, with Create, Send, Edit
- * and delete (at once, with Undo in the notice).
+ * and delete (at once, with Undo in the notice). An expired invitation is marked and cannot be sent.
  */
 export function InvitationsPanel(): JSX.Element {
   const [invitations, setInvitations] = useState<readonly Invitation[]>(demoInvitations);
   const [pending, setPending] = useState<PendingInvitation | null>(null);
   const remove = useUndoableRemove(setInvitations, invitationKey);
+  const now = useNow();
 
   const columns: TableColumn<Invitation>[] = [
     { key: 'name', header: 'Name', cell: (inv) => inv.name },
     { key: 'code', header: 'Code', cell: (inv) => inv.code, className: 'mono' },
     { key: 'created', header: 'Created', cell: (inv) => formatLocalDate(inv.created_at), className: 'mono' },
     { key: 'creator', header: 'Creator', cell: (inv) => inv.creator },
-    { key: 'expires', header: 'Expires', cell: (inv) => inv.expires },
+    {
+      key: 'expires',
+      header: 'Expires',
+      cell: (inv) => (
+        <>
+          {inv.expires}
+          {isExpired(inv.expires, now) && <span className="badge offline"> expired</span>}
+        </>
+      ),
+    },
     {
       key: 'actions',
       header: 'Actions',
@@ -31,8 +41,10 @@ export function InvitationsPanel(): JSX.Element {
           <button
             type="button"
             className="btn secondary"
-            title="Copy link + code (send)"
             onClick={() => copyText(invitationJoinLink(inv.code))}
+            {...(isExpired(inv.expires, now)
+              ? { disabled: true, title: expiredNote }
+              : { title: 'Copy link + code (send)' })}
           >
             <Icon name="send" size={14} aria-hidden /> Send
           </button>
@@ -61,7 +73,7 @@ export function InvitationsPanel(): JSX.Element {
           type="button"
           className="btn"
           data-main-action=""
-          onClick={() => setPending(newInvitation(invitations, new Date().toISOString()))}
+          onClick={() => setPending(newInvitation(invitations, new Date()))}
         >
           <Icon name="plus" size={15} aria-hidden /> Create
         </button>

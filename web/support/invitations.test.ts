@@ -2,6 +2,8 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { Invitation } from '../demo/types';
 import {
   drawInvitationCode,
+  invitationMailto,
+  isExpired,
   newInvitation,
   randomCodeNumber,
   saveInvitation,
@@ -34,15 +36,81 @@ describe('newInvitation', () => {
     ],
     ['a taken run is skipped', [inv('inv-new-3'), inv('inv-new-4')], 'inv-new-5', 'New invitation 3'],
   ])('%s', (_case, list, id, name) => {
-    expect(newInvitation(list, '2026-12-15T10:42:13.456Z', () => 4711)).toEqual({
+    expect(newInvitation(list, new Date('2026-12-15T10:42:13.456Z'), () => 4711)).toEqual({
       id,
       name,
       created_at: '2026-12-15T10:42:13.456Z',
       creator: 'w.marlow',
       code: 'INV-4711',
-      expires: '2026-09-30',
+      // A week after it is made, as the date field holds it.
+      expires: '2026-12-22',
       _new: true,
     });
+  });
+});
+
+describe('expiry', () => {
+  it.each([
+    ['the last day of the month', '2026-09-28T12:00:00Z', '2026-10-05'],
+    ['across the year', '2026-12-29T08:00:00Z', '2027-01-05'],
+  ])('a new invitation made on %s expires a week later', (_case, createdAt, expires) => {
+    expect(newInvitation([], new Date(createdAt), () => 1000).expires).toBe(expires);
+  });
+
+  const now = Date.parse('2026-09-15T18:00:00Z');
+  it.each([
+    ['the day before', '2026-09-14', true],
+    ['its own day, to its end', '2026-09-15', false],
+    ['a later day', '2026-10-01', false],
+    ['a text that is no date', 'next friday', false],
+    ['empty', '', false],
+  ])('an expiry on %s has passed: %s', (_case, expires, expired) => {
+    expect(isExpired(expires, now)).toBe(expired);
+  });
+});
+
+describe('invitationMailto', () => {
+  const link = 'https://support.example/join?code=INV-1234';
+  const parts = (mailto: string | null) => {
+    const url = new URL(mailto ?? 'mailto:');
+    return {
+      to: decodeURIComponent(url.pathname),
+      subject: url.searchParams.get('subject'),
+      body: url.searchParams.get('body'),
+      keys: [...url.searchParams.keys()],
+    };
+  };
+
+  it('addresses the one recipient typed, with the join link and the code in the message', () => {
+    expect(parts(invitationMailto('  customer@example.com ', 'INV-1234', link))).toEqual({
+      to: 'customer@example.com',
+      subject: 'Remote support invitation',
+      body: `Join the remote support session: ${link} (code INV-1234)`,
+      keys: ['subject', 'body'],
+    });
+  });
+
+  it.each([
+    ['a second recipient', 'a@example.com,b@example.com'],
+    ['a list by semicolon', 'a@example.com;b@example.com'],
+    ['a blank inside', 'a@example.com b@example.com'],
+    ['no domain', 'customer'],
+    ['nothing', '   '],
+    ['a header after the address', 'x@example.com?bcc=spy@example.com'],
+  ])('refuses %s', (_case, to) => {
+    expect(invitationMailto(to, 'INV-1', link)).toBeNull();
+  });
+
+  it.each([
+    ['a header', 'x?bcc=y@example.com'],
+    ['a body', 'x&body=phish@example.com'],
+    ['an encoded header', 'x%3Fcc=spy@example.com'],
+    ['a fragment', 'x#cc=y@example.com'],
+  ])('keeps %s typed into the address inside the address', (_case, to) => {
+    const mailto = invitationMailto(to, 'INV-1', link) ?? '';
+    expect(parts(mailto).keys).toEqual(['subject', 'body']);
+    expect(parts(mailto).to).toBe(to);
+    expect(mailto.indexOf('?')).toBe(mailto.indexOf('?subject='));
   });
 });
 
@@ -117,7 +185,7 @@ describe('saveInvitation', () => {
 
   it('removing one, then creating and saving, adds a row and changes no other', () => {
     const afterRemoval = stored.filter((i) => i.id !== 'inv-2');
-    const created = newInvitation([...afterRemoval, inv('inv-new-3')], 'now', () => 1234);
+    const created = newInvitation([...afterRemoval, inv('inv-new-3')], new Date(), () => 1234);
     const list = [...afterRemoval, inv('inv-new-3')];
     const saved = saveInvitation(list, created, { name: created.name, expires: created.expires });
     expect(saved.slice(0, list.length)).toEqual(list);

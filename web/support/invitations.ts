@@ -1,6 +1,7 @@
 import type { Invitation } from '../demo/types';
 import { freeNumberedId } from './free-id';
 import { SUPPORT_TECHNICIAN } from './support-queue';
+import { oneEmailAddress } from '../ui';
 
 /** The invitation open in the editor; `_new` marks one made by Create and not yet saved. */
 export type PendingInvitation = Invitation & { readonly _new?: boolean };
@@ -36,12 +37,14 @@ export function drawInvitationCode(list: readonly Invitation[], draw: () => numb
   return code;
 }
 
-/** The invitation Create opens in the editor; it joins the list only when saved. */
+/** The invitation Create opens in the editor, expiring a week after it is made; it joins the list only when saved. */
 export function newInvitation(
   list: readonly Invitation[],
-  createdAt: string,
+  now: Date,
   draw: () => number = randomCodeNumber,
 ): PendingInvitation {
+  const weekLater = new Date(now);
+  weekLater.setDate(now.getDate() + 7);
   const n = list.length + 1;
   return {
     id: freeNumberedId(
@@ -50,10 +53,10 @@ export function newInvitation(
       list.map((inv) => inv.id),
     ).id,
     name: `New invitation ${n}`,
-    created_at: createdAt,
+    created_at: now.toISOString(),
     creator: SUPPORT_TECHNICIAN,
     code: drawInvitationCode(list, draw),
-    expires: '2026-09-30',
+    expires: localDateText(weekLater),
     _new: true,
   };
 }
@@ -73,4 +76,35 @@ export function saveInvitation(
   const ids = list.map((inv) => inv.id);
   const id = ids.includes(saved.id) ? freeNumberedId(NEW_ID_PREFIX, list.length + 1, ids).id : saved.id;
   return [...list, { ...saved, id }];
+}
+
+/** A time's calendar date in the local time zone, as a date field holds it: "2026-09-17". */
+export function localDateText(time: Date): string {
+  return new Date(time.getTime() - time.getTimezoneOffset() * 60_000).toISOString().slice(0, 10);
+}
+
+/** Whether the expiry is a date field's date ("2026-09-30"), the only form the editor keeps. */
+export function isExpiryDate(expires: string): boolean {
+  return /^\d{4}-\d\d-\d\d$/.test(expires);
+}
+
+/** Why an expired invitation cannot be sent. */
+export const expiredNote = 'Expired: edit its date to send it';
+
+/** An invitation expires at the end of its expiry day; an expiry that is no date never counts as past. */
+export function isExpired(expires: string, now: number): boolean {
+  return isExpiryDate(expires) && expires < localDateText(new Date(now));
+}
+
+/**
+ * The mailto link that opens the desktop's mail client on an invitation to `to`, or null
+ * unless `to` is one address. Every part is percent-encoded, so typed text cannot add a
+ * recipient or a header.
+ */
+export function invitationMailto(to: string, code: string, joinLink: string): string | null {
+  const address = oneEmailAddress(to);
+  if (!address) return null;
+  const [local, domain] = address.split('@').map(encodeURIComponent);
+  const body = encodeURIComponent(`Join the remote support session: ${joinLink} (code ${code})`);
+  return `mailto:${local}@${domain}?subject=Remote%20support%20invitation&body=${body}`;
 }

@@ -132,7 +132,7 @@ describe('taking a waiting customer', () => {
 });
 
 describe('the running sessions', () => {
-  it('Join opens the rejoin grant without a call; Terminate removes the row', async () => {
+  it('Join opens the rejoin grant without a call; End session ends that session and removes its row', async () => {
     const create = vi.spyOn(api, 'createSession');
     const user = userEvent.setup();
     render(<SupportView />);
@@ -140,11 +140,40 @@ describe('the running sessions', () => {
     await user.click(screen.getByRole('button', { name: 'Join' }));
     expect(sessionTitle()).toBe('Remote session — support · s-201');
     await user.click(screen.getByRole('button', { name: 'End session' }));
-    await user.click(screen.getByRole('button', { name: 'Terminate' }));
 
     expect(rowsOf('Active support sessions')).toEqual([['No active sessions.']]);
     expect(screen.getByRole('heading', { name: 'Active support sessions (0)' })).toBeInTheDocument();
     expect(create).not.toHaveBeenCalled();
+  });
+
+  it('Terminate removes the row without opening a session', async () => {
+    const user = userEvent.setup();
+    render(<SupportView />);
+    await user.click(screen.getByRole('button', { name: 'Terminate' }));
+    expect(rowsOf('Active support sessions')).toEqual([['No active sessions.']]);
+  });
+
+  it.each([
+    ['answered', () => vi.spyOn(api, 'createSession').mockResolvedValue(grantAnswer)],
+    ['with no server', () => vi.spyOn(api, 'createSession').mockRejectedValue(new TypeError('Failed to fetch'))],
+  ])('ending the session of a taken customer removes that customer only (%s)', async (_case, arrange) => {
+    arrange();
+    const user = userEvent.setup();
+    render(<SupportView />);
+    await user.click(within(screen.getByRole('row', { name: /Dana Reeves/ })).getByRole('button', { name: 'Start' }));
+    await screen.findByRole('button', { name: 'End session' });
+    expect(rowsOf('Active support sessions').map((r) => r[0])).toEqual(['Priya Shah', 'Dana Reeves']);
+    await user.click(screen.getByRole('button', { name: 'End session' }));
+    expect(rowsOf('Active support sessions').map((r) => r[0])).toEqual(['Priya Shah']);
+  });
+
+  it('ending a session asked for by code removes no row', async () => {
+    vi.spyOn(api, 'createSession').mockResolvedValue(grantAnswer);
+    const user = userEvent.setup();
+    render(<SupportView />);
+    await user.type(screen.getByRole('textbox', { name: 'Machine id or access code' }), 'PRIYA-WS-02{Enter}');
+    await user.click(await screen.findByRole('button', { name: 'End session' }));
+    expect(rowsOf('Active support sessions').map((r) => r[0])).toEqual(['Priya Shah']);
   });
 });
 

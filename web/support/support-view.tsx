@@ -16,6 +16,8 @@ export function SupportView(): JSX.Element {
   const [queue, setQueue] = useState<readonly QueueEntry[]>(demoQueue);
   const [running, setRunning] = useState<readonly ActiveSupportSession[]>(demoActiveSupport);
   const terminate = useUndoableRemove(setRunning, sessionKey);
+  // The running session the open window works on: ending the window ends that session.
+  const [windowRow, setWindowRow] = useState('');
 
   // A taken customer moves to the running sessions once its session opens (the server's grant,
   // or a stub when no server answered); a refused take leaves it waiting. React renders a
@@ -25,8 +27,10 @@ export function SupportView(): JSX.Element {
     if (opener.pendingKey === entry.id) return;
     opener.start({ flow: 'support-take', machine: entry.machine, entryId: entry.id }, entry.id, (opened) => {
       if (opened.outcome === 'refused') return;
+      const row = runningSessionFor(entry);
       setQueue((q) => q.filter((e) => e.id !== entry.id));
-      setRunning((r) => [...r, runningSessionFor(entry)]);
+      setRunning((r) => [...r, row]);
+      setWindowRow(row.id);
     });
   };
 
@@ -56,7 +60,14 @@ export function SupportView(): JSX.Element {
       header: 'Actions',
       cell: (s) => (
         <>
-          <button type="button" className="btn secondary" onClick={() => opener.show(supportJoinGrant(s.id))}>
+          <button
+            type="button"
+            className="btn secondary"
+            onClick={() => {
+              opener.show(supportJoinGrant(s.id));
+              setWindowRow(s.id);
+            }}
+          >
             Join
           </button>
           <button
@@ -109,7 +120,10 @@ export function SupportView(): JSX.Element {
           label="Machine id or access code"
           placeholder="machine-id or access code"
           submitLabel="Request session"
-          onSubmit={(input) => opener.start({ flow: 'support-request', input }, input)}
+          onSubmit={(input) => {
+            setWindowRow('');
+            opener.start({ flow: 'support-request', input }, input);
+          }}
         />
       </section>
       {opener.open && (
@@ -117,7 +131,10 @@ export function SupportView(): JSX.Element {
           key={opener.open.seq}
           session={opener.open.grant}
           notice={opener.open.notice}
-          onClose={opener.close}
+          onClose={() => {
+            setRunning((r) => r.filter((s) => s.id !== windowRow));
+            opener.close();
+          }}
         />
       )}
     </div>

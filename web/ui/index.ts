@@ -37,3 +37,4 @@ export { CsvActions, type CsvActionsProps } from './csv-actions';
 export { saveTextFile } from './save-file';
 export { unavailable } from './unavailable';
 export { useNow } from './use-now';
+export { oneEmailAddress } from './email-address';
