@@ -8,5 +8,9 @@ export const privateNamesPattern: RegExp;
 export function declaredNames(names?: readonly string[]): string[];
 /** The listed names that appear as a string (in any quotes) in `code`. */
 export function namesAsText(code: string, names?: readonly string[]): string[];
+/** The console's own sources under `root`: every .ts and .tsx file but tests and fixtures. */
+export function consoleSources(root: string): string[];
+/** The listed names that are a field of data crossing the console's edge. */
+export function outsideNames(files: readonly string[], names?: readonly string[]): string[];
 /** The Vite plugin that checks the list against the bundle before it is minified. */
 export function privateNamesCheck(): Plugin;

@@ -10,6 +10,7 @@
 import { readdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
+import { outsideFieldNames } from './outside-fields.mjs';
 
 /** Fields of React's own records (fibers, roots, hooks, updates, contexts, scheduler tasks). */
 const reactInternals = [
@@ -178,7 +179,7 @@ const consoleInternals = [
   'submitLabel',
   'submitClassName',
   'submitTitle',
-  'fieldStyle',
+  'fieldClassName',
   'onValueChange',
   'keepValue',
   'labelOverride',
@@ -271,19 +272,36 @@ export function namesAsText(code, names = privateNames) {
   return names.filter((n) => new RegExp(`["'\`]${n.replace(/\$/g, '\\$')}["'\`]`).test(code));
 }
 
+/** The console's own sources under `root`: every .ts and .tsx file but tests and fixtures. */
+export function consoleSources(root) {
+  return readdirSync(root, { recursive: true })
+    .filter((f) => /\.tsx?$/.test(f) && !/\.(?:test|fixture)\.tsx?$/.test(f))
+    .map((f) => join(root, f));
+}
+
+/** The listed names that are a field of data crossing the console's edge (outside-fields.mjs). */
+export function outsideNames(files, names = privateNames) {
+  const fields = outsideFieldNames(files);
+  return names.filter((n) => fields.has(n));
+}
+
 /** The Vite plugin that checks the list against the bundle before it is minified (and renamed). */
 export function privateNamesCheck() {
   let minified = true;
+  let root = '';
   return {
     name: 'private-names-check',
     apply: 'build',
     enforce: 'pre',
     configResolved(config) {
       minified = config.build.minify !== false;
+      root = config.root;
     },
     buildStart() {
       const declared = declaredNames();
       if (declared.length > 0) this.error(`private-names: declared by the platform's types: ${declared.join(', ')}`);
+      const outside = outsideNames(consoleSources(root));
+      if (outside.length > 0) this.error(`private-names: fields of outside data: ${outside.join(', ')}`);
     },
     renderChunk(code, chunk) {
       // Unminified output keeps comments, which may quote a name; nothing is renamed then.

@@ -1,5 +1,7 @@
 import type { Plugin } from 'vite';
 
+/** The production CommonJS file behind each package the console's bundle imports. */
+export const files: Readonly<Record<'react' | 'react-dom' | 'scheduler', string>>;
 /** Rewrites one of React's production CommonJS files as an ES module. */
 export function commonJsToModule(source: string, name: string, leftOut?: readonly string[]): string;
 /** React DOM's exports that the production build leaves out: hydration and legacy roots. */

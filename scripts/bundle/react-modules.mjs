@@ -16,7 +16,7 @@ const require = createRequire(import.meta.url);
 const packageFile = (pkg, file) => join(dirname(require.resolve(`${pkg}/package.json`)), file);
 
 /** The production CommonJS file behind each package the console's bundle imports. */
-const files = {
+export const files = {
   react: packageFile('react', 'cjs/react.production.min.js'),
   'react-dom': packageFile('react-dom', 'cjs/react-dom.production.min.js'),
   scheduler: packageFile('scheduler', 'cjs/scheduler.production.min.js'),

@@ -1,0 +1,118 @@
+// @vitest-environment node
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { minify } from 'terser';
+import { describe, expect, it } from 'vitest';
+import { commonJsToModule, files, leftOutExports, withoutHydration } from './react-modules.mjs';
+
+const require = createRequire(import.meta.url);
+const source = (name: keyof typeof files): string => readFileSync(files[name], 'utf8');
+const exported = (module: string): string[] =>
+  (/export \{([^}]*)\};$/.exec(module)?.[1] ?? '').split(',').map((e) => e.split(' as ')[1]);
+/** Parses `code` as an ES module (throws on a syntax error). */
+const parses = async (code: string): Promise<void> => {
+  await minify(code, { module: true, compress: false, mangle: false });
+};
+const count = (code: string, pattern: RegExp): number => code.match(pattern)?.length ?? 0;
+
+describe('commonJsToModule', () => {
+  it.each([
+    [
+      'one require and two exports',
+      'var a=require("react");exports.x=1;exports.y=function(){return exports.x+a.z};',
+      ['import * as a from "react";', '$exports_x=1;$exports_y=function(){return $exports_x+a.z};'],
+      ['x', 'y'],
+    ],
+    [
+      'requires among other declarators',
+      'var b=1,a=require("react"),c=require("scheduler");exports.x=b;',
+      ['import * as a from "react";', 'import * as c from "scheduler";', 'var b=1;$exports_x=b;'],
+      ['x'],
+    ],
+    [
+      'a declaration of requires alone',
+      'var a=require("react");exports.x=a;',
+      ['import * as a from "react";', '\n$exports_x=a;'],
+      ['x'],
+    ],
+  ])('rewrites %s', async (_case, input, expected, names) => {
+    const module = commonJsToModule(input, 'test');
+    for (const part of expected) expect(module).toContain(part);
+    expect(exported(module)).toEqual(names);
+    await parses(module);
+  });
+
+  it('leaves the exports it is told to out of the export list, not out of the code', () => {
+    const module = commonJsToModule('exports.a=1;exports.b=2;', 'test', ['b']);
+    expect(exported(module)).toEqual(['a']);
+    expect(module).toContain('$exports_b=2');
+  });
+
+  it.each([
+    ['requires another package', 'var a=require("lodash");exports.x=a;', /requires lodash/],
+    ['still speaks CommonJS', 'module.exports=function(){};exports.x=1;', /still speaks CommonJS/],
+    ['requires in an expression', 'exports.x=require("react").y;', /still speaks CommonJS/],
+    ['exports nothing', 'var a=1;', /exports nothing/],
+  ])('fails closed on a file that %s', (_case, input, message) => {
+    expect(() => commonJsToModule(input, 'test')).toThrow(message);
+  });
+
+  it.each(['react', 'scheduler'] as const)(
+    'turns the installed %s into a module with all its exports',
+    async (name) => {
+      const module = commonJsToModule(source(name), name);
+      expect(exported(module).sort()).toEqual(Object.keys(require(files[name])).sort());
+      await parses(module);
+    },
+  );
+});
+
+describe('withoutHydration, on the installed React DOM', () => {
+  const original = source('react-dom');
+  const rewritten = withoutHydration(original);
+
+  // What each rewrite removes: its sites in the shipped file, and none left after it.
+  it.each<[string, RegExp, number, number]>([
+    ['the hydration flag set or cleared (the declaration keeps its one)', /(?<![\w$.])I=![01]/g, 7, 1],
+    ["reads of a suspense boundary's server-rendered content", /\.dehydrated\b/g, 13, 0],
+    ['reads of whether a root is server-rendered', /\.isDehydrated\b/g, 7, 0],
+    ['tests of the concurrent mode bit', /\.mode&1\b/g, 25, 0],
+    ['reads of legacy context declarations', /\.(?:childC|c)ontextTypes\b/g, 5, 0],
+    [
+      'reads of the lifecycles no component declares',
+      /\.(?:(?:UNSAFE_)?componentWill(?:Mount|ReceiveProps|Update)|getDerivedStateFromProps)\b/g,
+      30,
+      0,
+    ],
+    ['the replay of events held back for server-rendered content', /Uc\(e,a,b,c,d\)/g, 1, 0],
+  ])('removes %s', (_what, sites, before, after) => {
+    expect(count(original, sites)).toBe(before);
+    expect(count(rewritten, sites)).toBe(after);
+  });
+
+  it('is still a module that exports createRoot and none of the left-out exports', async () => {
+    const module = commonJsToModule(rewritten, 'react-dom', leftOutExports);
+    expect(exported(module)).toContain('createRoot');
+    for (const name of leftOutExports) expect(exported(module)).not.toContain(name);
+    await parses(module);
+  });
+
+  // Another React DOM (a patch release, another minifier run) has other counts or names:
+  // each change below stands for one, and the rewrite refuses it.
+  it.each<[string, (code: string) => string, RegExp]>([
+    ['one more flag setting', (c) => `${c};I=!0`, /hydration flag/],
+    [
+      'the flag under another name',
+      (c) => c.replace('var xg=null,yg=null,I=!1,zg=null;', 'var xg=null,yg=null,J=!1,zg=null;'),
+      /hydration flag/,
+    ],
+    ['one more boundary read', (c) => `${c};a.dehydrated`, /dehydrated boundaries/],
+    ['one more root read', (c) => `${c};a.isDehydrated`, /dehydrated roots/],
+    ['one more mode test', (c) => `${c};(a.mode&1)`, /concurrent mode/],
+    ['one more legacy context read', (c) => `${c};a.contextTypes`, /legacy context/],
+    ['one more lifecycle read', (c) => `${c};a.componentWillMount`, /class lifecycles/],
+    ['another event dispatch', (c) => c.replace('Uc(e,a,b,c,d)', 'Uc(e,a,b,d,c)'), /event dispatch/],
+  ])('fails closed on %s', (_case, change, message) => {
+    expect(() => withoutHydration(change(original))).toThrow(message);
+  });
+});
