@@ -1,11 +1,13 @@
 // The Chromium target: Debian's /usr/bin/chromium driven by playwright-core, loading the
 // built console over http from the REST stand-in, which also answers /api/v1.
 
+import { readFile } from 'node:fs/promises';
 import { chromium, type Browser, type BrowserContext, type ElementHandle, type Page } from 'playwright-core';
 import type {
   ActionOptions,
   ConsoleDriver,
   ConsolePage,
+  DownloadedFile,
   Locator,
   OpenOptions,
   StandInControl,
@@ -209,6 +211,15 @@ class ChromiumPage implements ConsolePage {
       await sleep(20);
     }
     return this.dialogs.shift()!;
+  }
+
+  async download(action: () => Promise<void>, options: ActionOptions = {}): Promise<DownloadedFile> {
+    const [file] = await Promise.all([
+      this.page.waitForEvent('download', { timeout: options.timeout ?? defaultTimeout }),
+      action(),
+    ]);
+    const path = await file.path();
+    return { name: file.suggestedFilename(), text: await readFile(path, 'utf8') };
   }
 
   screenshot(path?: string): Promise<Buffer> {

@@ -65,6 +65,12 @@ export interface WaitOptions {
   state?: 'visible' | 'hidden' | 'attached' | 'detached';
 }
 
+/** A file the page downloaded. */
+export interface DownloadedFile {
+  name: string;
+  text: string;
+}
+
 /** One console window. Every method that acts on an element first waits until it is visible. */
 export interface ConsolePage {
   readonly target: Target;
@@ -121,6 +127,12 @@ export interface ConsolePage {
    * it shows and hands its message over here.
    */
   acceptDialog(options?: ActionOptions): Promise<string>;
+  /**
+   * Runs `action` and waits for the download it starts (10 s, or `{ timeout }`): its file
+   * name and its content as UTF-8 text, as saved. In the shell the automation build
+   * answers the save dialog with a folder of the test's own.
+   */
+  download(action: () => Promise<void>, options?: ActionOptions): Promise<DownloadedFile>;
 
   /** A PNG of the window; also written to `path` when given. */
   screenshot(path?: string): Promise<Buffer>;

@@ -100,3 +100,18 @@ describe('History view', () => {
     expect(await page.text('.tab-body .kv')).toContain('duration14m');
   });
 });
+
+describe('History export', () => {
+  it.skipIf(e2eTarget === 'shell')('downloads exactly the sessions listed, with the columns shown', async () => {
+    const page = await openHistory({ clock: demoClock });
+    await page.fill(search, 'W.MARLOW');
+    await page.waitFor(byText(count, '2 sessions'));
+    const file = await page.download(() => page.click(byText('.tab-body .toolbar button', 'Export CSV')));
+    expect(file.name).toBe('sessions.csv');
+    expect(file.text).toBe(
+      '\uFEFFStarted,Type,Machine,Duration,Rec\r\n' +
+        '"9/10/2026, 2:22:04\u00a0PM",support,acct-ws-014,14m,Recorded\r\n' +
+        '"9/8/2026, 4:47:12\u00a0PM",support,sales-ws-088,6m,\r\n',
+    );
+  });
+});

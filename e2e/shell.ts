@@ -13,7 +13,15 @@ import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import type { ActionOptions, ConsoleDriver, ConsolePage, Locator, OpenOptions, WaitOptions } from './driver';
+import type {
+  ActionOptions,
+  ConsoleDriver,
+  ConsolePage,
+  DownloadedFile,
+  Locator,
+  OpenOptions,
+  WaitOptions,
+} from './driver';
 import { describeLocator, presetStorageScript, queryExpression, type QueryOp } from './page-scripts';
 import { WebDriverError, WebDriverSession, keyCode, type ElementRef } from './webdriver';
 import { WebDriverServer, waitForExit } from './webdriver-server';
@@ -435,6 +443,10 @@ Promise.resolve().then(function () { return (${fnSource}).apply(null, args); }).
         await sleep(50);
       }
     }
+  }
+
+  download(_action: () => Promise<void>): Promise<DownloadedFile> {
+    return Promise.reject(new Error('downloads are not driven in the shell yet'));
   }
 
   async screenshot(path?: string): Promise<Buffer> {

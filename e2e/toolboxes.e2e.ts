@@ -8,6 +8,8 @@ const tally = '.tab-body p[role="status"]';
 const banner = '.tab-body .error-banner';
 const runButton = byText('.tab-body .toolbar button', 'Run on', false);
 const countCss = '.tab-body .toolbar .muted';
+const confirmRun = byText('[role="dialog"] button', 'Run');
+const results = '.tab-body [role="group"][aria-label="Results"]';
 
 async function openToolboxes(): Promise<ConsolePage> {
   const page = await h.open();
@@ -77,6 +79,8 @@ describe('Toolboxes view', () => {
       await page.waitFor(offlineNote);
       await page.click(selectAll);
       await page.click(runButton);
+      expect(await page.text('[role="dialog"] p')).toBe('1 of 4 is offline: sales-ws-088');
+      await page.click(confirmRun);
       await page.waitFor(byText(tally, 'Dispatched to 4 endpoints — 1 ok, 3 failed, 0 in flight.'));
       expect(await runCells(page)).toEqual([
         ['m-ws-014', 'ok [0]Disk Cleanup: completed (mocked — §4 engine not wired).'],
@@ -96,6 +100,8 @@ describe('Toolboxes view', () => {
     await page.click(byText('.tab-body .toggle-group button', 'Security'));
     await page.click(selectAll);
     await page.click(runButton);
+    expect(await page.text('[role="dialog"] p')).toMatch(/^2 of 12 are offline: /);
+    await page.click(confirmRun);
     await page.waitFor(byText(tally, '0 in flight.', false));
     const cells = Object.fromEntries(await runCells(page));
     expect(cells['m-ws-101']).toBe('ok [0]1 step finished on hr-ws-101 (POST:log_file).');
@@ -164,4 +170,71 @@ describe('Toolboxes view', () => {
       expect(outside).toEqual({ seen: 4, outside: 0, pageWidth: 1024 });
     },
   );
+
+  it.skipIf(e2eTarget === 'shell')(
+    'goes on while another section is shown; the rows, results and tally are there on return',
+    async () => {
+      await h.standIn.setAgents({ count: 48 });
+      await h.standIn.fail({
+        method: 'POST',
+        path: '/agents/*/scripts',
+        delayMs: 1500,
+        body: { summary: 'Disk cleaned' },
+      });
+      const page = await openToolboxes();
+      await page.waitFor(byText(countCss, '0 of 48 selected'));
+      await page.click(selectAll);
+      await page.click(runButton);
+      await page.click(confirmRun);
+      await page.waitFor(byText('.tab-body .toolbar .muted', ' of 48 · 0 failed', false));
+      await page.click('.rail-item[title="History"]');
+      await page.waitFor('.tab-body table[aria-label="Sessions"]');
+      await expect
+        .poll(async () => (await h.standIn.requests({ method: 'POST' })).length, { timeout: 30_000 })
+        .toBeGreaterThan(12);
+      await page.click('.rail-item[title="Toolboxes"]');
+      await page.waitFor(byText(tally, 'Dispatched to 48 endpoints', false));
+      await page.waitFor(byText(tally, '48 ok, 0 failed, 0 in flight.', false), { timeout: 30_000 });
+      expect(await page.text(results)).toMatch(/^48 ok · Disk cleaned/);
+      expect((await runCells(page)).every(([, cell]) => cell === 'ok [0]Disk cleaned')).toBe(true);
+      expect((await h.standIn.requests({ method: 'POST' })).length).toBe(48);
+    },
+  );
+
+  it.skipIf(e2eTarget === 'shell')('cancel sends nothing more and shows what was in flight', async () => {
+    await h.standIn.setAgents({ count: 200 });
+    await h.standIn.fail({ method: 'POST', path: '/agents/*/scripts', delayMs: 1000, body: { summary: 'done' } });
+    const page = await openToolboxes();
+    await page.waitFor(byText(countCss, '0 of 200 selected'));
+    await page.click(selectAll);
+    await page.click(runButton);
+    await page.click(confirmRun);
+    await page.click(byText('.tab-body .toolbar button', 'Cancel run'));
+    await page.waitFor(byText(tally, ' 0 in flight.', false), { timeout: 15_000 });
+    const sent = (await h.standIn.requests({ method: 'POST' })).length;
+    expect(sent).toBeLessThan(200);
+    expect(await page.text(tally)).toBe(
+      `Dispatched to ${sent} endpoints — ${sent} ok, 0 failed, 0 in flight. ${200 - sent} not sent: cancelled.`,
+    );
+    await new Promise((r) => setTimeout(r, 1500));
+    expect((await h.standIn.requests({ method: 'POST' })).length).toBe(sent);
+  });
+
+  it.skipIf(e2eTarget === 'shell')('exports the results of a run: every endpoint of it, in run order', async () => {
+    const page = await openToolboxes();
+    await page.waitFor(byText(countCss, '0 of 12 selected'));
+    await page.click(`${table} input[aria-label="Select hr-ws-101"]`);
+    await page.click(`${table} input[aria-label="Select file-srv-010"]`);
+    await page.click(runButton);
+    await page.waitFor(byText(tally, '0 in flight.', false));
+    const file = await page.download(() => page.click(byText(`${results} button`, 'Export CSV')));
+    expect(file.name).toMatch(/^toolbox-run\.csv$/);
+    const lines = file.text.split('\r\n');
+    expect(lines[0]).toBe('\uFEFFMachine,Machine ID,Run status,Code,Summary');
+    expect(lines.slice(1).map((l) => l.split(',').slice(0, 4))).toEqual([
+      ['hr-ws-101', 'm-ws-101', 'ok', '0'],
+      ['file-srv-010', 'm-srv-010', 'ok', '0'],
+      [''],
+    ]);
+  });
 });

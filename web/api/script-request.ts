@@ -18,7 +18,7 @@ export function readScriptAnswer(answer: unknown): ScriptResult {
  * POST "/agents/<id>/scripts" with the tool's body, the id escaped as one path segment; an id
  * that cannot be one fails unsent.
  */
-export async function postScript(machineId: string, body: object, signal: AbortSignal): Promise<ScriptResult> {
+export async function postScript(machineId: string, body: object, signal?: AbortSignal): Promise<ScriptResult> {
   const answer = await api.request(`/agents/${requiredPathSegment(machineId)}/scripts`, {
     method: 'POST',
     body: JSON.stringify(body),

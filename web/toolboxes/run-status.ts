@@ -1,7 +1,8 @@
 import { ApiError, failureKind, readScriptAnswer } from '../api';
 import { countLabel } from '../ui';
 
-export type RunState = 'queued' | 'running' | 'ok' | 'failed';
+/** "cancelled": never sent, because the run was cancelled first. */
+export type RunState = 'queued' | 'running' | 'ok' | 'failed' | 'cancelled';
 
 /** The run state of one endpoint; code and summary only once it has ended. */
 export interface RunStatus {
@@ -14,7 +15,7 @@ export const queued: RunStatus = Object.freeze({ state: 'queued' });
 export const running: RunStatus = Object.freeze({ state: 'running' });
 
 export function hasEnded(status: RunStatus): boolean {
-  return status.state === 'ok' || status.state === 'failed';
+  return status.state !== 'queued' && status.state !== 'running';
 }
 
 /** The deterministic result an endpoint gets when its script request fails. */
@@ -48,6 +49,7 @@ const stateClasses: Readonly<Record<RunState, string>> = {
   failed: 'offline',
   running: 'idle',
   queued: 'role',
+  cancelled: 'role',
 };
 
 /** The second badge class of a run state; anything unknown gets the neutral one. */

@@ -52,3 +52,11 @@ export function toggleOne(selection: ReadonlySet<string>, id: string, on: boolea
   else next.delete(id);
   return next;
 }
+
+/** The names of the offline endpoints among `ids`, in list order. */
+export function offlineHosts(endpoints: readonly Agent[], ids: readonly string[]): string[] {
+  const asked = new Set(ids);
+  return endpoints
+    .filter((a) => a.status === 'offline' && asked.has(a.machine_id))
+    .map((a) => a.hostname || a.machine_id);
+}

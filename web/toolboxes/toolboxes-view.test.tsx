@@ -4,6 +4,7 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { type Agent, api, ApiError, NotJsonAnswerError } from '../api';
 import { maxInFlight } from './request-pump';
+import { createToolboxesStore } from './run-store';
 import { ToolboxesView } from './toolboxes-view';
 import { agent } from '../demo/agent.fixture';
 
@@ -33,7 +34,7 @@ async function renderLoaded(answer: Agent[] | Error): Promise<Rendered> {
   if (answer instanceof Error) vi.spyOn(api, 'listAgents').mockRejectedValue(answer);
   else vi.spyOn(api, 'listAgents').mockResolvedValue(answer);
   const user = userEvent.setup();
-  const { unmount } = render(<ToolboxesView />);
+  const { unmount } = render(<ToolboxesView store={createToolboxesStore()} />);
   await waitFor(() => expect(screen.getByRole('button', { name: 'Refresh' })).toBeEnabled());
   return Object.assign(user, { unmount });
 }
@@ -100,7 +101,7 @@ describe('ToolboxesView: endpoints and selection', () => {
       ])
       .mockResolvedValueOnce([agent({ machine_id: 'm-2', hostname: 'two' })]);
     const user = userEvent.setup();
-    render(<ToolboxesView />);
+    render(<ToolboxesView store={createToolboxesStore()} />);
     await user.click(await screen.findByRole('checkbox', { name: 'Select all' }));
     expect(screen.getByText('2 of 2 selected')).toBeInTheDocument();
     await user.click(screen.getByRole('button', { name: 'Refresh' }));
@@ -163,6 +164,10 @@ describe('ToolboxesView: a run', () => {
     expect(screen.getByText('(offline seed — server unreachable)')).toBeInTheDocument();
     await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
     await user.click(runButton());
+    // The offline endpoint is named before the run starts.
+    const ask = screen.getByRole('dialog', { name: 'Confirm run' });
+    expect(ask).toHaveTextContent('1 of 4 is offline: sales-ws-088');
+    await user.click(within(ask).getByRole('button', { name: 'Run' }));
     await waitFor(() => expect(tally()).toBe('Dispatched to 4 endpoints —  1 ok, 3 failed, 0 in flight.'));
     expect(screen.queryByRole('alert')).not.toBeInTheDocument();
     expect(['acct-ws-014', 'dc-srv-002', 'vdi-pool-221', 'sales-ws-088'].map(runCell)).toEqual([
@@ -236,22 +241,66 @@ describe('ToolboxesView: a run', () => {
     expect(tally()).toBe('Dispatched to 1 endpoint —  0 ok, 0 failed, 1 in flight.');
   });
 
-  it('aborts the requests in flight when the view goes, and ignores what still arrives', async () => {
+  it('keeps running while the view is gone, and shows the run, its results and the choices on return', async () => {
     const pending = holdScriptRequests();
-    const errors = vi.spyOn(console, 'error');
-    const user = await renderLoaded([
+    const store = createToolboxesStore();
+    const endpoints = [
       agent({ machine_id: 'm-1', hostname: 'one' }),
       agent({ machine_id: 'm-2', hostname: 'two' }),
-    ]);
+      agent({ machine_id: 'm-3', hostname: 'three' }),
+    ];
+    vi.spyOn(api, 'listAgents').mockResolvedValue(endpoints);
+    const user = userEvent.setup();
+    const first = render(<ToolboxesView store={store} />);
+    await user.click(await screen.findByRole('button', { name: 'Security' }));
+    await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
+    await user.type(screen.getByRole('searchbox', { name: 'Filter endpoints' }), 'o');
+    await user.click(runButton());
+    await waitFor(() => expect(pending).toHaveLength(3));
+    first.unmount();
+
+    pending[0].resolve({ return_status: 0, summary: 'clean' });
+    pending[1].resolve({ return_status: 0, summary: 'clean' });
+    await waitFor(() => expect(store.run().ok).toBe(2));
+    render(<ToolboxesView store={store} />);
+    await waitFor(() => expect(runCell('one')).toBe('ok [0]clean'));
+    expect(tally()).toBe('Dispatched to 3 endpoints —  2 ok, 0 failed, 1 in flight.');
+    expect(screen.getByText('2 of 3 · 0 failed')).toBeInTheDocument();
+    expect(screen.getByRole('searchbox', { name: 'Filter endpoints' })).toHaveValue('o');
+    expect(screen.getByRole('button', { name: 'Security' })).toHaveAttribute('aria-pressed', 'true');
+    expect(screen.getByText('3 of 3 selected')).toBeInTheDocument();
+    pending[2].resolve({ return_status: 0, summary: 'clean' });
+    await waitFor(() => expect(runButton()).toHaveTextContent('Run on 3 selected endpoints'));
+    expect(screen.getByRole('group', { name: 'Results' })).toHaveTextContent('3 ok · clean');
+  });
+
+  it('cancel sends nothing more; the requests in flight finish and are shown', async () => {
+    const pending = holdScriptRequests();
+    const fleet = Array.from({ length: 40 }, (_, i) => agent({ machine_id: `m-${i}`, hostname: `host-${i}` }));
+    const user = await renderLoaded(fleet);
     await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
     await user.click(runButton());
-    await waitFor(() => expect(pending).toHaveLength(2));
-    pending[0].resolve({ return_status: 0 });
-    user.unmount();
-    expect(pending.map((p) => p.signal?.aborted)).toEqual([true, true]);
-    pending[1].reject(new DOMException('aborted', 'AbortError'));
-    await new Promise((r) => setTimeout(r, 50));
-    expect(errors).not.toHaveBeenCalled();
+    await user.click(within(screen.getByRole('dialog')).getByRole('button', { name: 'Run' }));
+    await waitFor(() => expect(pending).toHaveLength(maxInFlight));
+    pending[0].resolve({ return_status: 5 });
+    await waitFor(() => expect(screen.getByText('1 of 40 · 1 failed')).toBeInTheDocument());
+    expect(screen.getByRole('progressbar', { name: 'Run progress' })).toHaveAttribute('value', '1');
+    await user.click(screen.getByRole('button', { name: 'Cancel run' }));
+    expect(screen.getByRole('button', { name: 'Cancel run' })).toBeDisabled();
+    const sent = pending.length;
+    expect(sent).toBe(maxInFlight + 1);
+    expect(tally()).toBe(
+      `Dispatched to ${sent} endpoints —  0 ok, 1 failed, ${sent - 1} in flight. ${40 - sent} not sent: cancelled.`,
+    );
+    expect(runCell('host-39')).toBe('cancelled');
+    pending.slice(1).forEach((p) => p.resolve({ return_status: 0, summary: 'done' }));
+    await waitFor(() => expect(runButton()).toHaveTextContent('Run on 40 selected endpoints'));
+    expect(pending).toHaveLength(sent);
+    expect(runCell('host-1')).toBe('ok [0]done');
+    expect(screen.queryByRole('button', { name: 'Cancel run' })).not.toBeInTheDocument();
+    expect(screen.getByRole('group', { name: 'Results' })).toHaveTextContent(
+      `${sent - 1} ok · done${40 - sent} cancelled1 failed [5] · completed`,
+    );
   });
 
   it('draws only the rows in view of a long list, and applies a burst of answers in a few renders', async () => {
@@ -262,7 +311,7 @@ describe('ToolboxesView: a run', () => {
     const user = userEvent.setup();
     render(
       <Profiler id="toolboxes" onRender={() => commits++}>
-        <ToolboxesView />
+        <ToolboxesView store={createToolboxesStore()} />
       </Profiler>,
     );
     await user.click(await screen.findByRole('checkbox', { name: 'Select all' }));
@@ -298,5 +347,64 @@ describe('ToolboxesView: a run', () => {
     await waitFor(() => expect(runButton()).toHaveTextContent('Run on 1000 selected endpoints'));
     expect(tally()).toBe('Dispatched to 1000 endpoints —  1000 ok, 0 failed, 0 in flight.');
     expect(commits).toBeLessThan(25);
+  });
+});
+
+describe('ToolboxesView: results', () => {
+  const endpoints = [
+    agent({ machine_id: 'm-1', hostname: '=one', status: 'online' }),
+    agent({ machine_id: 'm-2', hostname: 'two', status: 'offline' }),
+    agent({ machine_id: 'm-3', hostname: 'three', status: 'online' }),
+  ];
+
+  it('groups the outcomes, selects the failed and runs the same tool again on them alone', async () => {
+    const pending = holdScriptRequests();
+    const user = await renderLoaded(endpoints);
+    await user.click(screen.getByRole('button', { name: 'Security' }));
+    await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
+    await user.click(runButton());
+    await user.click(within(screen.getByRole('dialog')).getByRole('button', { name: 'Run' }));
+    await waitFor(() => expect(pending).toHaveLength(3));
+    pending[0].resolve({ return_status: 1602, summary: 'reboot' });
+    pending[1].reject(new ApiError(409, 'endpoint two is offline', null));
+    pending[2].resolve({ return_status: 1602, summary: 'reboot' });
+    await waitFor(() => expect(runButton()).toHaveTextContent('Run on 3 selected endpoints'));
+    const results = screen.getByRole('group', { name: 'Results' });
+    expect(
+      within(results)
+        .getAllByRole('listitem')
+        .map((li) => li.textContent),
+    ).toEqual(['2 failed [1602] · reboot', '1 failed [409] · endpoint two is offline']);
+
+    await user.click(screen.getByRole('checkbox', { name: 'Select two' }));
+    await user.click(within(results).getByRole('button', { name: 'Select failed' }));
+    expect(screen.getByText('3 of 3 selected')).toBeInTheDocument();
+
+    // The tool of the run, not the one chosen since; the offline endpoint is named first.
+    await user.click(screen.getByRole('button', { name: 'Maintenance' }));
+    await user.click(within(results).getByRole('button', { name: 'Re-run on failed' }));
+    const ask = screen.getByRole('dialog', { name: 'Confirm run' });
+    expect(within(ask).getByRole('heading')).toHaveTextContent('Run AV Quick Scan on 3 endpoints?');
+    expect(ask).toHaveTextContent('1 of 3 is offline: two');
+    await user.click(within(ask).getByRole('button', { name: 'Run' }));
+    await waitFor(() => expect(pending).toHaveLength(6));
+    expect(pending[3].body).toEqual(pending[0].body);
+    expect(within(results).getByRole('button', { name: 'Re-run on failed' })).toBeDisabled();
+  });
+
+  it('copies the results, every endpoint of the run in run order, formula-like names made inert', async () => {
+    const pending = holdScriptRequests();
+    const writeText = vi.spyOn(navigator.clipboard, 'writeText').mockResolvedValue();
+    const user = await renderLoaded(endpoints);
+    await user.click(screen.getByRole('checkbox', { name: 'Select =one' }));
+    await user.click(screen.getByRole('checkbox', { name: 'Select three' }));
+    await user.click(runButton());
+    await waitFor(() => expect(pending).toHaveLength(2));
+    pending[1].resolve({ return_status: 0, summary: 'done, cleanly' });
+    await waitFor(() => expect(runCell('three')).toBe('ok [0]done, cleanly'));
+    await user.click(screen.getByRole('button', { name: 'Copy as CSV' }));
+    expect(writeText).toHaveBeenCalledWith(
+      'Machine,Machine ID,Run status,Code,Summary\r\n\'=one,m-1,running,,\r\nthree,m-3,ok,0,"done, cleanly"\r\n',
+    );
   });
 });

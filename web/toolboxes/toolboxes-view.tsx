@@ -3,31 +3,37 @@ import { OfflineNote, SeedRefreshButton, useBannerHandOff, useEndpointList, useR
 import { Modal } from '../theme';
 import { DialogHeader, ErrorBanner, SearchField, filterFleet, prepareFleet } from '../ui';
 import { EndpointGrid } from './endpoint-grid';
+import { offlineText } from './outcome-groups';
+import { RunResults } from './run-results';
+import { toolboxesStore, useToolboxes, type ToolboxesStore } from './run-store';
 import { RunTallyLine } from './run-tally';
 import { runButtonLabel } from './run-status';
-import { selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
+import { offlineHosts, selectableIds, selectedAmong, toggleAll, toggleOne } from './selection';
+import { progressText } from './tool-run';
 import { ToolPanel } from './tool-panel';
-import { currentTool, currentToolbox, demoToolboxes } from './toolbox-table';
-import { useToolRun } from './use-tool-run';
+import { currentTool, currentToolbox, demoToolboxes, type Tool } from './toolbox-table';
 
 /** Runs on more endpoints than this are confirmed first. */
 const confirmAbove = 25;
 
-/** The Toolboxes section: one scripted tool run on many endpoints at once. */
-export function ToolboxesView(): JSX.Element {
-  const seed = useEndpointList();
-  const { run, start } = useToolRun();
-  const [toolboxId, setToolboxId] = useState(demoToolboxes[0].id);
-  const [toolId, setToolId] = useState(demoToolboxes[0].tools[0].id);
-  const [selection, setSelection] = useState<ReadonlySet<string>>(() => new Set());
-  const [query, setQuery] = useState('');
+interface RunAsked {
+  ids: readonly string[];
+  tool: Tool;
+  offline: string[];
+}
 
-  const toolbox = currentToolbox(demoToolboxes, toolboxId);
-  const tool = currentTool(toolbox, toolId);
-  const chooseToolbox = (id: string): void => {
-    setToolboxId(id);
-    setToolId(currentToolbox(demoToolboxes, id).tools[0].id);
-  };
+/**
+ * The Toolboxes section: one scripted tool run on many endpoints at once. The run and the
+ * choices live in `store`, which outlives the view.
+ */
+export function ToolboxesView({ store = toolboxesStore }: { store?: ToolboxesStore }): JSX.Element {
+  const seed = useEndpointList();
+  const { run, choices } = useToolboxes(store);
+  const { selection, query } = choices;
+  const toolbox = currentToolbox(demoToolboxes, choices.toolboxId);
+  const tool = currentTool(toolbox, choices.toolId);
+  const chooseToolbox = (id: string): void =>
+    store.choose({ toolboxId: id, toolId: currentToolbox(demoToolboxes, id).tools[0].id });
 
   const endpoints = seed.list;
   const listed = useMemo(() => selectableIds(endpoints), [endpoints]);
@@ -39,31 +45,46 @@ export function ToolboxesView(): JSX.Element {
   const shownIds = useMemo(() => (shown === endpoints ? listed : selectableIds(shown)), [shown, endpoints, listed]);
   const targets = useMemo(() => selectedAmong(listed, selection), [listed, selection]);
 
-  const onToggle = useCallback((id: string, on: boolean) => setSelection((s) => toggleOne(s, id, on)), []);
-  const onToggleAll = useCallback(() => setSelection((s) => toggleAll(listed, shownIds, s)), [listed, shownIds]);
+  const select = useCallback((ids: Iterable<string>) => store.choose({ selection: new Set(ids) }), [store]);
+  const onToggle = useCallback(
+    (id: string, on: boolean) => select(toggleOne(store.choices().selection, id, on)),
+    [store, select],
+  );
+  const onToggleAll = useCallback(
+    () => select(toggleAll(listed, shownIds, store.choices().selection)),
+    [store, select, listed, shownIds],
+  );
 
   // The one banner rule: a run takes the banner (clearing a failed load's), a Refresh or a
   // newer failed load takes it back.
   const runBanner = useRequestBanner();
   const { banner, refresh } = useBannerHandOff(seed, runBanner);
-  // A run on many endpoints is asked for once more; the Run button keeps the focus while
-  // it runs (aria-disabled rather than disabled, which would drop the focus to the page).
-  const [confirming, setConfirming] = useState(false);
-  const runTool = (confirmed: boolean): void => {
-    setConfirming(false);
-    if (targets.length === 0 || run.running) return;
-    if (targets.length > confirmAbove && !confirmed) {
-      setConfirming(true);
+  // A run on many endpoints, or on offline ones, is asked for once more; the Run button
+  // keeps the focus while it runs (aria-disabled rather than disabled, which would drop
+  // the focus to the page).
+  const [asked, setAsked] = useState<RunAsked | null>(null);
+  const runTool = (ids: readonly string[], runWith: Tool, confirmed = false): void => {
+    setAsked(null);
+    if (ids.length === 0 || run.running) return;
+    const offline = offlineHosts(endpoints, ids);
+    if (!confirmed && (ids.length > confirmAbove || offline.length > 0)) {
+      setAsked({ ids, tool: runWith, offline });
       return;
     }
     runBanner.takeBanner('');
-    start(targets, tool);
+    store.start(ids, runWith);
   };
 
   const k = targets.length;
   return (
     <>
-      <ToolPanel toolboxes={demoToolboxes} toolbox={toolbox} tool={tool} onToolbox={chooseToolbox} onTool={setToolId} />
+      <ToolPanel
+        toolboxes={demoToolboxes}
+        toolbox={toolbox}
+        tool={tool}
+        onToolbox={chooseToolbox}
+        onTool={(id) => store.choose({ toolId: id })}
+      />
       <section className="panel" aria-label="Endpoints">
         <div className="toolbar">
           <SeedRefreshButton seed={{ loading: seed.loading, offline: seed.offline, refresh }} />
@@ -71,14 +92,28 @@ export function ToolboxesView(): JSX.Element {
             {k} of {endpoints.length} selected
           </span>
           <OfflineNote seed={seed} />
-          <SearchField label="Filter endpoints" placeholder="Filter…" value={query} onChange={setQuery} />
+          <SearchField
+            label="Filter endpoints"
+            placeholder="Filter…"
+            value={query}
+            onChange={(q) => store.choose({ query: q })}
+          />
           <span className="spacer" />
+          {run.running && (
+            <>
+              <progress aria-label="Run progress" max={run.statuses.size - run.cancelled} value={run.ok + run.failed} />
+              <span className="muted">{progressText(run)}</span>
+              <button type="button" className="btn secondary" disabled={run.stopped} onClick={store.cancel}>
+                Cancel run
+              </button>
+            </>
+          )}
           <button
             type="button"
             className="btn"
             disabled={!run.running && k === 0}
             aria-disabled={run.running}
-            onClick={() => runTool(false)}
+            onClick={() => runTool(targets, tool)}
           >
             {runButtonLabel(run.running, k)}
           </button>
@@ -95,14 +130,29 @@ export function ToolboxesView(): JSX.Element {
           onToggle={onToggle}
         />
         <RunTallyLine run={run} />
+        <RunResults
+          run={run}
+          endpoints={endpoints}
+          onSelect={select}
+          onRerun={(ids) => run.tool && runTool(ids, run.tool)}
+        />
       </section>
-      {confirming && (
-        <Modal onClose={() => setConfirming(false)} label="Confirm run">
-          <DialogHeader title={`Run ${tool.name} on ${k} endpoints?`} onCancel={() => setConfirming(false)}>
-            <button type="button" className="btn" data-autofocus="" onClick={() => runTool(true)}>
+      {asked && (
+        <Modal onClose={() => setAsked(null)} label="Confirm run">
+          <DialogHeader
+            title={`Run ${asked.tool.name} on ${asked.ids.length} endpoints?`}
+            onCancel={() => setAsked(null)}
+          >
+            <button
+              type="button"
+              className="btn"
+              data-autofocus=""
+              onClick={() => runTool(asked.ids, asked.tool, true)}
+            >
               Run
             </button>
           </DialogHeader>
+          {asked.offline.length > 0 && <p>{offlineText(asked.offline, asked.ids.length)}</p>}
         </Modal>
       )}
     </>
