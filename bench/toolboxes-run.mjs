@@ -80,7 +80,9 @@ function armRun() {
     document.addEventListener(
       'click',
       (e) => {
-        if (!(e.target instanceof Element) || !e.target.closest('button')?.textContent?.startsWith('Run on')) return;
+        // The confirming dialog's Run starts a run on many endpoints.
+        const button = e.target instanceof Element ? e.target.closest('button') : null;
+        if (button?.textContent !== 'Run' || !button.closest('[role="dialog"]')) return;
         t0 = performance.now();
         requestAnimationFrame(frame);
         watch.observe(document.body, { subtree: true, childList: true, characterData: true });
@@ -212,6 +214,7 @@ async function measureFleet(browser, origin, n) {
     await page.evaluate(armRun);
     const stopTrace = await traceLongestTask(browser);
     await page.click('.tab-body .toolbar button.btn:not(.secondary)');
+    await page.click('[role="dialog"] button.btn:not(.secondary)');
     // Type into the filter while answers are coming in.
     const box = page.locator('.tab-body input[type="search"]');
     let query = '';
