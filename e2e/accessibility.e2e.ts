@@ -1,6 +1,6 @@
-// An accessibility checker (axe-core) over every section of the rail, in both themes:
-// any "critical" violation fails; the "serious" ones are printed (and left in
-// test-results/) so that they can be weighed, since some come from the theme's colours.
+// An accessibility checker (axe-core) over every section of the rail, in both themes, at
+// the default contrast and with more contrast asked for: any "critical" or "serious"
+// violation fails, and every finding is left in test-results/.
 
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -100,37 +100,30 @@ function lines(found: Record<string, Violation[]>, impacts: readonly string[]): 
 describe('accessibility', () => {
   const h = useConsole();
 
-  // When the desktop asks for more contrast both themes switch to colours that pass.
-  it.skipIf(e2eTarget === 'shell').each(['light', 'dark'])(
-    'with more contrast asked for, no section has a serious or critical finding in the %s theme',
-    async (theme) => {
-      const page = await h.open({ localStorage: { rookvale_theme: theme }, contrast: 'more' });
+  // Both themes pass at the default contrast, and again when the desktop asks for more
+  // (which only Chromium can be told to do).
+  const contrasts = e2eTarget === 'shell' ? (['default'] as const) : (['default', 'more'] as const);
+  it.each(contrasts.flatMap((contrast) => (['light', 'dark'] as const).map((theme) => [theme, contrast] as const)))(
+    'no section has a serious or critical finding in the %s theme at %s contrast',
+    async (theme, contrast) => {
+      const page = await h.open({
+        localStorage: { rookvale_theme: theme },
+        ...(contrast === 'more' ? { contrast: 'more' as const } : {}),
+      });
+      await page.waitFor(railTabs);
+      expect(await page.attribute('html', 'data-theme')).toBe(theme);
       const found = await everySection(page);
       mkdirSync(resultsDir, { recursive: true });
-      writeFileSync(`${resultsDir}/axe-${e2eTarget}-${theme}-more.json`, `${JSON.stringify(found, null, 2)}\n`);
+      const suffix = contrast === 'more' ? '-more' : '';
+      writeFileSync(`${resultsDir}/axe-${e2eTarget}-${theme}${suffix}.json`, `${JSON.stringify(found, null, 2)}\n`);
       expect(lines(found, ['critical', 'serious'])).toEqual([]);
     },
   );
 
-  it.each(['light', 'dark'])('no section of the rail has a critical violation in the %s theme', async (theme) => {
-    const page = await h.open({ localStorage: { rookvale_theme: theme } });
+  it('sees a critical fault when there is one: a button without a name', async () => {
+    const page = await h.open();
     await page.waitFor(railTabs);
-    expect(await page.attribute('html', 'data-theme')).toBe(theme);
-    const found = await everySection(page);
-    const report = lines(found, ['critical', 'serious']);
-    mkdirSync(resultsDir, { recursive: true });
-    writeFileSync(`${resultsDir}/axe-${e2eTarget}-${theme}.json`, `${JSON.stringify(found, null, 2)}\n`);
-    if (report.length > 0) console.log(`axe, ${e2eTarget}, ${theme} theme:\n${report.join('\n')}`);
-
-    const critical = Object.fromEntries(
-      Object.entries(found).map(([section, violations]) => [
-        section,
-        violations.filter((v) => v.impact === 'critical').map((v) => `${v.id}: ${v.targets.join(' | ')}`),
-      ]),
-    );
-    expect(critical).toEqual(Object.fromEntries(Object.keys(found).map((section) => [section, []])));
-
-    // The checker does see a critical fault when there is one: a button without a name.
+    await injectAxe(page);
     await page.evaluate(() => document.querySelector('.tab-body')!.append(document.createElement('button')));
     expect((await runAxe(page)).filter((v) => v.impact === 'critical').map((v) => v.id)).toEqual(['button-name']);
   });

@@ -19,7 +19,7 @@ async function openAlerts(options: OpenOptions = {}): Promise<ConsolePage> {
   return page;
 }
 
-/** Each rule row: its cells' texts (the status cell as its mark's tooltip) and its opacity. */
+/** Each rule row: its cells' texts (the status cell as its mark's tooltip) and whether it is drawn faded. */
 function rules(page: ConsolePage): Promise<string[]> {
   return page.evaluate(
     (css) =>
@@ -27,7 +27,8 @@ function rules(page: ConsolePage): Promise<string[]> {
         const cells = Array.from(tr.querySelectorAll('td'));
         const status = cells[0]?.querySelector('.si')?.getAttribute('title') ?? '';
         const texts = cells.slice(1).map((td) => td.textContent ?? '');
-        return [status, ...texts, getComputedStyle(tr).opacity].join(' | ');
+        const faded = getComputedStyle(tr).color !== getComputedStyle(document.body).color;
+        return [status, ...texts, faded ? 'faded' : 'full'].join(' | ');
       }),
     ruleRows,
   );
@@ -49,10 +50,10 @@ describe('Alerts view', () => {
     } else {
       await expect.poll(() => page.text(count)).toBe('4 rules in Monitoring Alerts');
       expect(await rules(page)).toEqual([
-        'Active | CPU temperature high | hw.cpu_temp_c | AND | > 85 | back to 75 | 0 | secops | 1',
-        'Active | Reboot overdue | os.uptime_h | AND | ≥ 720 | back to 720 ⚠ no hysteresis | 0 | none | 1',
-        'Active | Gateway unreachable | net.tcp_port_up | OR | < 1 | back to 1 ⚠ no hysteresis | 0 | splunk-prodnoc-pager | 1',
-        'Inactive | Swap usage high | mem.swap_pct | OR | ≥ 60 | back to 40 | 0 | none | 0.5',
+        'Active | CPU temperature high | hw.cpu_temp_c | AND | > 85 | back to 75 | 0 | secops | full',
+        'Active | Reboot overdue | os.uptime_h | AND | ≥ 720 | back to 720 ⚠ no hysteresis | 0 | none | full',
+        'Active | Gateway unreachable | net.tcp_port_up | OR | < 1 | back to 1 ⚠ no hysteresis | 0 | splunk-prodnoc-pager | full',
+        'Inactive | Swap usage high | mem.swap_pct | OR | ≥ 60 | back to 40 | 0 | none | faded',
       ]);
       expect(await page.count(banner)).toBe(0);
       expect(await page.count(offlineNote)).toBe(0);
@@ -108,7 +109,7 @@ describe('Alerts view', () => {
     await page.waitFor(dialog, { state: 'detached' });
     await expect.poll(() => page.text(count)).toBe(`${before + 1} rules in Monitoring Alerts`);
     expect((await rules(page)).at(-1)).toBe(
-      'Active | Disk nearly full | cpu.used_pct | AND | > 95 | back to 95 ⚠ no hysteresis | 0 | custom-webhook | 1',
+      'Active | Disk nearly full | cpu.used_pct | AND | > 95 | back to 95 ⚠ no hysteresis | 0 | custom-webhook | full',
     );
     await page.click(node('Servers'));
     expect((await rules(page)).map((r) => r.split(' | ')[1])).not.toContain('Disk nearly full');

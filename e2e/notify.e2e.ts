@@ -15,7 +15,8 @@ async function openNotifications(options = {}): Promise<ConsolePage> {
 interface Row {
   text: string;
   meta: string;
-  opacity: string;
+  /** Drawn in the text colour (full) or in the muted one (faded). */
+  look: string;
   button: string;
   icon: string | null | undefined;
 }
@@ -27,7 +28,7 @@ function rows(page: ConsolePage): Promise<Row[]> {
       return {
         text: block.children[0].textContent ?? '',
         meta: block.children[1].textContent ?? '',
-        opacity: getComputedStyle(r).opacity,
+        look: getComputedStyle(r).color === getComputedStyle(document.body).color ? 'full' : 'faded',
         button: r.querySelector('button')?.textContent ?? '',
         icon: r.querySelector('.si svg')?.getAttribute('aria-label'),
       };
@@ -53,28 +54,28 @@ describe('notifications', () => {
       {
         text: 'Low disk space triggered on acct-ws-014 (C: 8% free).',
         meta: '9/10/2026, 2:40:00\u00a0PM · alert',
-        opacity: '1',
+        look: 'full',
         button: 'Read',
         icon: 'Alerts',
       },
       {
         text: 'Support session started with Dana Reeves.',
         meta: '9/10/2026, 2:22:00\u00a0PM · session',
-        opacity: '1',
+        look: 'full',
         button: 'Read',
         icon: 'Support',
       },
       {
         text: 'Agent update available for dc-srv-002 (0.1.0 → 0.1.1).',
         meta: '9/10/2026, 9:12:00\u00a0AM · update',
-        opacity: '0.6',
+        look: 'faded',
         button: 'Unread',
         icon: 'Update available',
       },
       {
         text: 'Failed login for technician a.tech from 203.0.113.7 (IP later banned).',
         meta: '9/9/2026, 10:03:00\u00a0PM · security',
-        opacity: '0.6',
+        look: 'faded',
         button: 'Unread',
         icon: 'Administration',
       },
@@ -86,7 +87,7 @@ describe('notifications', () => {
     await page.click(markAll);
     await page.waitFor(byText(count, '0 unread of 4'));
     expect(await disabled(page)).toBe(true);
-    expect((await rows(page)).map((r) => `${r.opacity} ${r.button}`)).toEqual(Array(4).fill('0.6 Unread'));
+    expect((await rows(page)).map((r) => `${r.look} ${r.button}`)).toEqual(Array(4).fill('faded Unread'));
     await page.click(unreadOnly);
     await page.waitFor(byText('.tab-body .panel p.muted', 'No notifications.'));
     expect(await rows(page)).toEqual([]);

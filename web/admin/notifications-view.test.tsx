@@ -20,7 +20,7 @@ const looks = (rows: HTMLElement[]): string[] => rows.map((r) => (r.classList.co
 const buttonTexts = (rows: HTMLElement[]): string[] => rows.map((r) => within(r).getByRole('button').textContent ?? '');
 
 describe('NotificationsView', () => {
-  it('opens with 2 unread of 4, unread rows at full opacity with Read, read rows faded with Unread', () => {
+  it('opens with 2 unread of 4, unread rows at full strength with Read, read rows faded with Unread', () => {
     const { rows, markAll, count } = setup();
     expect(count()).toBe('2 unread of 4');
     expect(markAll()).toBeEnabled();

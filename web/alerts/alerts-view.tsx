@@ -54,7 +54,7 @@ export function AlertsView(): JSX.Element {
             </div>
           </div>
         ) : (
-          // A disabled rule's row is drawn at half opacity.
+          // A disabled rule's row is drawn faded, in the muted colour.
           <DataTable
             label="Alert rules"
             columns={ruleColumns}

@@ -41,7 +41,7 @@ export interface DataTableProps<T> {
   selectedKey?: string;
   /** A row click, or Enter or Space on the row (clickable rows are in the Tab order). */
   onRowClick?: (row: T) => void;
-  /** Extra style classes of a row, such as `dimmed` for a row drawn at half opacity. */
+  /** Extra style classes of a row, such as `dimmed` for a row drawn faded (in the muted colour). */
   rowClassName?: (row: T) => string | undefined;
   onRowDoubleClick?: (row: T) => void;
   /**
