@@ -29,13 +29,18 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
+std::filesystem::path renderer_seen(const std::filesystem::path& home) { return home / "renderer.txt"; }
+
 // Makes a fake program the desktop's default handler for https, mailto and rookvale:
 // addresses of the user in `home`; it writes each address it is asked to open as a line
-// of the file it returns.
+// of the file it returns, and the renderer variable it was started with (or "(unset)")
+// as a line of `renderer_seen`.
 std::filesystem::path install_fake_launcher(const std::filesystem::path& home) {
   auto opened = home / "opened.txt";
   const auto launcher = home / "fake-launcher";
-  std::ofstream(launcher) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
+  std::ofstream(launcher) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n"
+                          << "printf '%s\\n' \"${WEBKIT_DISABLE_DMABUF_RENDERER-(unset)}\" >> '"
+                          << renderer_seen(home).string() << "'\n";
   std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
   std::filesystem::create_directories(home / "data" / "applications");
   std::ofstream(home / "data" / "applications" / "fake-launcher.desktop")
@@ -130,6 +135,9 @@ std::vector<std::string> refusals_in(const std::string& errors) {
 
 TEST_F(WebviewContainment, TheConsoleStaysAndTheDesktopOpensWhatATechnicianWould) {
   const auto opened = install_fake_launcher(home);
+  // The user has not set the renderer variable: the shell sets it for the engine only,
+  // and the programs it launches start without it, as the user's environment has it.
+  env["WEBKIT_DISABLE_DMABUF_RENDERER"] = std::nullopt;
   // Each step gets its own moment: a later change of location would cancel an earlier
   // one still waiting for its decision. A new window needs a user's click (the engine
   // blocks pop-ups a script opens by itself): the page covers itself with a button that
@@ -188,6 +196,7 @@ TEST_F(WebviewContainment, TheConsoleStaysAndTheDesktopOpensWhatATechnicianWould
   EXPECT_EQ(asked, (std::vector<std::string>{
                        "https://support.example/set-location", "mailto:tech@example.com?subject=open-window",
                        "rookvale://present/s-1?code=123456", "https://support.example/blank-target"}));
+  EXPECT_EQ(lines_of(read_file(renderer_seen(home))), std::vector<std::string>(asked.size(), "(unset)"));
   const std::string refused = "RookVale Technician Console: refused ";
   EXPECT_EQ(refusals_in(outcome.errors),
             (std::vector<std::string>{refused + "navigation to \"http://127.0.0.1:8080/\"",

@@ -13,6 +13,7 @@
 #include "asset_scheme.h"
 #include "build_hooks.h"
 #include "containment.h"
+#include "engine_environment.h"
 #include "engine_tuning.h"
 #include "fatal.h"
 #include "glib_ptr.h"
@@ -159,6 +160,8 @@ Application::~Application() = default;
 Application Application::build(const AppConfig& config, BuildOptions options) {
   auto state = std::make_unique<State>(config, std::move(options));
   state->origin = std::string{config.origin.scheme} + "://" + std::string{config.origin.host};
+  // Before the toolkit or the engine starts a thread that could read the environment.
+  set_engine_environment();
 
   // The desktop matches the window to its entry (com.rookvale.tech.desktop) by this name:
   // the X11 WM_CLASS and the Wayland app id.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine_environment.h"
 #include "glib_ptr.h"
 #include "webview_policy.h"
 
@@ -40,6 +41,7 @@ struct Launch {
 void open_outside(const Containment& containment, const std::string& address, GtkWidget* widget) {
   const GObjectPtr<GdkAppLaunchContext> launch_context{
       gdk_display_get_app_launch_context(gtk_widget_get_display(widget))};
+  give_users_environment(G_APP_LAUNCH_CONTEXT(launch_context.get()));
   auto launch = std::make_unique<Launch>(Launch{containment.product, address});
   g_app_info_launch_default_for_uri_async(
       address.c_str(), G_APP_LAUNCH_CONTEXT(launch_context.get()), nullptr,

@@ -1,0 +1,49 @@
+#include "engine_environment.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine_variables.h"
+
+namespace rookvale::platform {
+
+namespace {
+
+// Workaround for WebKitGTK 2.50 (Debian's 2.50.x): creating the web context probes the
+// DMA-BUF renderer (four eglInitialize calls, about 90 ms under Mesa's software
+// rasteriser) before any engine process is started, although the console paints on the
+// processor (hardware acceleration never). With the shared-memory renderer the context
+// takes 1-3 ms and the EGL set-up overlaps the web process's start (bench/shell-mount.sh:
+// mount 388 -> 310 ms on 15 cores, 413 -> 351 ms on two). Can go once the engine skips
+// that probe when acceleration is never used.
+constexpr EngineVariable shared_memory_renderer{"WEBKIT_DISABLE_DMABUF_RENDERER", "1"};
+
+EngineEnvironment& decided() {
+  static EngineEnvironment environment;
+  return environment;
+}
+
+std::optional<std::string_view> user_value(std::string_view name) {
+  const char* value = g_getenv(std::string{name}.c_str());
+  return value == nullptr ? std::nullopt : std::optional<std::string_view>{value};
+}
+
+}  // namespace
+
+void set_engine_environment() {
+  constexpr std::array wanted{shared_memory_renderer};
+  decided() = EngineEnvironment::decide(wanted, user_value);
+  for (const auto& variable : decided().to_set()) {
+    g_setenv(std::string{variable.name}.c_str(), std::string{variable.value}.c_str(), TRUE);
+  }
+}
+
+void give_users_environment(GAppLaunchContext* context) {
+  for (const auto name : decided().to_unset_for_launched_programs()) {
+    g_app_launch_context_unsetenv(context, std::string{name}.c_str());
+  }
+}
+
+}  // namespace rookvale::platform
