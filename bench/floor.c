@@ -11,6 +11,7 @@
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <time.h>
 #include <unistd.h>
@@ -18,13 +19,21 @@
 
 static const char *dist_dir;
 static WebKitWebView *view;
-static double main_ms, mounted_ms, process_start_epoch_ms;
+static double main_ms, mounted_ms, start_wall_ms;
 
-/* The page's marks, as the shell's bench build reads them. */
+/* The page's marks, as the shell's bench build reads them (the body of an async function):
+ * the navigation's start as wall-clock time, then the document parsed, the scripts run and
+ * the first contentful paint (-1 when none within 5 s), in ms after that start. */
 static const char *page_marks =
-    "(() => { const t = performance.timing;"
-    " return [performance.timeOrigin, t.domInteractive - t.navigationStart,"
-    " t.domContentLoadedEventStart - t.navigationStart]; })()";
+    "const t = performance.timing;"
+    "const paint = await new Promise((resolve) => {"
+    "  const seen = () => performance.getEntriesByName('first-contentful-paint')[0];"
+    "  if (seen()) return resolve(seen().startTime);"
+    "  new PerformanceObserver(() => { if (seen()) resolve(seen().startTime); }).observe({ type: 'paint', buffered: true });"
+    "  setTimeout(() => resolve(-1), 5000);"
+    "});"
+    "return [performance.timeOrigin, t.domInteractive - t.navigationStart,"
+    " t.domContentLoadedEventStart - t.navigationStart, paint];";
 
 static const char *mounted_observer =
     "(() => {"
@@ -38,27 +47,33 @@ static const char *mounted_observer =
     "  observer.observe(root, { childList: true });"
     "})();";
 
-/* Milliseconds since the kernel started this process (field 22 of /proc/self/stat). */
-static double ms_since_process_start(void) {
+static double wall_clock_ms(void) { return (double)g_get_real_time() / 1000.0; }
+
+/* The process's start as wall-clock ms: the bench script's ROOKVALE_BENCH_STARTED_US (the
+ * moment just before it executed the program, as for the shell's bench build), else the
+ * kernel's start time of the process (field 22 of /proc/self/stat, in 10 ms ticks). */
+static double process_start_wall_ms(void) {
+  const char *mark = getenv("ROOKVALE_BENCH_STARTED_US");
+  if (mark != NULL && *mark != '\0') return g_ascii_strtod(mark, NULL) / 1000.0;
   char line[1024];
   FILE *stat = fopen("/proc/self/stat", "r");
-  if (stat == NULL) return -1;
+  if (stat == NULL) return wall_clock_ms();
   const size_t n = fread(line, 1, sizeof line - 1, stat);
   fclose(stat);
   line[n] = '\0';
   const char *p = strrchr(line, ')');
-  if (p == NULL) return -1;
+  if (p == NULL) return wall_clock_ms();
   p += 2;
   for (int field = 3; field < 22 && p != NULL; ++field) {
     p = strchr(p, ' ');
     if (p != NULL) ++p;
   }
-  if (p == NULL) return -1;
+  if (p == NULL) return wall_clock_ms();
   const double start_ticks = g_ascii_strtod(p, NULL);
   struct timespec now;
   clock_gettime(CLOCK_BOOTTIME, &now);
-  return (double)now.tv_sec * 1000.0 + (double)now.tv_nsec / 1e6 -
-         start_ticks * 1000.0 / (double)sysconf(_SC_CLK_TCK);
+  return wall_clock_ms() - ((double)now.tv_sec * 1000.0 + (double)now.tv_nsec / 1e6 -
+                            start_ticks * 1000.0 / (double)sysconf(_SC_CLK_TCK));
 }
 
 static const char *content_type(const char *path) {
@@ -94,15 +109,17 @@ static void answer(WebKitURISchemeRequest *request, gpointer unused) {
 
 static void on_marks(GObject *source, GAsyncResult *result, gpointer unused) {
   (void)unused;
-  JSCValue *value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, NULL);
+  JSCValue *value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, NULL);
   char *marks = value != NULL ? jsc_value_to_json(value, 0) : NULL;
-  double navigation_epoch, parsed, scripts;
-  if (marks == NULL || sscanf(marks, "[%lf,%lf,%lf]", &navigation_epoch, &parsed, &scripts) != 3) {
+  double navigation_wall, parsed, scripts, paint;
+  if (marks == NULL || sscanf(marks, "[%lf,%lf,%lf,%lf]", &navigation_wall, &parsed, &scripts, &paint) != 4) {
     printf("phases_ms=unknown\n");
   } else {
-    const double navigation = navigation_epoch - process_start_epoch_ms;
-    printf("phases_ms=main=%.0f navigation=%.0f parsed=%.0f scripts=%.0f mounted=%.0f\n", main_ms, navigation,
+    const double navigation = navigation_wall - start_wall_ms;
+    printf("phases_ms=main=%.0f navigation=%.0f parsed=%.0f scripts=%.0f mounted=%.0f", main_ms, navigation,
            navigation + parsed, navigation + scripts, mounted_ms);
+    if (paint >= 0) printf(" painted=%.0f", navigation + paint);
+    printf("\n");
   }
   fflush(stdout);
   g_free(marks);
@@ -116,11 +133,10 @@ static void on_mounted(WebKitUserContentManager *manager, WebKitJavascriptResult
   static gboolean reported = FALSE;
   if (reported) return;
   reported = TRUE;
-  mounted_ms = ms_since_process_start();
-  process_start_epoch_ms = (double)g_get_real_time() / 1000.0 - mounted_ms;
+  mounted_ms = wall_clock_ms() - start_wall_ms;
   printf("mounted_ms=%.0f\n", mounted_ms);
   fflush(stdout);
-  webkit_web_view_evaluate_javascript(view, page_marks, -1, NULL, NULL, NULL, on_marks, NULL);
+  webkit_web_view_call_async_javascript_function(view, page_marks, -1, NULL, NULL, NULL, NULL, on_marks, NULL);
 }
 
 static gboolean on_sigterm(gpointer unused) {
@@ -134,7 +150,8 @@ int main(int argc, char **argv) {
     fprintf(stderr, "usage: floor <dist-dir>\n");
     return 2;
   }
-  main_ms = ms_since_process_start();
+  start_wall_ms = process_start_wall_ms();
+  main_ms = wall_clock_ms() - start_wall_ms;
   dist_dir = argv[1];
   gtk_init(&argc, &argv);
 

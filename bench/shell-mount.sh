@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Benchmark of the desktop shell against the floor: how long until the console has
-# mounted, and how much memory and processor time the whole process tree (the program and
+# mounted and first painted, and how much memory and processor time the whole process tree (the program and
 # its WebKit processes) holds then. The floor (bench/floor.c) is one GTK window with one
 # webview on the engine's defaults, loading the same console from dist/ on disk.
 # One interleaved run under Xvfb: each round starts the floor and the shell one after the
@@ -9,6 +9,9 @@
 # went (each program's "phases_ms" line).
 #   bash bench/shell-mount.sh        (after scripts/build.sh; BUILD_DIR=... for another build)
 #   RUNS=3 SETTLE=2 bash bench/shell-mount.sh     (SETTLE: seconds after the mount to sample, default 1)
+#   taskset -c 0,1 bash bench/shell-mount.sh      (on two cores)
+# Both programs count from the moment just before the script executes them
+# (ROOKVALE_BENCH_STARTED_US, wall-clock microseconds, the page's own clock).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
@@ -71,8 +74,10 @@ measure() {
   shift 2
   local home="$scratch/home-$name-$round" out="$scratch/out-$name-$round" pid line status
   mkdir -p "$home"
-  HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config" \
-    "$@" >"$out" 2>"$scratch/err-$name-$round" &
+  (
+    export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config"
+    ROOKVALE_BENCH_STARTED_US=${EPOCHREALTIME/./} exec "$@"
+  ) >"$out" 2>"$scratch/err-$name-$round" &
   pid=$!
   for _ in $(seq 1 600); do
     grep -q '^mounted_ms=' "$out" && break
@@ -113,6 +118,7 @@ measure() {
 }
 
 : >"$scratch/results" && : >"$scratch/processes" && : >"$scratch/phases"
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) processors usable"
 for round in $(seq 1 "$runs"); do
   if [ $((round % 2)) -eq 1 ]; then
     measure floor "$round" "$build/bench-floor" "$PWD/dist"
@@ -131,6 +137,8 @@ awk_median='
     return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
   }'
 
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
+
 echo
 echo "medians of $runs interleaved rounds (memory sampled ${settle} s after the mount):"
 awk "$awk_median"'
@@ -142,6 +150,12 @@ awk "$awk_median"'
     f = median(pss["floor"]); s = median(pss["shell"]); printf "%-10s %6.1f MiB %6.1f MiB %6.2fx\n", "PSS", f / 1024, s / 1024, s / f
     f = median(cpu["floor"]); s = median(cpu["shell"]); printf "%-10s %7d ms %7d ms %6.2fx\n", "CPU", f, s, s / f
   }' "$scratch/results"
+awk "$awk_median"'
+  $3 == "painted" { painted[$1] = painted[$1] " " $4 }
+  END {
+    if (!("floor" in painted) || !("shell" in painted)) { print "first paint: not reported by the engine"; exit }
+    f = median(painted["floor"]); s = median(painted["shell"]); printf "%-10s %7d ms %7d ms %6.2fx\n", "1st paint", f, s, s / f
+  }' "$scratch/phases"
 
 echo
 echo "memory by process, medians (RSS / PSS MiB):"
@@ -163,22 +177,23 @@ echo "where the time to the mount goes, medians of each step (ms):"
 awk "$awk_median"'
   { at[$1, $2, $3] = $4; rounds[$1, $2] = 1 }
   END {
-    split("main navigation parsed scripts mounted", mark, " ")
+    split("main navigation parsed scripts mounted painted", mark, " ")
     label[1] = "process start to main()"
     label[2] = "main() to the navigation"
     label[3] = "the document parsed"
     label[4] = "the console script run"
     label[5] = "the first render"
+    label[6] = "the first paint"
     for (key in rounds) {
       split(key, k, SUBSEP)
-      for (m = 1; m <= 5; m++) {
+      for (m = 1; m <= 6; m++) {
         if (!((k[1], k[2], mark[m]) in at)) continue
         step = at[k[1], k[2], mark[m]] - (m > 1 ? at[k[1], k[2], mark[m - 1]] : 0)
         steps[k[1], m] = steps[k[1], m] " " step
       }
     }
     printf "%-28s %8s %8s\n", "step", "floor", "shell"
-    for (m = 1; m <= 5; m++) {
+    for (m = 1; m <= 6; m++) {
       f = ((("floor", m) in steps) ? sprintf("%8d", median(steps["floor", m])) : "       -")
       s = ((("shell", m) in steps) ? sprintf("%8d", median(steps["shell", m])) : "       -")
       printf "%-28s %s %s\n", label[m], f, s
