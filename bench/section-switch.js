@@ -5,7 +5,7 @@
 //   section=<key> switch_ms=<t t ...> react_ms=<...> style_layout_ms=<...>
 // react: the click until React's commit (its microtask) is done; style_layout: forced
 // style and layout of the new view after that; the rest of switch_ms is the paint.
-// `injectedCss` (defined before this file by the script) is added to the document first.
+/* global injectedCss -- defined before this file by the script: a style sheet added to the document first */
 const rounds = Number('@ROUNDS@');
 if (injectedCss) document.head.append(Object.assign(document.createElement('style'), { textContent: injectedCss }));
 const post = (line) => window.webkit.messageHandlers.rookvaleProbe.postMessage(line);
@@ -19,7 +19,8 @@ for (let round = 0; round < rounds; round++) {
     const start = performance.now();
     item.click();
     await Promise.resolve();
-    if (item.getAttribute('aria-current') !== 'true') throw new Error(`${item.dataset.section}: no commit in the click's microtask`);
+    if (item.getAttribute('aria-current') !== 'true')
+      throw new Error(`${item.dataset.section}: no commit in the click's microtask`);
     const committed = performance.now();
     document.body.getBoundingClientRect();
     const laidOut = performance.now();
