@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Benchmark of the desktop shell against the floor: how long until the console has
-# mounted and first painted, and how much memory and processor time the whole process tree (the program and
-# its WebKit processes) holds then. The floor (bench/floor.c) is one GTK window with one
-# webview on the engine's defaults, loading the same console from dist/ on disk.
-# One interleaved run under Xvfb: each round starts the floor and the shell one after the
-# other (the order alternating), RUNS rounds (default 7); prints each round, the medians,
-# the shell's ratios to the floor, the memory by process, and where the time to the mount
-# went (each program's "phases_ms" line).
+# Benchmark of the desktop shell against the floor and Debian's Chromium in --app mode: how
+# long until the console has mounted and first painted, and how much memory and processor
+# time the whole process tree (the program and its engine's processes) holds then. The
+# floor (bench/floor.c) is one GTK window with one webview on the engine's defaults,
+# loading the same console from dist/ on disk; Chromium loads it from a small local server
+# (bench/chromium-app.mjs) that answers as the shell does.
+# One interleaved run under Xvfb: each round starts every program once (the first one
+# changing from round to round), RUNS rounds (default 7); prints each round, the medians,
+# the shell's ratios, the memory by process, and where the time to the mount went (each
+# program's "phases_ms" line).
 #   bash bench/shell-mount.sh        (after scripts/build.sh; BUILD_DIR=... for another build)
 #   RUNS=3 SETTLE=2 bash bench/shell-mount.sh     (SETTLE: seconds after the mount to sample, default 1)
 #   taskset -c 0,1 bash bench/shell-mount.sh      (on two cores)
-# Both programs count from the moment just before the script executes them
+#   CHROMIUM=0 bash bench/shell-mount.sh          (without Debian's Chromium in --app mode beside them)
+# Every program counts from the moment just before the script executes it
 # (ROOKVALE_BENCH_STARTED_US, wall-clock microseconds, the page's own clock).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -76,7 +79,9 @@ measure() {
   mkdir -p "$home"
   (
     export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_CONFIG_HOME="$home/config"
-    ROOKVALE_BENCH_STARTED_US=${EPOCHREALTIME/./} exec "$@"
+    export ROOKVALE_BENCH_STARTED_US=${EPOCHREALTIME/./}
+    printf '%s\n%s\n' "$out" "$ROOKVALE_BENCH_STARTED_US" >"$scratch/chromium-control"
+    exec "$@"
   ) >"$out" 2>"$scratch/err-$name-$round" &
   pid=$!
   for _ in $(seq 1 600); do
@@ -118,16 +123,33 @@ measure() {
 }
 
 : >"$scratch/results" && : >"$scratch/processes" && : >"$scratch/phases"
+programs=(floor shell)
+if [ "${CHROMIUM:-1}" != 0 ] && [ -x /usr/bin/chromium ]; then
+  # Served as the shell serves it, by a small server started once for every round.
+  coproc chromium_app { exec node bench/chromium-app.mjs "$PWD/dist" "$scratch/chromium-control"; }
+  read -r _ chromium_port <&"${chromium_app[0]}"
+  programs+=(chromium)
+fi
+start_program() { # name round
+  case "$1" in
+    floor) echo "$build/bench-floor" "$PWD/dist" ;;
+    shell) echo "$build/rookvale-tech-bench" ;;
+    # Debian's launcher script, as a user starts it; root needs --no-sandbox.
+    chromium) echo /usr/bin/chromium --app="http://127.0.0.1:$chromium_port/" --user-data-dir="$scratch/home-chromium-$2/profile" \
+      --window-size=1440,900 --no-first-run --no-default-browser-check --disable-background-networking \
+      --disable-component-update --disable-sync --password-store=basic "$([ "$(id -u)" = 0 ] && echo --no-sandbox)" ;;
+  esac
+}
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) processors usable"
 for round in $(seq 1 "$runs"); do
-  if [ $((round % 2)) -eq 1 ]; then
-    measure floor "$round" "$build/bench-floor" "$PWD/dist"
-    measure shell "$round" "$build/rookvale-tech-bench"
-  else
-    measure shell "$round" "$build/rookvale-tech-bench"
-    measure floor "$round" "$build/bench-floor" "$PWD/dist"
-  fi
+  # Each round starts every program once, the first one changing from round to round.
+  for i in $(seq 0 $((${#programs[@]} - 1))); do
+    name=${programs[$(((round + i) % ${#programs[@]}))]}
+    # shellcheck disable=SC2046 # one word per argument
+    measure "$name" "$round" $(start_program "$name" "$round")
+  done
 done
+[ -z "${chromium_app_PID:-}" ] || kill "$chromium_app_PID"
 
 # The median of a list of numbers separated by spaces, for the summaries below.
 awk_median='
@@ -141,40 +163,48 @@ echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 echo
 echo "medians of $runs interleaved rounds (memory sampled ${settle} s after the mount):"
-awk "$awk_median"'
-  { ms[$1] = ms[$1] " " $3; rss[$1] = rss[$1] " " $4; pss[$1] = pss[$1] " " $5; cpu[$1] = cpu[$1] " " $6 }
+awk -v programs="${programs[*]}" "$awk_median"'
+  FILENAME ~ /results$/ { v["mount", $1] = v["mount", $1] " " $3; v["RSS", $1] = v["RSS", $1] " " $4 / 1024
+    v["PSS", $1] = v["PSS", $1] " " $5 / 1024; v["CPU", $1] = v["CPU", $1] " " $6 }
+  FILENAME ~ /phases$/ && $3 == "painted" { v["1st paint", $1] = v["1st paint", $1] " " $4 }
   END {
-    printf "%-10s %10s %10s %7s\n", "", "floor", "shell", "ratio"
-    f = median(ms["floor"]); s = median(ms["shell"]); printf "%-10s %7d ms %7d ms %6.2fx\n", "mount", f, s, s / f
-    f = median(rss["floor"]); s = median(rss["shell"]); printf "%-10s %6.1f MiB %6.1f MiB %6.2fx\n", "RSS", f / 1024, s / 1024, s / f
-    f = median(pss["floor"]); s = median(pss["shell"]); printf "%-10s %6.1f MiB %6.1f MiB %6.2fx\n", "PSS", f / 1024, s / 1024, s / f
-    f = median(cpu["floor"]); s = median(cpu["shell"]); printf "%-10s %7d ms %7d ms %6.2fx\n", "CPU", f, s, s / f
-  }' "$scratch/results"
-awk "$awk_median"'
-  $3 == "painted" { painted[$1] = painted[$1] " " $4 }
-  END {
-    if (!("floor" in painted) || !("shell" in painted)) { print "first paint: not reported by the engine"; exit }
-    f = median(painted["floor"]); s = median(painted["shell"]); printf "%-10s %7d ms %7d ms %6.2fx\n", "1st paint", f, s, s / f
-  }' "$scratch/phases"
+    n = split(programs, p, " ")
+    printf "%-10s %10s %10s %12s", "", "floor", "shell", "shell/floor"
+    if (n > 2) printf " %10s %15s", "chromium", "shell/chromium"
+    printf "\n"
+    split("mount|1st paint|RSS|PSS|CPU", metrics, "|")
+    for (m = 1; m <= 5; m++) {
+      k = metrics[m]; unit = (k == "RSS" || k == "PSS") ? "MiB" : "ms"
+      for (i = 1; i <= n; i++) med[p[i]] = ((k, p[i]) in v) ? median(v[k, p[i]]) : -1
+      printf "%-10s %6.1f %-3s %6.1f %-3s %11.2fx", k, med["floor"], unit, med["shell"], unit, (med["floor"] > 0 ? med["shell"] / med["floor"] : 0)
+      if (n > 2) printf " %6.1f %-3s %14.2fx", med["chromium"], unit, (med["chromium"] > 0 ? med["shell"] / med["chromium"] : 0)
+      printf "\n"
+    }
+  }' "$scratch/results" "$scratch/phases"
 
 echo
 echo "memory by process, medians (RSS / PSS MiB):"
-printf "%-28s %19s %19s\n" "process" "floor" "shell"
-awk "$awk_median"'
+awk -v programs="${programs[*]}" "$awk_median"'
   # Several processes of one role in a round are added up first.
   { key = $1 SUBSEP $2 SUBSEP $3; r[key] += $4; p[key] += $5; roles[$3] = 1 }
   END {
+    n = split(programs, name, " ")
+    printf "%-28s", "process"
+    for (i = 1; i <= n; i++) printf " %19s", name[i]
+    printf "\n"
+    fflush()
     for (key in r) { split(key, k, SUBSEP); rl[k[1], k[3]] = rl[k[1], k[3]] " " r[key]; pl[k[1], k[3]] = pl[k[1], k[3]] " " p[key] }
     for (role in roles) {
-      f = ((("floor", role) in rl) ? sprintf("%6.1f / %6.1f", median(rl["floor", role]) / 1024, median(pl["floor", role]) / 1024) : "-")
-      s = ((("shell", role) in rl) ? sprintf("%6.1f / %6.1f", median(rl["shell", role]) / 1024, median(pl["shell", role]) / 1024) : "-")
-      printf "%-28s %19s %19s\n", role, f, s
+      row = sprintf("%-28s", role)
+      for (i = 1; i <= n; i++)
+        row = row sprintf(" %19s", (((name[i], role) in rl) ? sprintf("%6.1f / %6.1f", median(rl[name[i], role]) / 1024, median(pl[name[i], role]) / 1024) : "-"))
+      print row | "sort"
     }
-  }' "$scratch/processes" | sort
+  }' "$scratch/processes"
 
 echo
 echo "where the time to the mount goes, medians of each step (ms):"
-awk "$awk_median"'
+awk -v programs="${programs[*]}" "$awk_median"'
   { at[$1, $2, $3] = $4; rounds[$1, $2] = 1 }
   END {
     split("main navigation parsed scripts mounted painted", mark, " ")
@@ -192,10 +222,13 @@ awk "$awk_median"'
         steps[k[1], m] = steps[k[1], m] " " step
       }
     }
-    printf "%-28s %8s %8s\n", "step", "floor", "shell"
+    n = split(programs, p, " ")
+    printf "%-28s", "step"
+    for (i = 1; i <= n; i++) printf " %8s", p[i]
+    printf "\n"
     for (m = 1; m <= 6; m++) {
-      f = ((("floor", m) in steps) ? sprintf("%8d", median(steps["floor", m])) : "       -")
-      s = ((("shell", m) in steps) ? sprintf("%8d", median(steps["shell", m])) : "       -")
-      printf "%-28s %s %s\n", label[m], f, s
+      printf "%-28s", label[m]
+      for (i = 1; i <= n; i++) printf " %8s", (((p[i], m) in steps) ? sprintf("%d", median(steps[p[i], m])) : "-")
+      printf "\n"
     }
   }' "$scratch/phases"
