@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ascii.h"
 #include "brotli.h"
 #include "url_path.h"
 
@@ -29,11 +30,6 @@ constexpr std::array content_types{
     ExtensionType{".txt", "text/plain"},
 };
 constexpr std::string_view fallback_type = "application/octet-stream";
-
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return a.size() == b.size() && std::ranges::equal(a, b, {}, lower, lower);
-}
 
 const AssetEntry* find_with_fallbacks(const AssetTable& table, std::string_view path) {
   for (const std::string_view suffix :
@@ -63,7 +59,7 @@ AssetResponse failure(std::string_view origin, std::string_view text) {
 
 std::string_view AssetResponse::header(std::string_view name) const {
   const auto found = std::ranges::find_if(
-      headers, [&](const auto& entry) { return equals_ignoring_case(entry.first, name); });
+      headers, [&](const auto& entry) { return ascii::equals_ignoring_case(entry.first, name); });
   return found == headers.end() ? std::string_view{} : std::string_view{found->second};
 }
 
@@ -76,7 +72,7 @@ std::string_view content_type_for(std::string_view path) {
   }
   const auto extension = name.substr(dot);
   const auto* found = std::ranges::find_if(content_types, [&](const ExtensionType& known) {
-    return equals_ignoring_case(known.extension, extension);
+    return ascii::equals_ignoring_case(known.extension, extension);
   });
   return found == content_types.end() ? fallback_type : found->type;
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "ascii.h"
+
 namespace rookvale {
 
 namespace {
@@ -105,21 +107,13 @@ std::string percent_decode_utf8(std::string_view text) {
 }
 
 bool is_registrable_scheme(std::string_view scheme) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  std::string name;
-  for (const char c : scheme) {
-    name.push_back(lower(c));
-  }
-  const auto letter = [](char c) { return c >= 'a' && c <= 'z'; };
-  const auto allowed = [&](char c) {
-    return letter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
-  };
-  if (name.empty() || !letter(name.front()) || !std::ranges::all_of(name, allowed)) {
+  if (!ascii::is_scheme(scheme)) {
     return false;
   }
   constexpr std::array<std::string_view, 10> built_in{"http",  "https", "file", "data", "blob",
                                                       "about", "ws",    "wss",  "ftp",  "javascript"};
-  return std::ranges::find(built_in, name) == built_in.end();
+  return std::ranges::none_of(
+      built_in, [&](std::string_view name) { return ascii::equals_ignoring_case(name, scheme); });
 }
 
 std::string asset_path_from_address(std::string_view address) {
@@ -127,21 +121,9 @@ std::string asset_path_from_address(std::string_view address) {
   address = address.substr(0, address.find_first_of("?#"));
 
   // 2. Remove the scheme ("name:") and the host ("//authority").
-  const auto is_scheme_char = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
-           c == '-' || c == '.';
-  };
-  if (const auto colon = address.find(':'); colon != std::string_view::npos && colon > 0) {
-    const auto scheme = address.substr(0, colon);
-    const bool letter_first =
-        (scheme[0] >= 'a' && scheme[0] <= 'z') || (scheme[0] >= 'A' && scheme[0] <= 'Z');
-    bool valid = letter_first;
-    for (const char c : scheme) {
-      valid = valid && is_scheme_char(c);
-    }
-    if (valid) {
-      address.remove_prefix(colon + 1);
-    }
+  if (const auto colon = address.find(':');
+      colon != std::string_view::npos && ascii::is_scheme(address.substr(0, colon))) {
+    address.remove_prefix(colon + 1);
   }
   if (address.starts_with("//")) {
     const auto path_start = address.find('/', 2);

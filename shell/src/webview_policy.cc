@@ -4,19 +4,11 @@
 #include <array>
 #include <cstdio>
 
+#include "ascii.h"
+
 namespace rookvale {
 
 namespace {
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
-}
-
-bool is_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Bytes a webview never leaves unescaped in an address it reports.
 bool has_space_or_control(std::string_view text) {
@@ -36,14 +28,10 @@ struct Parts {
 // authority; false when there is no valid scheme.
 bool split(std::string_view address, Parts& parts) {
   const auto colon = address.find(':');
-  if (colon == std::string_view::npos || colon == 0 || !is_alpha(address[0])) {
+  if (colon == std::string_view::npos || !ascii::is_scheme(address.substr(0, colon))) {
     return false;
   }
   parts.scheme = address.substr(0, colon);
-  if (!std::all_of(parts.scheme.begin(), parts.scheme.end(),
-                   [](char c) { return is_alpha(c) || is_digit(c) || c == '+' || c == '-' || c == '.'; })) {
-    return false;
-  }
   const std::string_view rest = address.substr(colon + 1);
   if (rest.starts_with("//")) {
     parts.has_authority = true;
@@ -61,16 +49,17 @@ AddressOutcome decide_address(std::string_view address, AddressRequest request,
   if (has_space_or_control(address) || !split(address, parts)) {
     return AddressOutcome::refuse;
   }
-  if (equal_ignoring_case(parts.scheme, origin_scheme)) {
-    const bool own_origin = parts.has_authority && equal_ignoring_case(parts.authority, origin_host);
+  if (ascii::equals_ignoring_case(parts.scheme, origin_scheme)) {
+    const bool own_origin = parts.has_authority && ascii::equals_ignoring_case(parts.authority, origin_host);
     return own_origin && request == AddressRequest::navigation ? AddressOutcome::load
                                                                : AddressOutcome::refuse;
   }
-  if (equal_ignoring_case(parts.scheme, "https")) {
+  if (ascii::equals_ignoring_case(parts.scheme, "https")) {
     return parts.has_authority && !parts.authority.empty() ? AddressOutcome::open_outside
                                                            : AddressOutcome::refuse;
   }
-  if (equal_ignoring_case(parts.scheme, "mailto") || equal_ignoring_case(parts.scheme, "rookvale")) {
+  if (ascii::equals_ignoring_case(parts.scheme, "mailto") ||
+      ascii::equals_ignoring_case(parts.scheme, "rookvale")) {
     return AddressOutcome::open_outside;
   }
   return AddressOutcome::refuse;
@@ -161,8 +150,9 @@ std::string menu_css_from_page_colours(std::string_view colours) {
     const auto digits = value.substr(1);
     return value.starts_with('#') &&
            (digits.size() == 3 || digits.size() == 4 || digits.size() == 6 || digits.size() == 8) &&
-           std::all_of(digits.begin(), digits.end(),
-                       [](char c) { return is_digit(c) || (lower(c) >= 'a' && lower(c) <= 'f'); });
+           std::all_of(digits.begin(), digits.end(), [](char c) {
+             return ascii::is_digit(c) || (ascii::to_lower(c) >= 'a' && ascii::to_lower(c) <= 'f');
+           });
   };
   if (values.size() != 6 || !std::all_of(values.begin(), values.end(), is_hex_colour)) {
     return {};
