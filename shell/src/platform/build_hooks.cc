@@ -106,9 +106,9 @@ GObjectPtr<WebKitUserContentManager> page_hooks_content_manager(const BuildOptio
     return nullptr;
   }
   GObjectPtr<WebKitUserContentManager> manager{webkit_user_content_manager_new()};
-  auto* hooks = new PageHooks{options.on_mounted, options.on_page_message, &page};
-  g_object_set_data_full(G_OBJECT(manager.get()), page_hooks_key, hooks,
-                         [](gpointer owned) { delete static_cast<PageHooks*>(owned); });
+  auto owned = std::make_unique<PageHooks>(PageHooks{options.on_mounted, options.on_page_message, &page});
+  auto* hooks = owned.get();
+  g_object_set_data_full(G_OBJECT(manager.get()), page_hooks_key, owned.release(), delete_owned<PageHooks>);
   if (hooks->on_mounted) {
     handle_messages(manager.get(), mounted_handler, G_CALLBACK(on_mounted_message), hooks);
     const UserScriptPtr script{webkit_user_script_new(mounted_observer, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -152,8 +152,8 @@ void quit_on_sigterm(std::function<void()> quit) {
         (*static_cast<std::function<void()>*>(data))();
         return G_SOURCE_REMOVE;
       },
-      new std::function<void()>(std::move(quit)),
-      [](gpointer owned) { delete static_cast<std::function<void()>*>(owned); });
+      std::make_unique<std::function<void()>>(std::move(quit)).release(),
+      delete_owned<std::function<void()>>);
 }
 
 }  // namespace rookvale::platform

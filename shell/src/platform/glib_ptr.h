@@ -56,13 +56,19 @@ class ErrorOut {
   GError* error_ = nullptr;
 };
 
+/// The GDestroyNotify of a `Data` handed to GLib with `std::unique_ptr<Data>::release()`.
+template <typename Data>
+void delete_owned(gpointer owned) {
+  delete static_cast<Data*>(owned);
+}
+
 /// Connects `callback` to `signal` of `instance` with `data` as its user data; `data`
 /// is deleted when the handler is disconnected or the instance is finalised.
 template <typename Data>
 void connect_owning(gpointer instance, const char* signal, GCallback callback, std::unique_ptr<Data> data) {
   g_signal_connect_data(
       instance, signal, callback, data.release(),
-      [](gpointer owned, GClosure* /*closure*/) { delete static_cast<Data*>(owned); }, G_CONNECT_DEFAULT);
+      [](gpointer owned, GClosure* /*closure*/) { delete_owned<Data>(owned); }, G_CONNECT_DEFAULT);
 }
 
 }  // namespace rookvale::platform

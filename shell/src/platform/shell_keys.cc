@@ -1,7 +1,9 @@
 #include "shell_keys.h"
 
+#include <memory>
 #include <utility>
 
+#include "glib_ptr.h"
 #include "window_keys.h"
 
 namespace rookvale::platform {
@@ -53,9 +55,8 @@ gboolean on_key_press(GtkWidget* widget, GdkEventKey* event, gpointer data) {
 void handle_window_keys(GtkWindow* window, WebKitWebView* view, std::function<void()> quit) {
   // Connected to the window itself, whose default handler hands keys to the focused
   // webview: these run first, and only the shell's own keys stop there.
-  g_signal_connect_data(
-      window, "key-press-event", G_CALLBACK(on_key_press), new Keys{view, std::move(quit)},
-      +[](gpointer data, GClosure* /*closure*/) { delete static_cast<Keys*>(data); }, G_CONNECT_DEFAULT);
+  connect_owning(window, "key-press-event", G_CALLBACK(on_key_press),
+                 std::make_unique<Keys>(Keys{view, std::move(quit)}));
 }
 
 }  // namespace rookvale::platform
