@@ -1,14 +1,24 @@
 #!/usr/bin/env node
 // Prints the served and Brotli-compressed size of every file of dist/, the totals, and the
 // reference build's figures beside them. It compresses as the shell's asset table does
-// (quality 11, the largest window, text mode for the document, script and style sheet), so
+// (quality 11, the largest window, text mode for the endings the table's header lists), so
 // its figures are the bytes the table stores.
 // --check exits with status 1 when a total is over its limit, 1.05 times the reference:
 // room for new features, not for copies.
 
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { extname, join, relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { brotliCompressSync, constants } from 'node:zlib';
+
+/** The endings the asset table stores in Brotli's text mode, read from its header. */
+function textEndings() {
+  const header = readFileSync(fileURLToPath(new URL('../shell/src/asset_table.h', import.meta.url)), 'utf8');
+  const list = /text_asset_endings\{([^}]*)\}/.exec(header);
+  if (!list) throw new Error('size-report: shell/src/asset_table.h lists no text_asset_endings');
+  return [...list[1].matchAll(/"([^"]+)"/g)].map((m) => m[1]);
+}
+const textAsset = textEndings();
 
 const reference = {
   served: 257_222,
@@ -51,7 +61,7 @@ try {
 
 const rows = files.map((path) => {
   const bytes = readFileSync(path);
-  const text = ['.html', '.js', '.css'].includes(extname(path));
+  const text = textAsset.some((ending) => path.endsWith(ending));
   const compressed = brotliCompressSync(bytes, {
     params: {
       [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY,

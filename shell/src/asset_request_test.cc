@@ -35,7 +35,7 @@ struct FakeTable {
       {"/assets/index-hMX7RNmY.js", packed_bundle.data(), packed_bundle.size(), bundle.size()},
       {"/index.html", packed_document.data(), packed_document.size(), document.size()},
   };
-  AssetTable table{entries, "'sha256-unused'"};
+  AssetTable table{entries};
 };
 
 struct Case {

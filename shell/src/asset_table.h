@@ -2,11 +2,24 @@
 // into the executable by the generator in tools/asset_gen.cc.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
 
 namespace rookvale {
+
+/// The endings of the files stored in Brotli's text mode (the document, scripts and style
+/// sheets); every other file is stored in generic mode. The size report
+/// (scripts/size-report.mjs) reads this list, so that its figures are the stored bytes.
+inline constexpr std::array<std::string_view, 3> text_asset_endings{".html", ".js", ".css"};
+
+/// Whether the file under `key` is stored in Brotli's text mode.
+[[nodiscard]] constexpr bool compressed_as_text(std::string_view key) {
+  return std::ranges::any_of(text_asset_endings,
+                             [key](std::string_view ending) { return key.ends_with(ending); });
+}
 
 /// One file of the console's build output.
 struct AssetEntry {
@@ -27,9 +40,6 @@ struct AssetEntry {
 struct AssetTable {
   /// Every entry, sorted by key.
   std::span<const AssetEntry> entries;
-  /// The script bundle's hash in content-security-policy hash-source form
-  /// ('sha256-' and the Base64 digest, in single quotes). Carried, not used.
-  std::string_view script_hash_source;
   /// Perfect-hash lookup generated at build time; when null, `find` scans `entries`.
   const AssetEntry* (*lookup)(std::string_view key) = nullptr;
 

@@ -80,9 +80,8 @@ TEST(CompiledAssetTable, IsCompressedAtTheHighestQuality) {
     ASSERT_NE(entry, nullptr) << key;
     std::vector<std::uint8_t> out(BrotliEncoderMaxCompressedSize(bytes.size()) + 16);
     std::size_t size = out.size();
-    const bool text = key.ends_with(".html") || key.ends_with(".js") || key.ends_with(".css");
     BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_MAX_WINDOW_BITS,
-                          text ? BROTLI_MODE_TEXT : BROTLI_MODE_GENERIC, bytes.size(),
+                          compressed_as_text(key) ? BROTLI_MODE_TEXT : BROTLI_MODE_GENERIC, bytes.size(),
                           reinterpret_cast<const std::uint8_t*>(bytes.data()), &size, out.data());
     EXPECT_EQ(entry->compressed_size, size) << key;
   }
@@ -99,24 +98,17 @@ TEST(CompiledAssetTable, LookupFindsOnlyExactKeys) {
   EXPECT_TRUE(std::ranges::is_sorted(table.entries, {}, &AssetEntry::key));
 }
 
-TEST(CompiledAssetTable, CarriesTheScriptBundlesHashSource) {
-  const auto files = dist_files();
-  const auto& bundle = files.at(bundle_key(files.at("/index.html")));
-  gchar* digest_hex = nullptr;
-  GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
-  g_checksum_update(checksum, reinterpret_cast<const guchar*>(bundle.data()),
-                    static_cast<gssize>(bundle.size()));
-  std::array<std::uint8_t, 32> digest{};
-  gsize length = digest.size();
-  g_checksum_get_digest(checksum, digest.data(), &length);
-  g_checksum_free(checksum);
-  digest_hex = g_base64_encode(digest.data(), length);
-  const std::string expected = "'sha256-" + std::string{digest_hex} + "'";
-  g_free(digest_hex);
-
-  const auto& table = compiled_asset_table();
-  EXPECT_EQ(table.script_hash_source.size(), 53U);
-  EXPECT_EQ(table.script_hash_source, expected);
+TEST(AssetTable, StoresTheDocumentScriptsAndStylesAsText) {
+  struct Case {
+    std::string_view key;
+    bool text;
+  };
+  for (const auto& [key, text] :
+       {Case{"/index.html", true}, Case{"/assets/index-1a2b.js", true}, Case{"/assets/index-1a2b.css", true},
+        Case{"/favicon.svg", false}, Case{"/assets/index-1a2b.js.map", false}, Case{"/logo.png", false},
+        Case{"/notes.txt", false}, Case{"/html", false}}) {
+    EXPECT_EQ(compressed_as_text(key), text) << key;
+  }
 }
 
 TEST(ReleaseExecutable, HoldsNoUncompressedDocumentOrBundle) {

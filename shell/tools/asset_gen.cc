@@ -2,10 +2,8 @@
 //   asset-gen <dist-dir> <table.cc> <table.gperf>
 // Every regular file under <dist-dir> becomes one entry, compressed with Brotli at the
 // highest quality. <table.gperf> lists the keys for gperf, whose perfect hash the
-// table's lookup uses; <table.cc> holds the compressed bytes, the entries and the
-// script bundle's SHA-256 hash-source text.
+// table's lookup uses; <table.cc> holds the compressed bytes and the entries.
 #include <brotli/encode.h>
-#include <glib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +17,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "asset_table.h"
 
 namespace fs = std::filesystem;
 
@@ -44,12 +44,11 @@ std::string read_file(const fs::path& path) {
 }
 
 std::vector<std::uint8_t> compress(std::string_view bytes, std::string_view key) {
-  const bool text = key.ends_with(".html") || key.ends_with(".js") || key.ends_with(".css");
   std::vector<std::uint8_t> out(BrotliEncoderMaxCompressedSize(bytes.size()) + 16);
   std::size_t size = out.size();
   if (BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_MAX_WINDOW_BITS,
-                            text ? BROTLI_MODE_TEXT : BROTLI_MODE_GENERIC, bytes.size(),
-                            reinterpret_cast<const std::uint8_t*>(bytes.data()), &size,
+                            rookvale::compressed_as_text(key) ? BROTLI_MODE_TEXT : BROTLI_MODE_GENERIC,
+                            bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()), &size,
                             out.data()) == BROTLI_FALSE) {
     fail("Brotli compression failed for " + std::string{key});
   }
@@ -73,44 +72,6 @@ std::string literal(std::string_view text) {
     }
   }
   return out + "\"";
-}
-
-// The key of the script the document loads: the src of its first script element.
-std::string script_bundle_key(std::string_view document) {
-  for (auto tag = document.find("<script"); tag != std::string_view::npos;
-       tag = document.find("<script", tag + 1)) {
-    const auto end = document.find('>', tag);
-    const auto element =
-        document.substr(tag, end == std::string_view::npos ? std::string_view::npos : end - tag);
-    const auto src = element.find(" src=");
-    if (src == std::string_view::npos || src + 6 > element.size()) {
-      continue;
-    }
-    const char quote = element[src + 5];
-    const auto value_start = src + (quote == '"' || quote == '\'' ? 6 : 5);
-    const auto value_end = element.find_first_of(
-        quote == '"' || quote == '\'' ? std::string_view{&quote, 1} : " >", value_start);
-    std::string_view value = element.substr(value_start, value_end - value_start);
-    if (value.starts_with("./")) {
-      value.remove_prefix(1);
-    }
-    return value.starts_with('/') ? std::string{value} : "/" + std::string{value};
-  }
-  fail("the console document names no script bundle");
-}
-
-std::string script_hash_source(std::string_view bundle) {
-  GChecksum* checksum = g_checksum_new(G_CHECKSUM_SHA256);
-  g_checksum_update(checksum, reinterpret_cast<const guchar*>(bundle.data()),
-                    static_cast<gssize>(bundle.size()));
-  std::uint8_t digest[32];
-  gsize digest_size = sizeof digest;
-  g_checksum_get_digest(checksum, digest, &digest_size);
-  g_checksum_free(checksum);
-  gchar* base64 = g_base64_encode(digest, digest_size);
-  std::string out = "'sha256-" + std::string{base64} + "'";
-  g_free(base64);
-  return out;
 }
 
 void write_text(const fs::path& path, const std::string& text) {
@@ -150,12 +111,6 @@ int main(int argc, char** argv) {
   if (document == entries.end()) {
     fail("the console build output has no index.html");
   }
-  const auto bundle_key = script_bundle_key(document->bytes);
-  const auto bundle = std::ranges::find(entries, bundle_key, &Entry::key);
-  if (bundle == entries.end()) {
-    fail("the script bundle " + bundle_key + " named by the document is not in the build output");
-  }
-
   std::ostringstream gperf;
   gperf << "%language=C++\n%define class-name AssetHash\n%define lookup-function-name find\n"
            "%struct-type\n%readonly-tables\n%compare-lengths\n%global-table\n"
@@ -196,9 +151,7 @@ int main(int argc, char** argv) {
         "  const AssetSlot* slot = AssetHash::find(key.data(), key.size());\n"
         "  if (slot == nullptr || entries[slot->index].key != key) {\n    return nullptr;\n  }\n"
         "  return &entries[slot->index];\n}\n\n"
-        "constexpr AssetTable table{entries, "
-     << literal(script_hash_source(bundle->bytes))
-     << ", lookup};\n\n}  // namespace\n\n"
+        "constexpr AssetTable table{entries, lookup};\n\n}  // namespace\n\n"
         "const AssetTable& compiled_asset_table() { return table; }\n\n}  // namespace rookvale\n";
   write_text(args[2], cc.str());
 
