@@ -1,10 +1,21 @@
 // Lint rules of the console, its end-to-end tests, benchmarks and the REST stand-in.
+import { readdirSync } from 'node:fs';
 import js from '@eslint/js';
 import reactHooks from 'eslint-plugin-react-hooks';
 import globals from 'globals';
 import tseslint from 'typescript-eslint';
 
-const features = ['access', 'admin', 'support', 'history', 'alerts', 'toolboxes'];
+/** The folders of web/ that every feature may import. */
+const shared = ['api', 'demo', 'theme', 'icons', 'sessions', 'session-window', 'ui'];
+/** The one folder that composes the features. */
+const composer = 'frame';
+/** Not sources: files the build copies as they are. */
+const notSources = ['public'];
+
+/** Every other folder of web/ is a feature: a new one is closed to the others until declared shared. */
+const features = readdirSync(new URL('./web', import.meta.url), { withFileTypes: true })
+  .filter((entry) => entry.isDirectory() && ![...shared, composer, ...notSources].includes(entry.name))
+  .map((entry) => entry.name);
 
 /** File names are kebab-case: lower-case words joined by hyphens, then the extensions. */
 const kebabCase = /^[a-z0-9]+(-[a-z0-9]+)*(\.[a-z0-9]+)*$/;
@@ -27,7 +38,7 @@ const houseRules = {
 
 /** A feature may import the shared folders only: never another feature, never the frame. */
 function featureZone(feature) {
-  const forbidden = [...features.filter((f) => f !== feature), 'frame'];
+  const forbidden = [...features.filter((f) => f !== feature), composer];
   return {
     files: [`web/${feature}/**/*.{ts,tsx}`],
     rules: {
@@ -37,8 +48,7 @@ function featureZone(feature) {
           patterns: [
             {
               regex: `^(\\.\\./)+(${forbidden.join('|')})(/|$)`,
-              message:
-                'A feature imports only the shared folders (api, demo, theme, icons, sessions, session-window, ui); only frame composes features.',
+              message: `A feature imports only the shared folders (${shared.join(', ')}); only ${composer} composes features.`,
             },
           ],
         },
@@ -49,7 +59,7 @@ function featureZone(feature) {
 
 /** Shared folders import no feature and no frame. */
 const sharedZone = {
-  files: ['web/{api,demo,theme,icons,sessions,session-window,ui}/**/*.{ts,tsx}', 'web/*.{ts,tsx}'],
+  files: [`web/{${shared.join(',')}}/**/*.{ts,tsx}`, 'web/*.{ts,tsx}'],
   ignores: ['web/main.tsx', 'web/main.test.tsx'],
   rules: {
     'no-restricted-imports': [
@@ -57,7 +67,7 @@ const sharedZone = {
       {
         patterns: [
           {
-            regex: `^(\\.{1,2}/)+(${[...features, 'frame'].join('|')})(/|$)`,
+            regex: `^(\\.{1,2}/)+(${[...features, composer].join('|')})(/|$)`,
             message: 'Shared folders never import a feature or the frame.',
           },
         ],
@@ -89,4 +99,23 @@ export default tseslint.config(
   },
   ...features.map(featureZone),
   sharedZone,
+  {
+    // The end-to-end driver speaks to the console as a user and to the stand-in as a
+    // server would: its record types are the stand-in's, never the console's own.
+    files: ['e2e/{driver,harness,chromium,shell,webdriver}.ts'],
+    rules: {
+      'no-restricted-imports': [
+        'error',
+        {
+          patterns: [
+            {
+              regex: '^(\\.\\./)+web(/|$)',
+              message:
+                "The driver takes its record types from the stand-in (server/app.d.mts), not from the console's sources.",
+            },
+          ],
+        },
+      ],
+    },
+  },
 );

@@ -1,6 +1,6 @@
+// e2e-targets: chromium shell
 import { describe, expect, it } from 'vitest';
-import type { Agent } from '../web/api';
-import { byText, e2eTarget, useConsole, type ConsolePage } from './harness';
+import { byText, e2eTarget, useConsole, type Agent, type ConsolePage } from './harness';
 
 const rows = '.tab-body table[aria-label="Endpoints"] tbody tr[data-row]';
 const hostCells = `${rows} td:first-child`;

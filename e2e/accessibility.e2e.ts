@@ -1,3 +1,4 @@
+// e2e-targets: chromium shell
 // An accessibility checker (axe-core) over every section of the rail, in both themes, at
 // the default contrast and with more contrast asked for: any "critical" or "serious"
 // violation fails, and every finding is left in test-results/.

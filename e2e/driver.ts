@@ -3,7 +3,9 @@
 // (WebKitGTK over WebDriver, its asset scheme answering every /api/v1 path with the
 // console document).
 
-import type { Agent } from '../web/api';
+import type { Agent } from '../server/app.mjs';
+
+export type { Agent };
 
 export type Target = 'chromium' | 'shell';
 

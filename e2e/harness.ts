@@ -12,7 +12,16 @@ import type { ConsoleDriver, ConsolePage, OpenOptions, StandInControl, Target } 
 import { startShell } from './shell';
 
 export { byText } from './driver';
-export type { ConsolePage, FailureRule, Locator, LoggedRequest, OpenOptions, StandInControl, Target } from './driver';
+export type {
+  Agent,
+  ConsolePage,
+  FailureRule,
+  Locator,
+  LoggedRequest,
+  OpenOptions,
+  StandInControl,
+  Target,
+} from './driver';
 
 function targetFromEnv(): Target {
   const value = process.env.E2E_TARGET ?? 'chromium';

@@ -1,3 +1,4 @@
+// e2e-targets: chromium shell
 // The keyboard-first console: shortcuts, Escape, where the focus goes after each action,
 // the notice area with its Undo, and what the console remembers.
 

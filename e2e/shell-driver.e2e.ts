@@ -1,3 +1,4 @@
+// e2e-targets: shell
 // The shell driver itself: what feature tests rely on when they run in the program
 // (profiles, restarts, page errors, screenshots), and that a program which does not
 // allow automation is refused in bounded time instead of hanging.

@@ -1,3 +1,4 @@
+// e2e-targets: chromium shell
 // Flows where the engine or the program around the console matters: start-up on the
 // program's own origin, locale collation, canvas drawing, the clipboard in a secure
 // context, and web storage across a real close and start of the program. They run in
@@ -6,8 +7,7 @@
 
 import { inflateSync } from 'node:zlib';
 import { describe, expect, it } from 'vitest';
-import type { Agent } from '../web/api';
-import { byText, useConsole, type ConsolePage } from './harness';
+import { byText, useConsole, type Agent, type ConsolePage } from './harness';
 
 const h = useConsole();
 

@@ -3,33 +3,21 @@
 # (WebKitGTK) driven by WebKitWebDriver (on 127.0.0.1, a free port per window), under
 # Xvfb and a private D-Bus session, with a private HOME and XDG folders for the run.
 # Builds dist/ and the automation build first when they are missing or stale.
-#   bash scripts/test-webdriver.sh                      # the files listed below
+#   bash scripts/test-webdriver.sh                      # the files marked for the shell
 #   bash scripts/test-webdriver.sh e2e/shell.e2e.ts -t Connect
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export TZ=UTC
 
-# What runs in the shell: the driver's own tests, the flows where the engine or the
-# program matters, and the feature files that run there as they are. A feature file
-# joins this list once every test in it runs in the shell or says why not
-# (it.skipIf(e2eTarget === 'shell')).
-shell_files=(
-  e2e/shell-driver.e2e.ts
-  e2e/shell.e2e.ts
-  e2e/smoke.e2e.ts
-  e2e/access.e2e.ts
-  e2e/accessibility.e2e.ts
-  e2e/frame.e2e.ts
-  e2e/notify.e2e.ts
-  e2e/options.e2e.ts
-  e2e/theme.e2e.ts
-  e2e/toolboxes.e2e.ts
-  e2e/admin.e2e.ts
-  e2e/history.e2e.ts
-  e2e/alerts.e2e.ts
-  e2e/support.e2e.ts
-  e2e/keyboard.e2e.ts
-)
+# What runs in the shell: every end-to-end file whose marker line names the shell
+# ("// e2e-targets: chromium shell", or "// e2e-targets: shell" for the shell driver's own
+# tests). A feature file gets the marker once every test in it runs in the shell or says
+# why not (it.skipIf(e2eTarget === 'shell')).
+mapfile -t shell_files < <(grep -l -E '^// e2e-targets:.*\bshell\b' e2e/*.e2e.ts | sort)
+if [ ${#shell_files[@]} -eq 0 ]; then
+  echo "test-webdriver: no end-to-end file is marked for the shell" >&2
+  exit 1
+fi
 
 if [ ! -f dist/index.html ] || [ -n "$(find web vite.config.ts -newer dist/index.html -print -quit)" ]; then
   npx vite build --logLevel warn

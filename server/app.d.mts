@@ -1,5 +1,14 @@
 import type { Server } from 'node:http';
 
+/** An endpoint as the stand-in serves it from GET /agents, with its field names on the wire. */
+export interface Agent {
+  machine_id: string;
+  hostname: string;
+  tags: string[];
+  version: string;
+  status: string;
+}
+
 export interface StandInOptions {
   /** Also serve a built console from this folder, unknown paths as its index.html. */
   staticDir?: string;
