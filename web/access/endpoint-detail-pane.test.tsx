@@ -56,10 +56,7 @@ describe('EndpointDetailPane summary', () => {
     await user.click(action(/Run Tool$/));
     await user.click(screen.getByRole('tab', { name: 'File Transfer' }));
     await user.click(action(/^Open in session$/));
-    expect(onConnect.mock.calls).toEqual([
-      [agent, 'access'],
-      [agent, 'access'],
-    ]);
+    expect(onConnect.mock.calls).toEqual([[agent], [agent]]);
     expect(onRunTool).toHaveBeenCalledWith(agent);
   });
 

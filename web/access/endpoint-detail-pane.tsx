@@ -1,6 +1,5 @@
 import { useState } from 'react';
 import type { Agent } from '../api';
-import type { SessionKind } from '../sessions';
 import { TabPanel, TabStrip } from '../ui';
 import { DetailOverview } from './detail-overview';
 import { DetailSummary } from './detail-summary';
@@ -9,7 +8,8 @@ import { telemetryOf } from '../ui';
 
 export interface EndpointDetailPaneProps {
   agent: Agent;
-  onConnect: (agent: Agent, kind: SessionKind) => void;
+  /** Connect and Open in session: an access session to the endpoint. */
+  onConnect: (agent: Agent) => void;
   onRunTool?: (agent: Agent) => void;
 }
 
@@ -20,7 +20,7 @@ export interface EndpointDetailPaneProps {
 export function EndpointDetailPane({ agent, onConnect, onRunTool }: EndpointDetailPaneProps): JSX.Element {
   const [tab, setTab] = useState<DetailTab>('overview');
   const telemetry = telemetryOf(agent.machine_id);
-  const connect = (): void => onConnect(agent, 'access');
+  const connect = (): void => onConnect(agent);
 
   return (
     <div className="detail-pane">
