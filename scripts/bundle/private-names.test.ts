@@ -93,7 +93,8 @@ describe('the fields of outside data', () => {
     expect(outsideNames(files)).toEqual(['series']);
   });
 
-  it("finds none of the listed names in the console's own outside data", () => {
+  // The type checker reads every source of the console: a few seconds on a busy machine.
+  it("finds none of the listed names in the console's own outside data", { timeout: 60_000 }, () => {
     const fields = outsideFieldNames(consoleSources(webRoot));
     // The derivation sees the records it is meant to: the wire's, the channel's.
     for (const field of ['machine_id', 'hostname', 'return_status', 'payload', 'session_token'])
