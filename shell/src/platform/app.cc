@@ -13,6 +13,7 @@
 #include "asset_scheme.h"
 #include "build_hooks.h"
 #include "containment.h"
+#include "downloads.h"
 #include "engine_environment.h"
 #include "engine_tuning.h"
 #include "fatal.h"
@@ -89,6 +90,7 @@ struct Application::State : Page {
     if (!register_asset_scheme(context.get(), std::string{config.origin.scheme}, origin, *config.assets)) {
       fail("the asset scheme \"" + std::string{config.origin.scheme} + "\" cannot be registered");
     }
+    save_console_downloads(context.get(), config);
     if (options.automation) {
       allow_automation(context.get(), config.identity, [this] { return view; });
     }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "console_download.h"
 #include "engine_environment.h"
 #include "glib_ptr.h"
 #include "webview_policy.h"
@@ -88,9 +89,18 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, W
   }
   WebKitNavigationAction* action =
       webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  auto& containment = *static_cast<Containment*>(data);
+  const gchar* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && uri != nullptr &&
+      is_console_file(uri, containment.scheme, containment.host)) {
+    // A file the console made (an export) is saved through the save dialog, never shown
+    // in place of the console.
+    webkit_policy_decision_download(decision);
+    return TRUE;
+  }
   const auto request = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ? AddressRequest::new_window
                                                                              : AddressRequest::navigation;
-  if (decide(*static_cast<Containment*>(data), view, action, request)) {
+  if (decide(containment, view, action, request)) {
     webkit_policy_decision_use(decision);
   } else {
     webkit_policy_decision_ignore(decision);
