@@ -39,7 +39,7 @@ std::filesystem::path install_fake_launcher(const std::filesystem::path& home) {
   auto opened = home / "opened.txt";
   const auto launcher = home / "fake-launcher";
   std::ofstream(launcher) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n"
-                          << "printf '%s\\n' \"${WEBKIT_DISABLE_DMABUF_RENDERER-(unset)}\" >> '"
+                          << R"(printf '%s\n' "${WEBKIT_DISABLE_DMABUF_RENDERER-(unset)}" >> ')"
                           << renderer_seen(home).string() << "'\n";
   std::filesystem::permissions(launcher, std::filesystem::perms::owner_all);
   std::filesystem::create_directories(home / "data" / "applications");
