@@ -76,6 +76,30 @@ const sharedZone = {
   },
 };
 
+/**
+ * The built-in tables reach the views only through the data seam in api/, which says where
+ * each row came from; their types may be imported anywhere.
+ */
+const demoTablesZone = {
+  files: ['web/**/*.{ts,tsx}'],
+  ignores: ['web/api/**', 'web/demo/**', 'web/**/*.test.{ts,tsx}', 'web/**/*.fixture.ts'],
+  rules: {
+    '@typescript-eslint/no-restricted-imports': [
+      'error',
+      {
+        patterns: [
+          {
+            regex: '^(\\.{1,2}/)+demo(/|$)',
+            importNamePattern: '^(demo|serverEventTypes)',
+            allowTypeImports: true,
+            message: 'Built-in rows come through the data seam of api/ (samples, the list hooks), with their mark.',
+          },
+        ],
+      },
+    ],
+  },
+};
+
 export default tseslint.config(
   { ignores: ['dist/**', 'node_modules/**', 'shell/**', 'build/**', 'build-*/**', 'test-results/**'] },
   js.configs.recommended,
@@ -118,4 +142,5 @@ export default tseslint.config(
       ],
     },
   },
+  demoTablesZone,
 );

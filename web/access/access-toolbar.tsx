@@ -8,7 +8,7 @@ export interface AccessToolbarProps {
   onQuery: (query: string) => void;
   layout: LayoutKey;
   onLayout: (layout: LayoutKey) => void;
-  seed: Pick<OfflineSeed<unknown>, 'loading' | 'offline' | 'refresh'>;
+  seed: Pick<OfflineSeed<unknown>, 'loading' | 'offline' | 'refresh' | 'source' | 'error' | 'loadedAt'>;
   visibleCount: number;
 }
 
@@ -45,7 +45,7 @@ export function AccessToolbar({
       />
       <SeedRefreshButton seed={seed} />
       <span className="muted" role="status">
-        {countLabel(visibleCount, 'endpoint')}
+        {seed.source === null && seed.loading ? 'Loading endpoints…' : countLabel(visibleCount, 'endpoint')}
       </span>
       <OfflineNote seed={seed} />
     </div>

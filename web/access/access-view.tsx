@@ -58,6 +58,7 @@ export function AccessView(): JSX.Element {
   const grouped = useMemo(() => filterGroup(sorted, group), [sorted, group]);
   const visible = useMemo(() => filterFleet(grouped, query), [grouped, query]);
   const selected = findSelected(visible, fleet, selectedId);
+  const emptyText = fleet.length === 0 ? 'No endpoints to show.' : 'No matching endpoints.';
 
   const onSort = useCallback(
     (key: SortKey) => {
@@ -75,14 +76,19 @@ export function AccessView(): JSX.Element {
 
   return (
     <div className="access-layout">
-      <GroupTree group={group} counts={counts} onGroup={setGroup} onQuery={setQuery} />
+      <GroupTree
+        group={group}
+        counts={seed.source === null && seed.loading ? null : counts}
+        onGroup={setGroup}
+        onQuery={setQuery}
+      />
       <div className="min-w-0">
         <AccessToolbar
           query={query}
           onQuery={setQuery}
           layout={layout}
           onLayout={chooseLayout}
-          seed={{ loading: seed.loading, offline: seed.offline, refresh: reload }}
+          seed={{ ...seed, refresh: reload }}
           visibleCount={visible.length}
         />
         <ErrorBanner text={banner} />
@@ -90,6 +96,7 @@ export function AccessView(): JSX.Element {
           <EndpointTable
             rows={visible}
             loading={seed.loading}
+            empty={emptyText}
             sortKey={sort.key}
             direction={sort.direction}
             onSort={onSort}
@@ -102,6 +109,7 @@ export function AccessView(): JSX.Element {
           <EndpointTiles
             rows={visible}
             loading={seed.loading}
+            empty={emptyText}
             layout={layout}
             selectedId={selectedId}
             onSelect={select}

@@ -1,6 +1,15 @@
-import { demoMachineNotes, demoSessions, type SessionRecord } from '../demo';
+import { ProvenanceMark, samples, useConsoleData } from '../api';
+import type { SessionRecord } from '../demo';
 import { Icon } from '../icons';
-import { DataTable, formatLocalDateTime, roundedMinutes, unavailable, type TableColumn } from '../ui';
+import {
+  DataTable,
+  formatLocalDateTime,
+  roundedMinutes,
+  showNotice,
+  unavailable,
+  useKept,
+  type TableColumn,
+} from '../ui';
 
 const historyColumns: readonly TableColumn<SessionRecord>[] = [
   { key: 'started', header: 'Started', cell: (s) => formatLocalDateTime(s.started_at), className: 'mono nowrap' },
@@ -24,6 +33,7 @@ export function FilesTab({ onOpenInSession }: { onOpenInSession: () => void }): 
   return (
     <>
       <p className="muted">Bi-directional file browser over §3 channel 4. Paths canonicalized + allowlisted (§7).</p>
+      <ProvenanceMark source="sample" />
       <div className="toolbar">
         <button type="button" className="btn secondary" onClick={onOpenInSession}>
           Open in session
@@ -82,26 +92,32 @@ export function TunnelTab(): JSX.Element {
 
 /** Past sessions on this machine, in the table's order. */
 export function HistoryTab({ machineId }: { machineId: string }): JSX.Element {
-  const history = demoSessions.filter((s) => s.machine_id === machineId);
+  const history = samples.sessions.filter((s) => s.machine_id === machineId);
   return (
-    <DataTable
-      columns={historyColumns}
-      rows={history}
-      rowKey={(s) => s.session_id}
-      empty="No prior sessions on this machine."
-    />
+    <>
+      <ProvenanceMark source="sample" />
+      <DataTable
+        columns={historyColumns}
+        rows={history}
+        rowKey={(s) => s.session_id}
+        empty="No prior sessions on this machine."
+      />
+    </>
   );
 }
 
-function storedNote(machineId: string): string {
-  return Object.hasOwn(demoMachineNotes, machineId) ? demoMachineNotes[machineId] : '';
+function noteOf(notes: Readonly<Record<string, string>>, machineId: string): string {
+  if (Object.hasOwn(notes, machineId)) return notes[machineId];
+  return Object.hasOwn(samples.machineNotes, machineId) ? samples.machineNotes[machineId] : '';
 }
 
 /**
- * Notes: starts from the machine's stored note each time it is shown (the host gives it
- * a key per machine); edits are not kept.
+ * Notes: the technician's note of the machine (at first its sample note); what is typed is
+ * kept on this device as it is typed, so no switch or restart loses it.
  */
 export function NotesTab({ machineId }: { machineId: string }): JSX.Element {
+  const [notes, setNotes] = useKept(useConsoleData().endpointNotes);
+  const kept = Object.hasOwn(notes, machineId);
   return (
     <>
       <textarea
@@ -109,12 +125,21 @@ export function NotesTab({ machineId }: { machineId: string }): JSX.Element {
         className="full-width"
         aria-label="Technician notes"
         placeholder="Free-form technician notes for this machine…"
-        defaultValue={storedNote(machineId)}
+        value={noteOf(notes, machineId)}
+        onChange={(e) => setNotes((all) => ({ ...all, [machineId]: e.target.value }))}
       />
       <div className="toolbar mt-s">
-        <button type="button" className="btn">
+        <button
+          type="button"
+          className="btn"
+          onClick={() => {
+            setNotes((all) => ({ ...all, [machineId]: noteOf(all, machineId) }));
+            showNotice('Notes kept on this device');
+          }}
+        >
           Save notes
         </button>
+        <ProvenanceMark source={kept ? 'kept' : null} />
       </div>
     </>
   );

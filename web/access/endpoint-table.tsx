@@ -8,6 +8,8 @@ import { StatusIcons } from './status-icons';
 export interface EndpointTableProps {
   rows: readonly FleetEntry[];
   loading: boolean;
+  /** Why no row is shown: an empty list reads differently from a filter that hides every row. */
+  empty: string;
   sortKey: SortKey;
   direction: SortDirection;
   onSort: (key: SortKey) => void;
@@ -36,7 +38,7 @@ const entryKey = (entry: FleetEntry): string => entry.key;
 
 /** The list layout: a sortable table with one row per visible endpoint, only those in view drawn. */
 export function EndpointTable(props: EndpointTableProps): JSX.Element {
-  const { rows, loading, sortKey, direction, onSort, selectedId, connectingId, onSelect, onConnect } = props;
+  const { rows, loading, empty, sortKey, direction, onSort, selectedId, connectingId, onSelect, onConnect } = props;
   const columns = useMemo((): TableColumn<FleetEntry>[] => {
     const sorted = direction === 'asc' ? ('ascending' as const) : ('descending' as const);
     const actions: TableColumn<FleetEntry> = {
@@ -86,7 +88,7 @@ export function EndpointTable(props: EndpointTableProps): JSX.Element {
       columns={columns}
       rows={rows}
       rowKey={entryKey}
-      empty="No matching endpoints."
+      empty={empty}
       loading={loading}
       onRowClick={select}
       rowClassName={selectedClass}

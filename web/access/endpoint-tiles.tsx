@@ -8,6 +8,7 @@ import { activateOnKey, useRowWindow, type RowGeometry } from '../ui';
 export interface EndpointTilesProps {
   rows: readonly FleetEntry[];
   loading: boolean;
+  empty: string;
   layout: Exclude<LayoutKey, 'list'>;
   selectedId: string;
   onSelect: (machineId: string) => void;
@@ -73,10 +74,10 @@ function GapSpacer({ height }: { height: number }): JSX.Element | null {
 }
 
 /** The two thumbnail layouts: one tile per visible endpoint. */
-export function EndpointTiles({ rows, loading, layout, selectedId, onSelect }: EndpointTilesProps): JSX.Element {
+export function EndpointTiles({ rows, loading, empty, layout, selectedId, onSelect }: EndpointTilesProps): JSX.Element {
   const grid = useRef<HTMLDivElement>(null);
   const win = useRowWindow(rows.length, grid, measureTiles, estimate);
-  if (rows.length === 0 && !loading) return <p className="muted">No matching endpoints.</p>;
+  if (rows.length === 0 && !loading) return <p className="muted">{empty}</p>;
   return (
     <div className="thumb-grid" ref={grid}>
       <GapSpacer height={win.beforePx} />

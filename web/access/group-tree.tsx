@@ -4,7 +4,8 @@ import type { GroupCounts } from './groups';
 
 export interface GroupTreeProps {
   group: GroupKey;
-  counts: GroupCounts;
+  /** Null while the first load runs. */
+  counts: GroupCounts | null;
   onGroup: (group: GroupKey) => void;
   /** A saved filter sets the search text only. */
   onQuery: (query: string) => void;
@@ -26,7 +27,9 @@ export function GroupTree({ group, counts, onGroup, onQuery }: GroupTreeProps): 
             >
               {g.key === 'all' ? <Icon name="chevron" size={14} /> : <span className="icon-space" aria-hidden="true" />}{' '}
               {g.label}{' '}
-              <span className={counts[g.key] === 0 ? 'count-badge zero' : 'count-badge'}>{counts[g.key]}</span>
+              <span className={counts?.[g.key] === 0 ? 'count-badge zero' : 'count-badge'}>
+                {counts?.[g.key].toLocaleString() ?? '…'}
+              </span>
             </button>
           </li>
         ))}

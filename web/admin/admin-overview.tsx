@@ -1,4 +1,4 @@
-import { demoServerStatus } from '../demo';
+import { ProvenanceMark, samples } from '../api';
 import { Icon } from '../icons';
 import { unavailable } from '../ui';
 import { healthCards, type HealthCard } from './server-health';
@@ -17,14 +17,15 @@ function StatusCard({ card }: { card: HealthCard }): JSX.Element {
   );
 }
 
-/** Server health and maintenance, always from the demo server status. */
+/** Server health and maintenance, always the sample server status, marked as such. */
 export function AdminOverview(): JSX.Element {
   return (
     <>
       <section className="panel">
         <h3>Server health</h3>
+        <ProvenanceMark source="sample" />
         <div className="metric-row">
-          {healthCards(demoServerStatus).map((card) => (
+          {healthCards(samples.serverStatus).map((card) => (
             <StatusCard key={card.label} card={card} />
           ))}
         </div>
@@ -32,7 +33,7 @@ export function AdminOverview(): JSX.Element {
       <section className="panel">
         <h3>Maintenance</h3>
         <div className="toolbar">
-          <span className="muted">Version {demoServerStatus.version}</span>
+          <span className="muted">Version {samples.serverStatus.version}</span>
           <button type="button" className="btn secondary" {...unavailable()}>
             <Icon name="update" size={15} aria-hidden="true" /> Check for Updates
           </button>

@@ -1,4 +1,5 @@
-import { demoTechGroups, type TechnicianGroup } from '../demo';
+import { ProvenanceMark, samples } from '../api';
+import type { TechnicianGroup } from '../demo';
 import { Icon } from '../icons';
 import { DataTable, Tag, unavailable, type TableColumn } from '../ui';
 
@@ -18,7 +19,7 @@ const groupColumns: readonly TableColumn<TechnicianGroup>[] = [
   },
 ];
 
-/** The technician groups, always from the demo table. */
+/** The technician groups, always the sample groups, marked as such. */
 export function GroupsTab(): JSX.Element {
   return (
     <section className="panel">
@@ -26,11 +27,12 @@ export function GroupsTab(): JSX.Element {
         <button type="button" className="btn" {...unavailable()}>
           <Icon name="plus" size={15} aria-hidden="true" /> New Group
         </button>
+        <ProvenanceMark source="sample" />
       </div>
       <DataTable
         label="Technician groups"
         columns={groupColumns}
-        rows={demoTechGroups}
+        rows={samples.techGroups}
         rowKey={(g) => g.id}
         empty="No groups."
       />

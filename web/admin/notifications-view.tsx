@@ -1,7 +1,7 @@
 import { useState } from 'react';
-import { demoNotifications, type Notification } from '../demo';
+import { ProvenanceMark, readMarked, samples, useConsoleData } from '../api';
 import { Icon, type IconKey } from '../icons';
-import { formatLocalDateTime } from '../ui';
+import { formatLocalDateTime, useKept } from '../ui';
 
 const kindIcons: Readonly<Record<string, IconKey>> = {
   alert: 'alerts',
@@ -14,18 +14,19 @@ export function notificationIcon(kind: string): IconKey {
   return Object.hasOwn(kindIcons, kind) ? kindIcons[kind] : 'notifications';
 }
 
-/** The console's notifications with read marks, kept in the view's own copy of the demo table. */
+/** The sample notifications with the read marks the technician set, kept on this device. */
 export function NotificationsView(): JSX.Element {
-  const [notifications, setNotifications] = useState<Notification[]>(() => demoNotifications.map((n) => ({ ...n })));
+  const [reads, setReads] = useKept(useConsoleData().notificationReads);
+  const notifications = readMarked(samples.notifications, reads);
   const [unreadOnly, setUnreadOnly] = useState(false);
 
   const unreadList = notifications.filter((n) => !n.read);
   const unread = unreadList.length;
   const shown = unreadOnly ? unreadList : notifications;
 
-  const markAllRead = (): void => setNotifications((list) => list.map((n) => ({ ...n, read: true })));
+  const markAllRead = (): void => setReads(Object.fromEntries(notifications.map((n) => [n.id, true])));
   const toggleRead = (id: string): void =>
-    setNotifications((list) => list.map((n) => (n.id === id ? { ...n, read: !n.read } : n)));
+    setReads((marks) => ({ ...marks, [id]: !notifications.find((n) => n.id === id)?.read }));
 
   return (
     <>
@@ -33,6 +34,7 @@ export function NotificationsView(): JSX.Element {
         <span className="muted">
           {unread} unread of {notifications.length}
         </span>
+        <ProvenanceMark source="sample" />
         <label className="check">
           <input type="checkbox" checked={unreadOnly} onChange={(e) => setUnreadOnly(e.target.checked)} /> Unread only
         </label>

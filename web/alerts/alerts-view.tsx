@@ -1,8 +1,15 @@
 import { useState } from 'react';
-import { type AlertRule, OfflineNote, SeedRefreshButton, useAlertRuleList } from '../api';
-import { demoAlertGroups, serverEventTypes } from '../demo';
+import {
+  type AlertRule,
+  OfflineNote,
+  ProvenanceMark,
+  SeedRefreshButton,
+  samples,
+  useAlertRuleList,
+  useConsoleData,
+} from '../api';
 import { Icon } from '../icons';
-import { DataTable, ErrorBanner, Tag, countLabel } from '../ui';
+import { DataTable, ErrorBanner, Tag, countLabel, useKept, type TableColumn } from '../ui';
 import { GroupTree } from './group-tree';
 import { RuleEditor } from './rule-editor';
 import { ruleColumns } from './rule-columns';
@@ -13,19 +20,39 @@ import { useRuleSave } from './use-rule-save';
 export function AlertsView(): JSX.Element {
   const seed = useAlertRuleList();
   const [groupId, setGroupId] = useState(allRulesGroupId);
-  // Rules kept locally because no server answered their save: listed after the loaded list
-  // for as long as the view lives, so that a Refresh does not drop them.
-  const [kept, setKept] = useState<readonly AlertRule[]>([]);
+  // Rules kept on this device because no server answered their save: listed after the
+  // loaded list, through a Refresh, a section switch and a restart.
+  const [kept, setKept] = useKept(useConsoleData().keptRules);
   const rules = useRuleSave((rule, stored) =>
     stored ? seed.edit((list) => [...list, rule]) : setKept((list) => [...list, rule]),
   );
 
-  const group = selectedGroup(demoAlertGroups, groupId);
-  const listed = rulesForGroup(kept.length === 0 ? seed.list : [...seed.list, ...kept], group);
+  const allRules = kept.length === 0 ? seed.list : [...seed.list, ...kept];
+  const group = selectedGroup(samples.alertGroups, groupId);
+  const listed = rulesForGroup(allRules, group);
+  const keptIds = new Set(kept.map((r) => r.id));
+  const columns = ruleColumns.map(
+    (c): TableColumn<AlertRule> =>
+      c.key === 'rule'
+        ? {
+            ...c,
+            cell: (rule) => (
+              <>
+                {rule.name} {keptIds.has(rule.id) && <ProvenanceMark source="kept" />}
+              </>
+            ),
+          }
+        : c,
+  );
 
   return (
     <div className="alerts-layout">
-      <GroupTree selectedId={groupId} onSelect={setGroupId} onCreateGroup={() => window.alert('New alert group')} />
+      <GroupTree
+        rules={allRules}
+        selectedId={groupId}
+        onSelect={setGroupId}
+        onCreateGroup={() => window.alert('New alert group')}
+      />
       <section aria-label="Alert rules">
         <div className="toolbar">
           <button type="button" className="btn" onClick={rules.open}>
@@ -46,7 +73,7 @@ export function AlertsView(): JSX.Element {
               conditions (filter), response actions (running icon), enable/disable, delete.
             </p>
             <div className="tags">
-              {serverEventTypes.map((name) => (
+              {samples.serverEventTypes.map((name) => (
                 <span key={name} className="tag-slot">
                   <Tag>{name}</Tag>
                 </span>
@@ -57,7 +84,7 @@ export function AlertsView(): JSX.Element {
           // A disabled rule's row is drawn faded, in the muted colour.
           <DataTable
             label="Alert rules"
-            columns={ruleColumns}
+            columns={columns}
             rows={listed}
             rowKey={(rule) => rule.id}
             loading={seed.loading}

@@ -1,17 +1,19 @@
-import { demoAlertGroups } from '../demo';
+import { type AlertRule, ProvenanceMark, samples } from '../api';
 import { Icon } from '../icons';
-import { eventsGroupId, groupBadgeLook } from './rule-groups';
+import { eventsGroupId, groupBadgeLook, rulesForGroup } from './rule-groups';
 
-const treeGroups = demoAlertGroups.filter((g) => g.kind !== 'events');
+const treeGroups = samples.alertGroups.filter((g) => g.kind !== 'events');
 
 export interface GroupTreeProps {
+  /** The rules listed; each group's count is the number of them it lists. */
+  rules: readonly Pick<AlertRule, 'id'>[];
   selectedId: string;
   onSelect: (groupId: string) => void;
   onCreateGroup: () => void;
 }
 
 /** The alert groups with their rule counts, then the server event alerts. */
-export function GroupTree({ selectedId, onSelect, onCreateGroup }: GroupTreeProps): JSX.Element {
+export function GroupTree({ rules, selectedId, onSelect, onCreateGroup }: GroupTreeProps): JSX.Element {
   return (
     <aside aria-label="Alert groups">
       <div className="tree-section-label with-action">
@@ -22,7 +24,8 @@ export function GroupTree({ selectedId, onSelect, onCreateGroup }: GroupTreeProp
       </div>
       <ul className="tree">
         {treeGroups.map((g) => {
-          const look = groupBadgeLook(g);
+          const count = rulesForGroup(rules, g).length;
+          const look = groupBadgeLook(count, g);
           return (
             <li key={g.id}>
               <button
@@ -32,12 +35,15 @@ export function GroupTree({ selectedId, onSelect, onCreateGroup }: GroupTreeProp
                 onClick={() => onSelect(g.id)}
               >
                 {g.name}
-                <span className={look === 'plain' ? 'count-badge' : `count-badge ${look}`}>{g.ruleIds.length}</span>
+                <span className={look === 'plain' ? 'count-badge' : `count-badge ${look}`}>
+                  {count.toLocaleString()}
+                </span>
               </button>
             </li>
           );
         })}
       </ul>
+      <ProvenanceMark source="sample" />
       <div className="tree-section-label">Events</div>
       <ul className="tree">
         <li>

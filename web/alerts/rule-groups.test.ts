@@ -37,7 +37,7 @@ describe('groupBadgeLook', () => {
     ['any other group at 0', { id: 'g-servers', name: 'S', kind: 'group', ruleIds: [] }, 'plain'],
     ['any other group above 0', { id: 'g-monitoring', name: 'M', kind: 'aggregate', ruleIds: ['a'] }, 'plain'],
   ])('%s', (_case, g, expected) => {
-    expect(groupBadgeLook(g)).toBe(expected);
+    expect(groupBadgeLook(g.ruleIds.length, g)).toBe(expected);
   });
 });
 

@@ -32,7 +32,7 @@ export function rulesForGroup<R extends Pick<AlertRule, 'id'>>(
 }
 
 /** How a group's count badge is drawn: the triggered group stands out while it holds any rule. */
-export function groupBadgeLook(group: AlertGroup): 'plain' | 'warning' | 'zero' {
+export function groupBadgeLook(count: number, group: AlertGroup): 'plain' | 'warning' | 'zero' {
   if (group.id !== triggeredGroupId) return 'plain';
-  return group.ruleIds.length > 0 ? 'warning' : 'zero';
+  return count > 0 ? 'warning' : 'zero';
 }

@@ -1,7 +1,7 @@
 export { ApiClient, ApiError, NotJsonAnswerError, RequestTimeoutError, api, requestTimeoutMs } from './client';
 export type { ApiClientOptions } from './client';
 export { failureKind, failureText, type FailureKind } from './failure';
-export { OfflineNote, SeedRefreshButton, useOfflineSeed } from './offline-seed';
+export { OfflineNote, SeedRefreshButton, useListSource, useOfflineSeed } from './offline-seed';
 export type { OfflineSeed } from './offline-seed';
 export {
   booleanField,
@@ -17,7 +17,19 @@ export {
 export { normaliseAlertRule } from './alert-rule-record';
 export { normaliseUser, normaliseUsers } from './user-record';
 export type * from './types';
-export { loadAlertRules, loadEndpoints, loadUsers, useAlertRuleList, useEndpointList, useUserList } from './lists';
+export { loadAlertRules, loadEndpoints, loadUsers } from './lists';
+export { useAlertRuleList, useEndpointList, useUserList } from './list-hooks';
+export { ListSource, type ListState } from './list-source';
+export {
+  ConsoleDataProvider,
+  createConsoleData,
+  dataStorageKeys,
+  readMarked,
+  useConsoleData,
+  type ConsoleData,
+} from './console-data';
+export { ProvenanceMark, provenanceTexts, type Provenance } from './provenance';
+export { samples } from './samples';
 export { postScript, readScriptAnswer, type ScriptResult } from './script-request';
 export { useBannerHandOff, useRequestBanner, type BannerHandOff, type RequestBanner } from './banner';
 export { ASSISTANT_PATH, answerText, assistantBody, queryAssistant, type AssistantClient } from './assistant-request';

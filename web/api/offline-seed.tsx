@@ -1,75 +1,38 @@
-import { useCallback, useEffect, useRef, useState } from 'react';
-import { failureKind, failureText } from './failure';
+import { useEffect, useState, useSyncExternalStore } from 'react';
+import { formatLocalTime } from '../ui/format';
+import { ListSource, type ListState } from './list-source';
+import { ProvenanceMark } from './provenance';
 
-/** A list view's load with its fallback to a demo table. */
-export interface OfflineSeed<T> {
-  list: T[];
-  loading: boolean;
-  /** The list is the demo table because no server answered the last load. */
+/** A list view's load with its fallback to the built-in rows. */
+export interface OfflineSeed<T> extends ListState<T> {
+  /** The list is the built-in rows because no server answered. */
   offline: boolean;
-  /** Banner text of the last failed load; empty after a success and while loading. */
-  error: string;
   /** Loads again; the previous list stays shown meanwhile. */
   refresh: () => void;
   /** Changes the shown list locally (a row added by the view); the next load replaces it. */
   edit: (change: (list: T[]) => T[]) => void;
 }
 
-interface SeedState<T> {
-  list: T[];
-  loading: boolean;
-  offline: boolean;
-  error: string;
+/**
+ * Shows a list of the console and loads it again when the view opens (unless `loadOnOpen`
+ * is false: a count beside the list only reads it). The list outlives
+ * the view: an answer arriving after the view is gone is kept for the next one that shows it.
+ */
+export function useListSource<T>(source: ListSource<T>, loadOnOpen = true): OfflineSeed<T> {
+  const state = useSyncExternalStore(source.subscribe, source.snapshot);
+  useEffect(() => {
+    if (loadOnOpen) source.refresh();
+  }, [source, loadOnOpen]);
+  return { ...state, offline: state.source === 'offline', refresh: source.refresh, edit: source.edit };
 }
 
 /**
- * Loads a list when the view opens and on `refresh`. When no server answers, shows a copy
- * of `demoRows` and sets offline; when the server refuses, shows no rows (nothing is made
- * up in place of its answer). Either failure sets the banner text for `call` (such as
- * "GET /agents").
- * An answer arriving after the view is gone, or after a newer load started, changes nothing.
+ * A list of the view's own (`load` under the name `call`, such as "GET /agents"), with
+ * `demoRows` shown when no server answers its first load.
  */
 export function useOfflineSeed<T>(load: () => Promise<T[]>, demoRows: readonly T[], call: string): OfflineSeed<T> {
-  const [state, setState] = useState<SeedState<T>>({ list: [], loading: true, offline: false, error: '' });
-  const [generation, setGeneration] = useState(0);
-
-  // The latest inputs, so a view may pass a fresh arrow function on every render
-  // without starting a new load.
-  const inputs = useRef({ load, demoRows, call });
-  useEffect(() => {
-    inputs.current = { load, demoRows, call };
-  });
-
-  useEffect(() => {
-    let ignore = false;
-    const { load: run, demoRows: seed, call: name } = inputs.current;
-    // Wrapped so that a load throwing before it returns a promise is a failure like any other.
-    new Promise<T[]>((resolve) => resolve(run())).then(
-      (result) => {
-        if (ignore) return;
-        setState({ list: Array.isArray(result) ? result : [], loading: false, offline: false, error: '' });
-      },
-      (err: unknown) => {
-        if (ignore) return;
-        const offline = failureKind(err) === 'unreachable';
-        setState({ list: offline ? [...seed] : [], loading: false, offline, error: failureText(err, name) });
-      },
-    );
-    return () => {
-      ignore = true;
-    };
-  }, [generation]);
-
-  const refresh = useCallback((): void => {
-    setState((s) => ({ ...s, loading: true, error: '' }));
-    setGeneration((g) => g + 1);
-  }, []);
-
-  const edit = useCallback((change: (list: T[]) => T[]): void => {
-    setState((s) => ({ ...s, list: change(s.list) }));
-  }, []);
-
-  return { ...state, refresh, edit };
+  const [source] = useState(() => new ListSource(() => load(), demoRows, call));
+  return useListSource(source);
 }
 
 type SeedControls = Pick<OfflineSeed<unknown>, 'loading' | 'offline' | 'refresh'>;
@@ -83,7 +46,17 @@ export function SeedRefreshButton({ seed }: { seed: SeedControls }): JSX.Element
   );
 }
 
-/** The muted note shown while the list is the demo table; nothing otherwise. */
-export function OfflineNote({ seed }: { seed: Pick<SeedControls, 'offline'> }): JSX.Element | null {
-  return seed.offline ? <span className="muted">(offline seed — server unreachable)</span> : null;
+/**
+ * Where the list came from: the offline note while it is the built-in rows; after a failed
+ * load that kept the rows shown, when they were loaded.
+ */
+export function OfflineNote({
+  seed,
+}: {
+  seed: Pick<OfflineSeed<unknown>, 'source' | 'error' | 'loadedAt'>;
+}): JSX.Element | null {
+  if (seed.source === 'server' && seed.error !== '' && seed.loadedAt !== null) {
+    return <span className="muted provenance">Shown as loaded at {formatLocalTime(seed.loadedAt)}</span>;
+  }
+  return <ProvenanceMark source={seed.source} />;
 }

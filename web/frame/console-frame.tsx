@@ -1,5 +1,7 @@
 import { useEffect, useId, useRef, useState } from 'react';
+import { ConsoleDataProvider, createConsoleData, type ConsoleData } from '../api';
 import { NoticeArea, ViewBoundary, askBeforeQuitting, clearNotice, readStoredChoice, writeStored } from '../ui';
+import { useLiveBadges, withBadges } from './badges';
 import { Rail } from './rail';
 import { resolveSection, type SectionGroups } from './sections';
 import { ShortcutsDialog } from './shortcuts-dialog';
@@ -10,7 +12,16 @@ import { useShortcuts } from './use-shortcuts';
 export const sectionStorageKey = 'rookvale_section';
 
 /** The console's one page: rail, top bar and the selected section's view under its title. */
-export function ConsoleFrame({ groups }: { groups: SectionGroups }): JSX.Element {
+export function ConsoleFrame({
+  groups: built,
+  data: given,
+}: {
+  groups: SectionGroups;
+  data?: ConsoleData;
+}): JSX.Element {
+  // The console's data lives here, above the views, so that a section switch keeps it.
+  const [data] = useState(() => given ?? createConsoleData());
+  const groups = withBadges(built, useLiveBadges(data));
   const keys = [...groups.upper, ...groups.lower].map((s) => s.key);
   const [selected, setSelected] = useState(() => readStoredChoice(sectionStorageKey, keys, 'access'));
   const [help, setHelp] = useState(false);
@@ -42,22 +53,24 @@ export function ConsoleFrame({ groups }: { groups: SectionGroups }): JSX.Element
   });
 
   return (
-    <div className="app-shell">
-      <Rail groups={groups} selected={selected} onSelect={select} panelId={panelId} railRef={railRef} />
-      <div className="main-col">
-        <TopBar />
-        <div className="tab-body" id={panelId} role="tabpanel" aria-labelledby={titleId}>
-          <h2 className="tab-title" id={titleId}>
-            {label}
-          </h2>
-          {/* The key discards a view with all its state whenever another section is chosen. */}
-          <ViewBoundary key={selected} name={label}>
-            <Comp />
-          </ViewBoundary>
+    <ConsoleDataProvider data={data}>
+      <div className="app-shell">
+        <Rail groups={groups} selected={selected} onSelect={select} panelId={panelId} railRef={railRef} />
+        <div className="main-col">
+          <TopBar />
+          <div className="tab-body" id={panelId} role="tabpanel" aria-labelledby={titleId}>
+            <h2 className="tab-title" id={titleId}>
+              {label}
+            </h2>
+            {/* The key discards a view with all its state whenever another section is chosen. */}
+            <ViewBoundary key={selected} name={label}>
+              <Comp />
+            </ViewBoundary>
+          </div>
         </div>
+        <NoticeArea />
+        {help && <ShortcutsDialog onClose={() => setHelp(false)} />}
       </div>
-      <NoticeArea />
-      {help && <ShortcutsDialog onClose={() => setHelp(false)} />}
-    </div>
+    </ConsoleDataProvider>
   );
 }

@@ -1,6 +1,5 @@
 import type { ComponentType } from 'react';
 import type { IconKey } from '../icons';
-import type { MachineTelemetry, Notification } from '../demo';
 import { AccessView } from '../access/access-view';
 import { AdminView } from '../admin/admin-view';
 import { AlertsView } from '../alerts/alerts-view';
@@ -11,7 +10,6 @@ import { OssiaView } from '../support/ossia-view';
 import { PresentationView } from '../support/presentation-view';
 import { SupportView } from '../support/support-view';
 import { ToolboxesView } from '../toolboxes/toolboxes-view';
-import { activeSessionCount, unreadCount } from './badges';
 
 export interface Section {
   key: string;
@@ -29,16 +27,13 @@ export interface SectionGroups {
 }
 
 /**
- * Builds the rail's two groups; the two badges are computed here, once. The one place where
- * each section's view is plugged in.
+ * Builds the rail's two groups (their badges follow the data: see badges.ts). The one place
+ * where each section's view is plugged in.
  */
-export function buildSectionGroups(
-  telemetry: Readonly<Record<string, Pick<MachineTelemetry, 'session_count'>>>,
-  notifications: readonly Pick<Notification, 'read'>[],
-): SectionGroups {
+export function buildSectionGroups(): SectionGroups {
   return {
     upper: [
-      { key: 'access', label: 'Access', icon: 'access', Comp: AccessView, badge: activeSessionCount(telemetry) },
+      { key: 'access', label: 'Access', icon: 'access', Comp: AccessView },
       { key: 'ossia', label: 'Ossia', icon: 'ossia', Comp: OssiaView },
       { key: 'support', label: 'Support', icon: 'support', Comp: SupportView },
       { key: 'presentation', label: 'Present', icon: 'presentation', Comp: PresentationView },
@@ -54,7 +49,6 @@ export function buildSectionGroups(
         labelOverride: 'Notify',
         icon: 'notifications',
         Comp: NotificationsView,
-        badge: unreadCount(notifications),
       },
       { key: 'options', label: 'Options', icon: 'options', Comp: OptionsView },
     ],

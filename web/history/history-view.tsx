@@ -1,5 +1,6 @@
 import { useState } from 'react';
-import { demoSessions, type SessionKind } from '../demo';
+import { ProvenanceMark, samples } from '../api';
+import type { SessionKind } from '../demo';
 import { CsvActions, DataTable, SearchField, ToggleGroup, countLabel, exportedColumns, toCsv, useNow } from '../ui';
 import { SessionDetail } from './session-detail';
 import { sessionColumns } from './session-columns';
@@ -16,9 +17,9 @@ export function HistoryView(): JSX.Element {
 
   const now = useNow();
   const filter = { kinds: new Set(kinds), search, days };
-  const listed = listSessions(demoSessions, filter, now);
-  const newestDays = daysToNewest(demoSessions, filter, now);
-  const shown = shownSession(demoSessions, selectedId, listed);
+  const listed = listSessions(samples.sessions, filter, now);
+  const newestDays = daysToNewest(samples.sessions, filter, now);
+  const shown = shownSession(samples.sessions, selectedId, listed);
 
   const toggleKind = (kind: SessionKind): void =>
     setKinds((current) => (current.includes(kind) ? current.filter((k) => k !== kind) : [...current, kind]));
@@ -52,6 +53,7 @@ export function HistoryView(): JSX.Element {
           <span className="muted" role="status">
             {countLabel(listed.length, 'session')}
           </span>
+          <ProvenanceMark source="sample" />
           <CsvActions
             name="sessions"
             csv={() => toCsv(exportedColumns(sessionColumns), listed)}

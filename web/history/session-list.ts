@@ -1,11 +1,5 @@
-import {
-  demoChats,
-  demoRecordings,
-  type ChatLine,
-  type RecordingInfo,
-  type SessionKind,
-  type SessionRecord,
-} from '../demo';
+import { samples } from '../api';
+import type { ChatLine, RecordingInfo, SessionKind, SessionRecord } from '../demo';
 import { daysSince } from './session-format';
 
 export interface SessionKindOption {
@@ -75,10 +69,10 @@ export function shownSession(
 
 /** A session's chat transcript; none when it has no entry. */
 export function transcriptOf(sessionId: string): readonly ChatLine[] {
-  return Object.hasOwn(demoChats, sessionId) ? demoChats[sessionId] : [];
+  return Object.hasOwn(samples.chats, sessionId) ? samples.chats[sessionId] : [];
 }
 
 /** A session's recording; not recorded when it has no entry. */
 export function recordingOf(sessionId: string): RecordingInfo {
-  return Object.hasOwn(demoRecordings, sessionId) ? demoRecordings[sessionId] : { recorded: false };
+  return Object.hasOwn(samples.recordings, sessionId) ? samples.recordings[sessionId] : { recorded: false };
 }

@@ -1,25 +1,39 @@
 import { useState } from 'react';
-import { demoInvitations, type Invitation } from '../demo';
+import { ProvenanceMark, samples, useConsoleData } from '../api';
+import type { Invitation } from '../demo';
 import { Icon } from '../icons';
-import { DataTable, copyText, formatLocalDate, useNow, useUndoableRemove, type TableColumn } from '../ui';
+import { DataTable, copyText, formatLocalDate, useKept, useNow, useUndoableRemove, type TableColumn } from '../ui';
 import { InvitationEditor } from './invitation-editor';
 import { expiredNote, isExpired, newInvitation, saveInvitation, type PendingInvitation } from './invitations';
 import { invitationJoinLink } from './join-links';
 
 const invitationKey = (inv: Invitation): string => inv.id;
 
+/** An invitation the technician made or changed, as opposed to one of the sample set. */
+function isKept(inv: Invitation): boolean {
+  return !samples.invitations.some((s) => s.id === inv.id && s.name === inv.name && s.expires === inv.expires);
+}
+
 /**
- * Panel "Invitations": the stored invitations, kept in the view, with Create, Send, Edit
+ * Panel "Invitations": the stored invitations, kept on this device, with Create, Send, Edit
  * and delete (at once, with Undo in the notice). An expired invitation is marked and cannot be sent.
  */
 export function InvitationsPanel(): JSX.Element {
-  const [invitations, setInvitations] = useState<readonly Invitation[]>(demoInvitations);
+  const [invitations, setInvitations] = useKept(useConsoleData().invitations);
   const [pending, setPending] = useState<PendingInvitation | null>(null);
   const remove = useUndoableRemove(setInvitations, invitationKey);
   const now = useNow();
 
   const columns: TableColumn<Invitation>[] = [
-    { key: 'name', header: 'Name', cell: (inv) => inv.name },
+    {
+      key: 'name',
+      header: 'Name',
+      cell: (inv) => (
+        <>
+          {inv.name} {isKept(inv) && <ProvenanceMark source="kept" />}
+        </>
+      ),
+    },
     { key: 'code', header: 'Code', cell: (inv) => inv.code, className: 'mono' },
     { key: 'created', header: 'Created', cell: (inv) => formatLocalDate(inv.created_at), className: 'mono' },
     { key: 'creator', header: 'Creator', cell: (inv) => inv.creator },
@@ -68,6 +82,7 @@ export function InvitationsPanel(): JSX.Element {
   return (
     <section className="panel">
       <h3>Invitations</h3>
+      <ProvenanceMark source="sample" />
       <div className="toolbar">
         <button
           type="button"

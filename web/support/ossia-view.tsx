@@ -1,7 +1,6 @@
 import { useEffect, useRef, useState } from 'react';
-import { ASSISTANT_PATH, api } from '../api';
-import { demoAgents } from '../demo';
-import { Tag, TextSubmitForm, countLabel } from '../ui';
+import { ASSISTANT_PATH, OfflineNote, api, useEndpointList } from '../api';
+import { ErrorBanner, Tag, TextSubmitForm, countLabel } from '../ui';
 import { GREETING, askAssistant, tickScope, type AssistantMessage } from './assistant';
 
 interface Question {
@@ -32,16 +31,20 @@ function Message({ message }: { message: AssistantMessage }): JSX.Element {
 
 /** The Ossia section: a conversation with the assistant about the endpoints in scope. */
 export function OssiaView(): JSX.Element {
+  const endpoints = useEndpointList();
   const [scope, setScope] = useState<readonly string[]>([]);
   const [conversation, setConversation] = useState<readonly AssistantMessage[]>([GREETING]);
   const [question, setQuestion] = useState<Question | null>(null);
   const chat = useRef<HTMLDivElement>(null);
   const busy = question !== null;
+  // The stub reply speaks of the endpoints listed when it is made, not when it was asked.
+  const endpointsNow = useRef(endpoints.list);
+  endpointsNow.current = endpoints.list;
 
   useEffect(() => {
     if (!question) return;
     let ignore = false;
-    void askAssistant(question.text, question.scope, api, demoAgents).then((reply) => {
+    void askAssistant(question.text, question.scope, api, endpointsNow.current).then((reply) => {
       if (ignore) return;
       setConversation((c) => [...c, reply]);
       setQuestion(null);
@@ -72,8 +75,11 @@ export function OssiaView(): JSX.Element {
       <section className="panel ossia-scope">
         <h3>Machine scope</h3>
         <p className="muted">Endpoints this question is about. Ossia answers over the selected scope.</p>
-        <div className="scope-list">
-          {demoAgents.map((a) => (
+        <OfflineNote seed={endpoints} />
+        <ErrorBanner text={endpoints.source === 'offline' ? '' : endpoints.error} />
+        <div className="scope-list" aria-busy={endpoints.loading}>
+          {endpoints.source === null && endpoints.loading && <p className="muted">Loading endpoints…</p>}
+          {endpoints.list.map((a) => (
             <label key={a.machine_id} className="check scope-item">
               <input
                 type="checkbox"

@@ -1,5 +1,5 @@
 import { useRef, useState } from 'react';
-import { demoAgents } from '../demo';
+import { OfflineNote, useEndpointList } from '../api';
 import { presentJoinGrant, useSessionOpener } from '../sessions';
 import { ErrorBanner, TextSubmitForm, useAfterRender } from '../ui';
 import { LivePresentation } from './live-panels';
@@ -11,6 +11,7 @@ import { joinedList, presenterEndpoint, presenterList, type Participant } from '
  */
 export function PresentationView(): JSX.Element {
   const opener = useSessionOpener();
+  const endpoints = useEndpointList();
   const [title, setTitle] = useState('Ops walkthrough');
   const [endpoint, setEndpoint] = useState('');
   const [shareAudio, setShareAudio] = useState(true);
@@ -32,7 +33,7 @@ export function PresentationView(): JSX.Element {
 
   const start = (): void => {
     if (starting || grant) return;
-    const presenter = presenterEndpoint(endpoint, demoAgents);
+    const presenter = presenterEndpoint(endpoint, endpoints.list);
     opener.start({ flow: 'present', endpoint: presenter }, presenter, (opened) => {
       if (opened.outcome === 'refused') return;
       setStub(opened.outcome === 'stub');
@@ -81,12 +82,13 @@ export function PresentationView(): JSX.Element {
               onChange={(e) => setEndpoint(e.target.value)}
             >
               <option value="">Presenter endpoint (this console)…</option>
-              {demoAgents.map((a) => (
+              {endpoints.list.map((a) => (
                 <option key={a.machine_id} value={a.machine_id}>
                   {a.hostname} — {a.machine_id}
                 </option>
               ))}
             </select>
+            <OfflineNote seed={endpoints} />
             <button type="submit" className="btn" ref={startButton} aria-disabled={starting || grant !== null}>
               {starting ? 'Starting…' : 'Start presentation'}
             </button>

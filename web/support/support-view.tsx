@@ -1,9 +1,10 @@
 import { useState } from 'react';
-import { demoActiveSupport, demoQueue, type ActiveSupportSession, type QueueEntry } from '../demo';
+import { ProvenanceMark, useConsoleData } from '../api';
+import type { ActiveSupportSession, QueueEntry } from '../demo';
 import { Icon } from '../icons';
 import { ContainedSessionWindow } from '../session-window';
 import { supportJoinGrant, useSessionOpener } from '../sessions';
-import { DataTable, ErrorBanner, TextSubmitForm, useUndoableRemove, type TableColumn } from '../ui';
+import { DataTable, ErrorBanner, TextSubmitForm, useKept, useUndoableRemove, type TableColumn } from '../ui';
 import { InvitationsPanel } from './invitations-panel';
 import { runningSessionFor } from './support-queue';
 import { durationText, waitingText } from './support-texts';
@@ -13,8 +14,10 @@ const sessionKey = (s: ActiveSupportSession): string => s.id;
 /** The Support section: the waiting customers, the running sessions, invitations and Connect by code. */
 export function SupportView(): JSX.Element {
   const opener = useSessionOpener();
-  const [queue, setQueue] = useState<readonly QueueEntry[]>(demoQueue);
-  const [running, setRunning] = useState<readonly ActiveSupportSession[]>(demoActiveSupport);
+  // Held above the view: a customer taken stays among the running sessions through a section switch.
+  const data = useConsoleData();
+  const [queue, setQueue] = useKept(data.queue);
+  const [running, setRunning] = useKept(data.runningSupport);
   const terminate = useUndoableRemove(setRunning, sessionKey);
   // The running session the open window works on: ending the window ends that session.
   const [windowRow, setWindowRow] = useState('');
@@ -87,6 +90,7 @@ export function SupportView(): JSX.Element {
       <ErrorBanner text={opener.banner ?? ''} />
       <section className="panel">
         <h3>Waiting customers ({queue.length})</h3>
+        <ProvenanceMark source="sample" />
         <p className="muted">
           Double-click a customer (or Start) to open a support session. A details bar shows the machine.
         </p>
@@ -101,6 +105,7 @@ export function SupportView(): JSX.Element {
       </section>
       <section className="panel">
         <h3>Active support sessions ({running.length})</h3>
+        <ProvenanceMark source="sample" />
         <DataTable
           label="Active support sessions"
           columns={runningColumns}

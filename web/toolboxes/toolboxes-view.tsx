@@ -89,7 +89,7 @@ export function ToolboxesView({ store = toolboxesStore }: { store?: ToolboxesSto
         <div className="toolbar">
           <SeedRefreshButton seed={{ loading: seed.loading, offline: seed.offline, refresh }} />
           <span className="muted">
-            {k} of {endpoints.length} selected
+            {k.toLocaleString()} of {endpoints.length.toLocaleString()} selected
           </span>
           <OfflineNote seed={seed} />
           <SearchField

@@ -7,6 +7,7 @@ describe('formats', () => {
     ['zero is plural', countLabel(0, 'account'), '0 accounts'],
     ['many are plural', countLabel(12, 'endpoint'), '12 endpoints'],
     ['an irregular plural', countLabel(2, 'entry', 'entries'), '2 entries'],
+    ['thousands grouped as the locale writes them', countLabel(10000, 'endpoint'), '10,000 endpoints'],
     [
       'a readable time in the locale',
       formatLocalDateTime('2026-09-20T08:05:00Z').replace(/\u00a0/g, ' '),

@@ -1,6 +1,6 @@
-/** "1 account", "0 accounts": the singular form for exactly one. */
+/** "1 account", "10,000 accounts": the number in the user's locale, the singular form for exactly one. */
 export function countLabel(count: number, singular: string, plural = `${singular}s`): string {
-  return `${count} ${count === 1 ? singular : plural}`;
+  return `${count.toLocaleString()} ${count === 1 ? singular : plural}`;
 }
 
 /** Seconds as whole minutes, rounded to the nearest with halves up (89 → 1, 90 → 2). */
@@ -30,4 +30,9 @@ export function formatLocalDateTime(text: string): string {
 /** A time stamp as a local date in the user's locale; an unreadable one as written. */
 export function formatLocalDate(text: string): string {
   return readableTime(text)?.toLocaleDateString() ?? text;
+}
+
+/** A moment (ms) as a local time of day in the user's locale, to the minute. */
+export function formatLocalTime(ms: number): string {
+  return new Date(ms).toLocaleTimeString([], { hour: '2-digit', minute: '2-digit' });
 }
