@@ -72,12 +72,13 @@ describe('AccessView loading', () => {
     await renderLoaded(new ApiError(503, 'maintenance', { error: 'maintenance' }));
     expect(screen.getByRole('alert')).toHaveTextContent('GET /agents 503: maintenance');
     expect(screen.queryByText('(offline seed — server unreachable)')).not.toBeInTheDocument();
-    expect(screen.getByText('No matching endpoints.')).toBeInTheDocument();
+    // Nothing was listed: no filter is blamed.
+    expect(screen.getByText('No endpoints to show.')).toBeInTheDocument();
   });
 
   it('shows an empty list from the server as no endpoints, every count 0, and no banner', async () => {
     await renderLoaded([]);
-    expect(screen.getByText('No matching endpoints.')).toBeInTheDocument();
+    expect(screen.getByText('No endpoints to show.')).toBeInTheDocument();
     expect(screen.getByText('0 endpoints')).toBeInTheDocument();
     for (const label of ['All Machines', 'Online', 'Offline', 'Active Sessions']) {
       const badge = groupButton(label).querySelector('.count-badge');

@@ -126,21 +126,27 @@ describe('EndpointDetailPane tabs', () => {
     expect(screen.getByText('No prior sessions on this machine.')).toBeInTheDocument();
   });
 
-  it('fills the notes from the stored note of the endpoint shown, dropping edits', async () => {
-    const { user, rerender } = renderPane(demo('dc-srv-002'));
+  it('keeps the notes typed for each endpoint, through a switch of endpoint, of tab and a restart', async () => {
+    const sample = 'Primary DC. Patch window Sundays 02:00. Do NOT reboot during business hours.';
+    const { user, rerender, unmount } = renderPane(demo('dc-srv-002'));
     await user.click(screen.getByRole('tab', { name: 'Notes' }));
     const notes = (): HTMLElement => screen.getByRole('textbox', { name: 'Technician notes' });
-    expect(notes()).toHaveValue('Primary DC. Patch window Sundays 02:00. Do NOT reboot during business hours.');
+    expect(notes()).toHaveValue(sample);
+    expect(screen.queryByText('Kept on this device')).toBeNull();
     await user.type(notes(), ' edited');
+    expect(screen.getByText('Kept on this device')).toBeInTheDocument();
     rerender(<EndpointDetailPane agent={demo('acct-ws-014')} onConnect={vi.fn()} />);
     expect(notes()).toHaveValue('');
     expect(notes()).toHaveAttribute('placeholder', 'Free-form technician notes for this machine…');
     rerender(<EndpointDetailPane agent={demo('dc-srv-002')} onConnect={vi.fn()} />);
-    expect(notes()).toHaveValue('Primary DC. Patch window Sundays 02:00. Do NOT reboot during business hours.');
-    await user.type(notes(), ' again');
+    expect(notes()).toHaveValue(`${sample} edited`);
     await user.click(screen.getByRole('tab', { name: 'Overview' }));
     await user.click(screen.getByRole('tab', { name: 'Notes' }));
-    expect(notes()).toHaveValue('Primary DC. Patch window Sundays 02:00. Do NOT reboot during business hours.');
+    expect(notes()).toHaveValue(`${sample} edited`);
+    unmount();
+    renderPane(demo('dc-srv-002'));
+    await user.click(screen.getByRole('tab', { name: 'Notes' }));
+    expect(notes()).toHaveValue(`${sample} edited`);
   });
 
   it('shows the fixed App Tunnel text with its placeholders', async () => {

@@ -1,4 +1,4 @@
-import { act, render, screen, waitFor, within } from '@testing-library/react';
+import { act, cleanup, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { type AlertRule, api, ApiError, NotJsonAnswerError } from '../api';
@@ -168,19 +168,27 @@ describe('AlertsView', () => {
     }
   });
 
-  it.each<[string, () => Promise<unknown>]>([
-    ['an answer that is not a rule record', async () => ['stored']],
-    ['an empty answer', async () => null],
-    ['no server answering (a page, not JSON)', async () => Promise.reject(new NotJsonAnswerError())],
-    ['no server answering (transport)', async () => Promise.reject(new TypeError('Failed to fetch'))],
-  ])('%s keeps the rule as sent under a local id, without a banner', async (_case, answer) => {
+  it.each<[string, () => Promise<unknown>, string]>([
+    ['an answer that is not a rule record', async () => ['stored'], 'New threshold rule'],
+    ['an empty answer', async () => null, 'New threshold rule'],
+    [
+      'no server answering (a page, not JSON)',
+      async () => Promise.reject(new NotJsonAnswerError()),
+      'New threshold ruleKept on this device',
+    ],
+    [
+      'no server answering (transport)',
+      async () => Promise.reject(new TypeError('Failed to fetch')),
+      'New threshold ruleKept on this device',
+    ],
+  ])('%s keeps the rule as sent under a local id, without a banner', async (_case, answer, listed) => {
     const user = setup(async () => []);
     await screen.findByText('No rules in this group.');
     vi.spyOn(api, 'createAlertRule').mockImplementation(answer);
     vi.spyOn(Date, 'now').mockReturnValue(1_789_000_000_000);
     await saveNewRule(user);
     expect(screen.queryByRole('dialog')).toBeNull();
-    expect(ruleNames()).toEqual(['New threshold rule']);
+    expect(ruleNames()).toEqual([listed]);
     expect(bodyRows()[0].cells[4]).toHaveTextContent('> 95');
     expect(bodyRows()[0].cells[7]).toHaveTextContent('custom-webhook');
     expect(screen.queryByRole('alert')).toBeNull();
@@ -236,11 +244,27 @@ describe('AlertsView', () => {
       .mockResolvedValueOnce({ id: 'ar-srv3', name: 'Stored' });
     await saveNewRule(user);
     await saveNewRule(user);
-    expect(ruleNames()).toEqual(['Rule ar-temp', 'Stored', 'New threshold rule']);
+    expect(ruleNames()).toEqual(['Rule ar-temp', 'Stored', 'New threshold ruleKept on this device']);
     await user.click(screen.getByRole('button', { name: 'Refresh' }));
     await screen.findByRole('button', { name: 'Refresh' });
     // The stand-in server's second answer lacks the stored rule; the local one stays.
-    expect(ruleNames()).toEqual(['Rule ar-temp', 'New threshold rule']);
+    expect(ruleNames()).toEqual(['Rule ar-temp', 'New threshold ruleKept on this device']);
+  });
+
+  it('a rule saved while no server answered outlives the view and a restart; a damaged store keeps none', async () => {
+    vi.spyOn(api, 'createAlertRule').mockRejectedValue(new NotJsonAnswerError());
+    const user = setup(async () => []);
+    await screen.findByText('No rules in this group.');
+    await saveNewRule(user);
+    cleanup();
+    // A new console reads what this device kept.
+    setup(async () => []);
+    expect(await screen.findByText('New threshold rule')).toBeInTheDocument();
+    expect(node('Monitoring Alerts')).toHaveTextContent('1');
+    cleanup();
+    localStorage.setItem('rookvale_kept_rules', '{not json');
+    setup(async () => []);
+    expect(await screen.findByText('No rules in this group.')).toBeInTheDocument();
   });
 
   it('Create group shows the message "New alert group" and nothing else', async () => {

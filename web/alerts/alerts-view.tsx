@@ -38,7 +38,8 @@ export function AlertsView(): JSX.Element {
             ...c,
             cell: (rule) => (
               <>
-                {rule.name} {keptIds.has(rule.id) && <ProvenanceMark source="kept" />}
+                {rule.name}
+                {keptIds.has(rule.id) && <ProvenanceMark source="kept" />}
               </>
             ),
           }

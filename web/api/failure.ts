@@ -35,5 +35,17 @@ function reasonOf(err: unknown): string {
 export function failureText(err: unknown, call: string): string {
   if (err instanceof ApiError) return `${call} ${err.status}: ${err.message}`;
   if (err instanceof PathSegmentError) return `${call}: ${err.message}`;
-  return `No server answered ${call} (${reasonOf(err)})`;
+  return `${unreachableLead}${call} (${reasonOf(err)})`;
+}
+
+const unreachableLead = 'No server answered ';
+
+/**
+ * A banner text that says no server answered, split into its plain words and the technical
+ * reason in parentheses (with what follows it); null for any other text (a refusal).
+ */
+export function offlineParts(text: string): { plain: string; reason: string } | null {
+  if (!text.startsWith(unreachableLead)) return null;
+  const open = text.indexOf(' (');
+  return open < 0 ? { plain: text, reason: '' } : { plain: text.slice(0, open), reason: text.slice(open) };
 }

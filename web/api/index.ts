@@ -1,6 +1,6 @@
 export { ApiClient, ApiError, NotJsonAnswerError, RequestTimeoutError, api, requestTimeoutMs } from './client';
 export type { ApiClientOptions } from './client';
-export { failureKind, failureText, type FailureKind } from './failure';
+export { failureKind, failureText, offlineParts, type FailureKind } from './failure';
 export { OfflineNote, SeedRefreshButton, useListSource, useOfflineSeed } from './offline-seed';
 export type { OfflineSeed } from './offline-seed';
 export {

@@ -5,7 +5,8 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ApiError } from './client';
 import { ErrorBanner } from '../ui';
 import { NotJsonAnswerError } from './client';
-import { OfflineNote, SeedRefreshButton, useOfflineSeed } from './offline-seed';
+import { ListSource } from './list-source';
+import { OfflineNote, SeedRefreshButton, useListSource, useOfflineSeed } from './offline-seed';
 
 afterEach(cleanup);
 
@@ -92,8 +93,10 @@ describe('offline seed', () => {
       await server.reject(0, err);
       expect(rows()).toEqual(['demo-1', 'demo-2']);
       expect(note()).toHaveClass('muted');
+      // Calm: a polite status in the offline style, the reason in smaller type.
       expect(screen.getByRole('alert')).toHaveTextContent(banner);
-      expect(screen.getByRole('alert')).toHaveClass('error-banner');
+      expect(screen.getByRole('alert')).toHaveClass('error-banner', 'offline');
+      expect(screen.getByRole('alert').querySelector('.banner-reason')?.textContent).toMatch(/^ \(.+\)$/);
     },
   );
 
@@ -104,6 +107,7 @@ describe('offline seed', () => {
     expect(rows()).toEqual([]);
     expect(note()).toBeNull();
     expect(screen.getByRole('alert')).toHaveTextContent('GET /agents 503: maintenance');
+    expect(screen.getByRole('alert')).not.toHaveClass('offline');
   });
 
   it('treats a load that throws at once like any failure', async () => {
@@ -136,18 +140,50 @@ describe('offline seed', () => {
     expect(screen.queryByRole('alert')).toBeNull();
   });
 
-  it.each<[string, unknown, string[], string]>([
-    ['no server answers', new TypeError('Failed to fetch'), ['demo-1', 'demo-2'], 'No server answered GET /agents'],
-    ['the server refuses', new ApiError(404, 'gone', null), [], 'GET /agents 404: gone'],
-  ])('a failed refresh after a success, when %s, replaces the server rows', async (_case, err, shown, banner) => {
+  it.each<[string, unknown, string]>([
+    ['no server answers', new TypeError('Failed to fetch'), 'No server answered GET /agents'],
+    ['the server refuses', new ApiError(503, 'maintenance', null), 'GET /agents 503: maintenance'],
+  ])(
+    'a failed refresh after a success, when %s, keeps the server rows with the time they were loaded',
+    async (_case, err, banner) => {
+      const server = controlledLoad();
+      const user = userEvent.setup();
+      render(<ListView load={server.load} />);
+      await server.resolve(0, [{ id: 'm-1' }]);
+      await user.click(screen.getByRole('button', { name: 'Refresh' }));
+      await server.reject(1, err);
+      expect(rows()).toEqual(['m-1']);
+      expect(screen.getByRole('alert')).toHaveTextContent(banner);
+      expect(note()).toBeNull();
+      expect(screen.getByText(/^Shown as loaded at \d/)).toHaveClass('muted');
+
+      await user.click(screen.getByRole('button', { name: 'Refresh' }));
+      await server.resolve(2, [{ id: 'm-2' }]);
+      expect(rows()).toEqual(['m-2']);
+      expect(screen.queryByText(/^Shown as loaded at/)).toBeNull();
+    },
+  );
+
+  it('a list held above the views is shared by them and kept when a view goes', async () => {
     const server = controlledLoad();
-    const user = userEvent.setup();
-    render(<ListView load={server.load} />);
+    const source = new ListSource(server.load, demoRows, 'GET /agents');
+    function Shared(): JSX.Element {
+      const seed = useListSource(source);
+      return <p>{seed.list.map((r) => r.id).join(',') || (seed.loading ? 'loading' : 'none')}</p>;
+    }
+    const first = render(<Shared />);
     await server.resolve(0, [{ id: 'm-1' }]);
-    await user.click(screen.getByRole('button', { name: 'Refresh' }));
-    await server.reject(1, err);
-    expect(rows()).toEqual(shown);
-    expect(screen.getByRole('alert')).toHaveTextContent(banner);
+    first.unmount();
+    // A view that opens again shows the rows at once while it loads them again.
+    render(
+      <>
+        <Shared />
+        <Shared />
+      </>,
+    );
+    expect(screen.getAllByText('m-1')).toHaveLength(2);
+    await server.reject(1, new TypeError('Failed to fetch'));
+    expect(screen.getAllByText('m-1')).toHaveLength(2);
   });
 
   it('does not load again when the view merely re-renders', async () => {

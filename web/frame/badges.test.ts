@@ -1,20 +1,29 @@
 import { describe, expect, it } from 'vitest';
-import { demoNotifications, demoTelemetry } from '../demo';
+import { demoAgents, demoNotifications, demoTelemetry } from '../demo';
+import { agent } from '../demo/agent.fixture';
 import { activeSessionCount, unreadCount } from './badges';
 
 describe('rail badges', () => {
   it('are 4 active sessions and 2 unread notifications with the demo data', () => {
-    expect(activeSessionCount(demoTelemetry)).toBe(4);
+    expect(activeSessionCount(demoAgents, demoTelemetry)).toBe(4);
     expect(unreadCount(demoNotifications)).toBe(2);
   });
 
+  const ids = (...list: string[]) => list.map((machine_id) => agent({ machine_id }));
   it.each([
-    [{}, 0],
-    [{ a: { session_count: 2 }, b: { session_count: 0 } }, 2],
-    [{ a: { session_count: 3 }, b: {} }, 3],
-    [{ a: { session_count: 1 }, b: { session_count: null }, c: { session_count: 'x' } }, 1],
-  ])('active sessions of %j is %i; a record without a count adds 0', (telemetry, expected) => {
-    expect(activeSessionCount(telemetry as never)).toBe(expected);
+    ['no endpoint listed', ids(), { a: { session_count: 2 } }, 0],
+    ['the listed endpoints only', ids('a'), { a: { session_count: 2 }, b: { session_count: 5 } }, 2],
+    ['an endpoint without telemetry adds 0', ids('a', 'x'), { a: { session_count: 3 } }, 3],
+    [
+      'a count not a number adds 0',
+      ids('a', 'b', 'c'),
+      { a: { session_count: 1 }, b: { session_count: null }, c: { session_count: 'x' } },
+      1,
+    ],
+    ['an endpoint listed twice counts once', ids('a', 'a'), { a: { session_count: 2 } }, 2],
+    ['an id of the object prototype finds nothing', ids('constructor'), {}, 0],
+  ])('active sessions: %s', (_case, endpoints, telemetry, expected) => {
+    expect(activeSessionCount(endpoints, telemetry as never)).toBe(expected);
   });
 
   it.each([

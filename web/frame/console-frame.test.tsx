@@ -1,8 +1,8 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { cleanup, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
-import { demoNotifications, demoTelemetry } from '../demo';
 import { api } from '../api';
+import { agent } from '../demo/agent.fixture';
 import { applyTheme } from '../theme/theme';
 import { ConsoleFrame } from './console-frame';
 import { buildSectionGroups, resolveSection } from './sections';
@@ -20,7 +20,7 @@ const railOrder = [
   'Options',
 ];
 
-function renderFrame(groups = buildSectionGroups(demoTelemetry, demoNotifications)) {
+function renderFrame(groups = buildSectionGroups()) {
   const user = userEvent.setup();
   render(<ConsoleFrame groups={groups} />);
   const rail = screen.getByRole('tablist', { name: 'Console sections' });
@@ -76,18 +76,23 @@ describe('rail', () => {
     expect(screen.getByRole('tabpanel')).toHaveAttribute('id', item('Notify').getAttribute('aria-controls'));
   });
 
-  it('shows the badges 4 on Access and 2 on Notify and none elsewhere', async () => {
+  it('shows the badges 4 on Access (once the endpoints are listed) and 2 on Notify and none elsewhere', async () => {
     const { rail, item } = renderFrame();
-    expect(rail.querySelectorAll('.rail-badge')).toHaveLength(2);
-    expect(item('Access').querySelector('.rail-badge')).toHaveTextContent('4');
+    expect(item('Access').querySelector('.rail-badge')).toBeNull();
     expect(item('Notify').querySelector('.rail-badge')).toHaveTextContent('2');
     await accessListed();
+    expect(rail.querySelectorAll('.rail-badge')).toHaveLength(2);
+    expect(item('Access').querySelector('.rail-badge')).toHaveTextContent('4');
   });
 
-  it('shows no badge element for counts of 0', async () => {
-    const { rail } = renderFrame(buildSectionGroups({ a: { session_count: 0 } }, [{ read: true }]));
-    expect(rail.querySelector('.rail-badge')).toBeNull();
-    await accessListed();
+  it('counts the active sessions of the endpoints listed: none for a server list without telemetry', async () => {
+    const listAgents = vi
+      .spyOn(api, 'listAgents')
+      .mockResolvedValue([agent({ machine_id: 'srv-1', hostname: 'live-1' })]);
+    const { item } = renderFrame();
+    await screen.findByText('live-1');
+    expect(item('Access').querySelector('.rail-badge')).toBeNull();
+    listAgents.mockRestore();
   });
 
   it.each([
@@ -116,14 +121,19 @@ describe('selection', () => {
     expect(unreadLine()).toHaveTextContent('0 unread of 4');
     await user.click(item('Options'));
     await user.click(item('Notify'));
-    expect(unreadLine()).toHaveTextContent('2 unread of 4');
+    expect(unreadLine()).toHaveTextContent('0 unread of 4');
   });
 
-  it('the Notify badge stays 2 after Mark all read', async () => {
+  it('the Notify badge follows the unread count, and the read marks outlive a restart', async () => {
     const { user, item } = renderFrame();
     await user.click(item('Notify'));
     await user.click(screen.getByRole('button', { name: /Mark all read/ }));
-    expect(item('Notify').querySelector('.rail-badge')).toHaveTextContent('2');
+    expect(item('Notify').querySelector('.rail-badge')).toBeNull();
+    await user.click(screen.getAllByRole('button', { name: 'Unread' })[0]);
+    expect(item('Notify').querySelector('.rail-badge')).toHaveTextContent('1');
+    cleanup();
+    renderFrame();
+    expect(screen.getByText(/unread of/)).toHaveTextContent('1 unread of 4');
   });
 
   it.each([
@@ -134,12 +144,12 @@ describe('selection', () => {
     ['nonsense', 'Access'],
     ['', 'Access'],
   ])('key %j resolves to the title %s', (key, label) => {
-    const groups = buildSectionGroups(demoTelemetry, demoNotifications);
+    const groups = buildSectionGroups();
     expect(resolveSection(groups, key).label).toBe(label);
   });
 
   it('an unknown key shows the Access view', () => {
-    const groups = buildSectionGroups(demoTelemetry, demoNotifications);
+    const groups = buildSectionGroups();
     const access = groups.upper.find((s) => s.key === 'access')!;
     expect(resolveSection(groups, 'nope').Comp).toBe(access.Comp);
   });

@@ -2,13 +2,12 @@ import { render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { describe, expect, it } from 'vitest';
 import { quietRenderErrors } from '../ui/quiet-render-errors.fixture';
-import { demoNotifications, demoTelemetry } from '../demo';
 import { ConsoleFrame } from './console-frame';
 import { buildSectionGroups, type SectionGroups } from './sections';
 
 /** The demo groups with History's view replaced by one that throws while `failing` says so. */
 function groupsWithFailingHistory(failing: { now: boolean }): SectionGroups {
-  const groups = buildSectionGroups(demoTelemetry, demoNotifications);
+  const groups = buildSectionGroups();
   function BrokenHistory(): JSX.Element {
     if (failing.now) throw new TypeError("Cannot read properties of undefined (reading 'map')");
     return <p>History rows</p>;

@@ -1,4 +1,4 @@
-import { fireEvent, render, screen, within } from '@testing-library/react';
+import { cleanup, fireEvent, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { supportPortalHost } from '../settings';
@@ -18,6 +18,8 @@ afterEach(() => {
 });
 
 const notice = (): HTMLElement => screen.getByRole('status');
+
+const kept = 'Kept on this device';
 
 function rows(): string[][] {
   return within(screen.getByRole('table', { name: 'Invitations' }))
@@ -152,7 +154,7 @@ describe('the invitation editor', () => {
     await user.click(field('name'));
     await user.keyboard('{Enter}');
     expect(screen.queryByRole('dialog')).not.toBeInTheDocument();
-    expect(rows()[0]).toEqual([...demoRows[0].slice(0, 4), '2026-10-02']);
+    expect(rows()[0]).toEqual([`${demoRows[0][0]}${kept}`, ...demoRows[0].slice(1, 4), '2026-10-02']);
   });
 
   it('Save of an edited invitation keeps its place, code and creation time', async () => {
@@ -167,7 +169,12 @@ describe('the invitation editor', () => {
     await user.selectOptions(within(dialog()).getByRole('combobox', { name: 'visibility' }), 'creator only');
     await user.click(within(dialog()).getByRole('button', { name: 'Save' }));
 
-    expect(rows()).toEqual([['Onboarding — HR', 'ONB-3905', '9/8/2026', 'w.marlow', '2026-10-31'], demoRows[1]]);
+    const edited = [`Onboarding — HR${kept}`, 'ONB-3905', '9/8/2026', 'w.marlow', '2026-10-31'];
+    expect(rows()).toEqual([edited, demoRows[1]]);
+    // Kept on this device: a new console lists it as saved.
+    cleanup();
+    render(<InvitationsPanel />);
+    expect(rows()).toEqual([edited, demoRows[1]]);
   });
 
   it('Create, then Save, appends a new invitation with a fresh code; after a removal ids stay unique', async () => {
@@ -195,8 +202,8 @@ describe('the invitation editor', () => {
 
     expect(rows()).toEqual([
       demoRows[1],
-      ['New invitation 3', 'INV-4711', '9/10/2026', 'w.marlow', '2026-09-17'],
-      ['New invitation 3', 'INV-1001', '9/10/2026', 'w.marlow', '2026-09-17'],
+      [`New invitation 3${kept}`, 'INV-4711', '9/10/2026', 'w.marlow', '2026-09-17'],
+      [`New invitation 3${kept}`, 'INV-1001', '9/10/2026', 'w.marlow', '2026-09-17'],
     ]);
     // Both rows act on their own invitation.
     await user.click(screen.getAllByRole('button', { name: 'Delete New invitation 3' })[0]);

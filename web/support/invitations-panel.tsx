@@ -30,7 +30,8 @@ export function InvitationsPanel(): JSX.Element {
       header: 'Name',
       cell: (inv) => (
         <>
-          {inv.name} {isKept(inv) && <ProvenanceMark source="kept" />}
+          {inv.name}
+          {isKept(inv) && <ProvenanceMark source="kept" />}
         </>
       ),
     },

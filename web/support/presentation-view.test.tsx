@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { ApiError, NotJsonAnswerError, api } from '../api';
 import { rendezvousHost } from '../settings';
+import { agent } from '../demo/agent.fixture';
 import { PresentationView } from './presentation-view';
 
 afterEach(() => {
@@ -71,6 +72,19 @@ describe('starting a presentation', () => {
     expect(screen.queryByRole('heading', { name: 'Join an existing presentation' })).not.toBeInTheDocument();
   });
 
+  it('offers the server endpoints as presenters when it answers, the first one for this console', async () => {
+    vi.spyOn(api, 'listAgents').mockResolvedValue([agent({ machine_id: 'srv-9', hostname: 'live-9' })]);
+    const create = vi.spyOn(api, 'createSession').mockResolvedValue(serverGrant);
+    const user = userEvent.setup();
+    render(<PresentationView />);
+    await screen.findByRole('option', { name: 'live-9 — srv-9' });
+    expect(screen.getAllByRole('option')).toHaveLength(2);
+    expect(screen.queryByText('(offline seed — server unreachable)')).toBeNull();
+    await user.click(startButton());
+    await screen.findByRole('heading', { name: 'Ops walkthrough — live' });
+    expect(create).toHaveBeenCalledExactlyOnceWith('srv-9', 'support');
+  });
+
   it('does not go live when the server refuses, and shows its status and message', async () => {
     vi.spyOn(api, 'createSession').mockRejectedValue(new ApiError(409, 'endpoint offline', null));
     const user = userEvent.setup();
@@ -85,6 +99,7 @@ describe('starting a presentation', () => {
     vi.spyOn(api, 'createSession').mockRejectedValue(new NotJsonAnswerError());
     const user = userEvent.setup();
     render(<PresentationView />);
+    await screen.findByRole('option', { name: 'dc-srv-002 — m-srv-002' });
     await user.selectOptions(screen.getByRole('combobox', { name: 'Presenter endpoint' }), 'dc-srv-002 — m-srv-002');
     await user.click(startButton());
 

@@ -328,7 +328,7 @@ describe('ToolboxesView: a run', () => {
     await user.keyboard('{Enter}');
     expect(runButton()).toHaveFocus();
     await waitFor(() => expect(pending).toHaveLength(maxInFlight));
-    expect(tally()).toBe('Dispatched to 1000 endpoints —  0 ok, 0 failed, 1000 in flight.');
+    expect(tally()).toBe('Dispatched to 1,000 endpoints —  0 ok, 0 failed, 1000 in flight.');
     // Answers arrive 20 at a time in separate tasks, as from the network; they render at
     // most once per frame, and the next requests start as earlier ones end.
     commits = 0;
@@ -344,8 +344,8 @@ describe('ToolboxesView: a run', () => {
       });
       answered += batch.length;
     }
-    await waitFor(() => expect(runButton()).toHaveTextContent('Run on 1000 selected endpoints'));
-    expect(tally()).toBe('Dispatched to 1000 endpoints —  1000 ok, 0 failed, 0 in flight.');
+    await waitFor(() => expect(runButton()).toHaveTextContent('Run on 1,000 selected endpoints'));
+    expect(tally()).toBe('Dispatched to 1,000 endpoints —  1000 ok, 0 failed, 0 in flight.');
     expect(commits).toBeLessThan(25);
   });
 });
