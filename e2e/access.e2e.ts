@@ -109,7 +109,8 @@ describe('Access view', () => {
   it.skipIf(e2eTarget === 'shell')('shows an empty list as no endpoints, all counts 0, no banner', async () => {
     await h.standIn.setAgents({ agents: [] });
     const page = await openAccess();
-    await page.waitFor(byText('.tab-body td.muted', 'No matching endpoints.'));
+    // An empty list blames no filter.
+    await page.waitFor(byText('.tab-body td.muted', 'No endpoints to show.'));
     expect(await page.text(countText)).toBe('0 endpoints');
     expect(await page.texts(badges)).toEqual(['0', '0', '0', '0']);
     expect(await page.count(`${badges}.zero`)).toBe(4);
@@ -221,7 +222,7 @@ describe('Access view', () => {
       const answer = await fetch(`${h.standIn.origin}/api/v1/agents`);
       const fleet = ((await answer.json()) as { agents: Agent[] }).agents;
       const page = await openAccess();
-      await expect.poll(() => page.text(countText), { timeout: 20_000 }).toBe('10000 endpoints');
+      await expect.poll(() => page.text(countText), { timeout: 20_000 }).toBe('10,000 endpoints');
       const collator = new Intl.Collator('en-US', { numeric: true });
       const names = fleet.map((a) => a.hostname).sort(collator.compare);
 

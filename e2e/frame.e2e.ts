@@ -64,11 +64,11 @@ describe('console frame', () => {
     expect(await page.text('.topbar .who')).toBe('signed in as technician');
   });
 
-  it('has badges 4 on Access and 2 on Notify only, and draws rail icons at 22 px', async () => {
+  it('has badges on Access (the sessions of the endpoints listed) and 2 on Notify only, and draws rail icons at 22 px', async () => {
     const page = await h.open();
-    await page.waitFor(railItem('Access'));
-    expect(await page.texts('.rail-badge')).toEqual(['4', '2']);
-    expect(await page.text(`${railItem('Access')} .rail-badge`)).toBe('4');
+    await page.waitFor(byText('.tab-body .toolbar [role="status"]', 'endpoints', false));
+    // The stand-in's endpoints have no session counts; the built-in ones of the shell have 4.
+    expect(await page.texts('.rail-badge')).toEqual(e2eTarget === 'shell' ? ['4', '2'] : ['2']);
     expect(await page.text(`${railItem('Notify')} .rail-badge`)).toBe('2');
     const sizes = await page.evaluate(() =>
       Array.from(document.querySelectorAll('.rail-item svg')).map((s) => {
@@ -113,17 +113,20 @@ describe('console frame', () => {
     expect(await page.text('.toolbar .muted')).toBe('0 unread of 4');
     await select(page, 'Options', 'Options');
     await select(page, 'Notify', 'Notifications');
-    expect(await page.text('.toolbar .muted')).toBe('2 unread of 4');
+    // The read marks are the technician's, kept above the view.
+    expect(await page.text('.toolbar .muted')).toBe('0 unread of 4');
   });
 
-  it('keeps the Notify badge at 2 after Mark all read, and after a reload', async () => {
+  it('clears the Notify badge with Mark all read, and keeps it clear after a reload', async () => {
     const page = await h.open();
     await select(page, 'Notify', 'Notifications');
+    expect(await page.text(`${railItem('Notify')} .rail-badge`)).toBe('2');
     await page.click(byText('button', 'Mark all read', false));
     await page.waitFor(byText('.toolbar .muted', '0 unread of 4'));
-    expect(await page.text(`${railItem('Notify')} .rail-badge`)).toBe('2');
+    await page.waitFor(`${railItem('Notify')} .rail-badge`, { state: 'detached' });
     await page.reload();
-    expect(await page.text(`${railItem('Notify')} .rail-badge`)).toBe('2');
+    await page.waitFor(byText('.toolbar .muted', '0 unread of 4'));
+    expect(await page.count(`${railItem('Notify')} .rail-badge`)).toBe(0);
   });
 
   // The shell's window is always 1440 by 900.

@@ -114,7 +114,9 @@ describe('dialogs', () => {
     await page.fill(`${dialog} input`, 'Onboarding — HR');
     await page.press('Enter');
     await page.waitFor(dialog, { state: 'detached' });
-    expect(await page.text('table[aria-label="Invitations"] td:first-child')).toBe('Onboarding — HR');
+    expect(await page.text('table[aria-label="Invitations"] td:first-child')).toBe(
+      'Onboarding — HRKept on this device',
+    );
   });
 
   it('Escape leaves a remote session open; End session gives the focus back to Connect', async () => {
@@ -248,7 +250,7 @@ describe('the focus after actions, selection and what is remembered', () => {
     async () => {
       await h.standIn.setAgents({ count: 10_000 });
       const page = await h.open({ viewport: { width: 1024, height: 640 } });
-      await expect.poll(() => page.text('.tab-body .toolbar [role="status"]')).toBe('10000 endpoints');
+      await expect.poll(() => page.text('.tab-body .toolbar [role="status"]')).toBe('10,000 endpoints');
       await page.click('table[aria-label="Endpoints"] tbody tr[data-row]:nth-child(2) td');
       await page.waitFor('.detail-pane');
       const where = await page.evaluate(() => {

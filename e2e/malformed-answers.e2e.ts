@@ -234,12 +234,19 @@ const endpoints: Endpoint[] = [
     sample: { path: '/sessions', body: { machine_id: 'DANA-LT-19', kind: 'support' } },
     section: 'Support',
     ready: '.tab-body table[aria-label="Waiting customers"] tbody tr',
-    act: (page) =>
-      page.evaluate(() =>
+    act: async (page) => {
+      // Customers taken stay taken through section switches: a reload brings the queue back.
+      const start = '.tab-body table[aria-label="Waiting customers"] tbody tr button';
+      if ((await page.count(start)) === 0) {
+        await page.reload();
+        await page.waitFor(start);
+      }
+      await page.evaluate(() =>
         document
           .querySelector<HTMLButtonElement>('.tab-body table[aria-label="Waiting customers"] tbody tr button')
           ?.click(),
-      ),
+      );
+    },
     tidy: closeSessionWindow,
   },
   {

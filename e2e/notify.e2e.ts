@@ -92,7 +92,8 @@ describe('notifications', () => {
     await page.click(unreadOnly);
     await page.waitFor(byText('.tab-body .panel p.muted', 'No notifications.'));
     expect(await rows(page)).toEqual([]);
-    expect(await page.text('.rail-item[title="Notify"] .rail-badge')).toBe('2');
+    // The badge follows the unread count.
+    expect(await page.count('.rail-item[title="Notify"] .rail-badge')).toBe(0);
   });
 
   it('with Unread only set, Read removes the row at once; clearing the box brings it back', async () => {
@@ -116,13 +117,15 @@ describe('notifications', () => {
     expect(await disabled(page)).toBe(false);
   });
 
-  it('starts from the demo notifications again when reopened', async () => {
+  it('keeps the read marks when reopened and after a reload', async () => {
     const page = await openNotifications();
     await page.click(markAll);
     await page.waitFor(byText(count, '0 unread of 4'));
     await page.click('.rail-item[title="Options"]');
     await page.waitFor(byText('h2.tab-title', 'Options'));
     await page.click('.rail-item[title="Notify"]');
-    await page.waitFor(byText(count, '2 unread of 4'));
+    await page.waitFor(byText(count, '0 unread of 4'));
+    await page.reload();
+    await page.waitFor(byText(count, '0 unread of 4'));
   });
 });

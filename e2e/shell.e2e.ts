@@ -137,19 +137,22 @@ function decodePng(png: Buffer): { width: number; height: number; count(box: Box
 }
 
 describe('the console in its engine', () => {
-  it('starts on Access with rail badges 4 and 2; the list loads, or in the shell falls back to the demo endpoints', async () => {
+  it('starts on Access with the rail badges; the list loads, or in the shell falls back to the demo endpoints', async () => {
     const page = await h.open();
     await page.waitFor(refresh);
     expect(await page.text('h2.tab-title')).toBe('Access');
     expect(await page.attribute('nav.rail button.rail-item[title="Access"]', 'aria-current')).toBe('true');
-    expect([await page.text(railBadge('Access')), await page.text(railBadge('Notify'))]).toEqual(['4', '2']);
+    expect(await page.text(railBadge('Notify'))).toBe('2');
     if (page.target === 'shell') {
+      // The Access badge counts the sessions of the endpoints listed: the built-in ones here.
+      await expect.poll(() => page.text(railBadge('Access'))).toBe('4');
       // The shell answers GET /agents with the console document (status 200): no server answered.
       await expect.poll(() => page.text(countText)).toBe('4 endpoints');
       expect(await page.text(banner)).toBe('No server answered GET /agents (the answer was a page, not JSON)');
       expect(await page.isVisible(seedNote)).toBe(true);
     } else {
       await expect.poll(() => page.text(countText)).toBe('12 endpoints');
+      expect(await page.count(railBadge('Access'))).toBe(0);
       expect(await page.count(banner)).toBe(0);
       expect(await page.count(seedNote)).toBe(0);
     }

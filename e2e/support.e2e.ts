@@ -126,7 +126,7 @@ describe('Support view', () => {
     expect((await cells(page, invitationRows)).map((r) => r.slice(0, 2))).toEqual([
       ['Onboarding — Finance', 'ONB-3905'],
       ['Vendor access (temp)', 'TMP-2563'],
-      ['New invitation 3', code],
+      ['New invitation 3Kept on this device', code],
     ]);
   });
 
@@ -168,8 +168,11 @@ describe('Support view', () => {
 });
 
 describe('Present view', () => {
-  it('starts a presentation on the first demo endpoint and shows its join invitation', async () => {
+  it('starts a presentation on the first endpoint listed and shows its join invitation', async () => {
+    // The server's first endpoint; in the shell, where no server answers, the first built-in one.
+    const presenter = e2eTarget === 'shell' ? 'm-ws-014' : 'm-ws-101';
     const page = await openSection('Present', byText('.tab-body button', 'Start presentation'));
+    await page.waitFor(`.tab-body select option[value="${presenter}"]`, { state: 'attached' });
     await page.click(byText('.tab-body button', 'Start presentation'));
     const shell = e2eTarget === 'shell';
     await expect
@@ -187,7 +190,7 @@ describe('Present view', () => {
       );
     } else {
       const [request] = await h.standIn.requests({ method: 'POST', path: '/sessions' });
-      expect(request.json).toEqual({ machine_id: 'm-ws-014', kind: 'support' });
+      expect(request.json).toEqual({ machine_id: presenter, kind: 'support' });
       const id = facts[2];
       expect(id).toMatch(/^sess-\d+$/);
       expect(facts[1]).toBe(`rookvale://present/${id}?code=${facts[0]}`);
@@ -195,7 +198,7 @@ describe('Present view', () => {
       expect(await page.count(banner)).toBe(0);
     }
     expect(await cells(page, '.tab-body table[aria-label="Participants"] tbody tr')).toEqual([
-      ['m-ws-014 (you — presenter)', 'presenter', 'live', 'Mute'],
+      [`${presenter} (you — presenter)`, 'presenter', 'live', 'Mute'],
     ]);
 
     await page.click(byText('.tab-body button', 'Copy link'));
@@ -207,14 +210,20 @@ describe('Present view', () => {
 
 describe('Ossia view', () => {
   it('asks the assistant about the endpoints in scope and shows the answer as text', async () => {
-    const page = await openSection('Ossia', '.tab-body .scope-list');
-    await page.click(byText('.tab-body .scope-item', 'dc-srv-002', false));
+    // The scope offers the server's endpoints; the shell's are the built-in ones.
+    const shell = e2eTarget === 'shell';
+    const [host, id] = shell ? ['dc-srv-002', 'm-srv-002'] : ['hr-ws-101', 'm-ws-101'];
+    const page = await openSection('Ossia', '.tab-body .scope-item');
+    expect(await page.count(byText('.tab-body .ossia-scope .muted', '(offline seed — server unreachable)'))).toBe(
+      shell ? 1 : 0,
+    );
+    await page.click(byText('.tab-body .scope-item', host, false));
     await page.fill('.tab-body .chat-input input', '  any alerts?  ');
     await page.press('Enter', '.tab-body .chat-input input');
 
     await expect.poll(() => page.count(bubbles)).toBe(3);
     expect((await page.texts(bubbles))[1]).toBe('any alerts?');
-    expect(await page.texts('.tab-body .chat-msg.user .tag')).toEqual(['m-srv-002']);
+    expect(await page.texts('.tab-body .chat-msg.user .tag')).toEqual([id]);
     const answer = (await page.texts(bubbles))[2];
     if (e2eTarget === 'shell') {
       // The shell answers with the console document: no server answered, so the stub reply.
@@ -223,7 +232,7 @@ describe('Ossia view', () => {
     } else {
       expect((await page.texts(roles))[2]).toBe('Ossia');
       const [request] = await h.standIn.requests({ method: 'POST', path: '/assistant/query' });
-      expect(request.body).toBe('{"scope":["m-srv-002"],"prompt":"any alerts?"}');
+      expect(request.body).toBe(`{"scope":["${id}"],"prompt":"any alerts?"}`);
       expect(answer).toContain('On "any alerts?"');
     }
   });
