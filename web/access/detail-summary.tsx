@@ -1,6 +1,6 @@
 import type { Agent } from '../api';
 import { Icon } from '../icons';
-import { unavailable } from '../ui';
+import { isReachable, unavailable } from '../ui';
 import { FlagMarks, StateIcon } from './status-icons';
 import type { TelemetryEntry } from '../ui';
 
@@ -10,10 +10,6 @@ export interface DetailSummaryProps {
   onConnect: () => void;
   /** Absent when the host has no tool to run: Run Tool is then unavailable. */
   onRunTool?: () => void;
-}
-
-export function isReachable(status: string): boolean {
-  return status === 'online' || status === 'idle';
 }
 
 /** The pane's summary band: state, names, marks and actions. */

@@ -1,4 +1,4 @@
-import type { FleetEntry } from '../ui';
+import { isReachable, type FleetEntry } from '../ui';
 import type { GroupKey } from './columns';
 
 export function inGroup(status: string, sessions: number, group: GroupKey): boolean {
@@ -6,7 +6,7 @@ export function inGroup(status: string, sessions: number, group: GroupKey): bool
     case 'all':
       return true;
     case 'online':
-      return status === 'online' || status === 'idle';
+      return isReachable(status);
     case 'offline':
       return status === 'offline';
     case 'sessions':

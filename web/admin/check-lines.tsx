@@ -1,13 +1,11 @@
-/** Check boxes, each in its `check` label on a line of its own, held by the page alone. */
+import { CheckLine } from '../ui';
+
+/** Check boxes, each on a line of its own, held by the page alone. */
 export function CheckLines({ items }: { items: readonly (readonly [label: string, initial: boolean])[] }): JSX.Element {
   return (
     <>
       {items.map(([label, initial]) => (
-        <div key={label}>
-          <label className="check">
-            <input type="checkbox" defaultChecked={initial} /> {label}
-          </label>
-        </div>
+        <CheckLine key={label} label={label} defaultChecked={initial} />
       ))}
     </>
   );

@@ -1,6 +1,6 @@
 import { useEffect, useRef } from 'react';
 import { Icon } from '../icons';
-import { TabPanel, TabStrip, TextSubmitForm } from '../ui';
+import { CheckLine, TabPanel, TabStrip, TextSubmitForm } from '../ui';
 import { frameLine } from './frame-log';
 import { IconLabel } from './icon-label';
 import { sideTabs, tunnelPresets } from './session-options';
@@ -52,25 +52,6 @@ function ChatTab({ remote: { chat, chatInput, actions } }: { remote: RemoteSessi
         submitTitle="Send"
         submitClassName="btn icon-btn"
       />
-    </div>
-  );
-}
-
-/** A check box on a line of its own. */
-function CheckLine({
-  label,
-  ...input
-}: {
-  label: string;
-  checked?: boolean;
-  defaultChecked?: boolean;
-  onChange?: () => void;
-}): JSX.Element {
-  return (
-    <div>
-      <label className="check">
-        <input type="checkbox" {...input} /> {label}
-      </label>
     </div>
   );
 }

@@ -1,6 +1,6 @@
 import { createContext, useContext, useMemo } from 'react';
 import type { Agent } from '../api';
-import { DataTable, StatusBadge, Tag, type TableColumn } from '../ui';
+import { DataTable, EndpointStatusBadge, Tag, type TableColumn } from '../ui';
 import { runStateClass, type RunStatus } from './run-status';
 import { allSelected, isAddressable } from './selection';
 
@@ -67,7 +67,7 @@ const endpointColumns: readonly TableColumn<Agent>[] = [
     key: 'status',
     header: 'Status',
     width: '11%',
-    cell: (a) => (a.status ? <StatusBadge status={a.status} /> : <span className="badge idle">unknown</span>),
+    cell: (a) => <EndpointStatusBadge status={a.status} />,
   },
   {
     key: 'tags',

@@ -1,5 +1,6 @@
 export { copyText } from './copy-text';
 export { activateOnKey } from './activate-key';
+export { CheckLine, type CheckLineProps } from './check-line';
 export { DataTable, type DataTableProps, type TableColumn } from './data-table';
 export { endpointSearchKey, endpointSearchText, searchQuery } from './endpoint-search';
 export { endpointFacts, telemetryOf, type EndpointFacts, type TelemetryEntry } from './endpoint-facts';
@@ -11,7 +12,7 @@ export { countLabel, formatLocalDate, formatLocalDateTime, formatLocalTime, roun
 export { handleTabListKey, rovingTarget, type Orientation } from './roving-focus';
 export { TabPanel, TabStrip, type TabOption, type TabPanelProps, type TabStripProps } from './tab-strip';
 export { SearchField, type SearchFieldProps } from './search-field';
-export { StatusBadge, Tag, statusClass } from './tag';
+export { EndpointStatusBadge, StatusBadge, Tag, isReachable, statusClass } from './tag';
 export { TextSubmitForm, type TextSubmitFormProps } from './text-submit-form';
 export { ToggleGroup, type ToggleGroupProps, type ToggleOption } from './toggle-group';
 export { ViewBoundary, thrownText, type ViewBoundaryProps } from './view-boundary';

@@ -15,6 +15,11 @@ export function statusClass(status: string): string {
   return Object.hasOwn(statusClasses, status) ? statusClasses[status] : 'role';
 }
 
+/** The one reachability rule of endpoints: "online" and "idle" count as reachable, any other status or none does not. */
+export function isReachable(status: string): boolean {
+  return status === 'online' || status === 'idle';
+}
+
 /** A status as text in its badge; the tooltip holds all of a text that a table cell clips. */
 export function StatusBadge({ status }: { status: string }): JSX.Element {
   return (
@@ -22,4 +27,9 @@ export function StatusBadge({ status }: { status: string }): JSX.Element {
       {status}
     </span>
   );
+}
+
+/** An endpoint's status in its badge; a missing status reads "unknown" in the idle style. */
+export function EndpointStatusBadge({ status }: { status: string }): JSX.Element {
+  return status === '' ? <span className="badge idle">unknown</span> : <StatusBadge status={status} />;
 }
