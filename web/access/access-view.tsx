@@ -1,6 +1,6 @@
 import { useCallback, useMemo, useRef, useState } from 'react';
 import { type Agent, useBannerHandOff, useEndpointList } from '../api';
-import { ContainedSessionWindow } from '../session-window';
+import { OpenedSessionWindow } from '../session-window';
 import { useSessionOpener } from '../sessions';
 import { ErrorBanner, filterFleet, prepareFleet, readStored, useAfterRender, writeStored } from '../ui';
 import { AccessToolbar } from './access-toolbar';
@@ -121,14 +121,7 @@ export function AccessView(): JSX.Element {
           </div>
         )}
       </div>
-      {session.open && (
-        <ContainedSessionWindow
-          key={session.open.seq}
-          session={session.open.grant}
-          notice={session.open.notice}
-          onClose={session.close}
-        />
-      )}
+      <OpenedSessionWindow open={session.open} onClose={session.close} />
     </div>
   );
 }

@@ -1,3 +1,4 @@
+import type { OpenGrant } from '../sessions';
 import { Modal } from '../theme';
 import { ViewBoundary } from '../ui';
 import { RemoteSessionWindow, type RemoteSessionWindowProps } from './remote-session-window';
@@ -24,4 +25,16 @@ export function ContainedSessionWindow(props: RemoteSessionWindowProps): JSX.Ele
       <RemoteSessionWindow {...props} />
     </ViewBoundary>
   );
+}
+
+/** The window of the grant a session opener has open, if any: a fresh window for each grant. */
+export function OpenedSessionWindow({
+  open,
+  onClose,
+}: {
+  open: OpenGrant | null;
+  onClose: () => void;
+}): JSX.Element | null {
+  if (!open) return null;
+  return <ContainedSessionWindow key={open.seq} session={open.grant} notice={open.notice} onClose={onClose} />;
 }

@@ -1,4 +1,4 @@
 export { ChannelId, type ChannelFrame, type FramePayload } from './channel-types';
 export { CHANNEL_LOG_LIMIT, SessionChannel, frameLabel } from './channel';
-export { ContainedSessionWindow } from './contained-session-window';
+export { ContainedSessionWindow, OpenedSessionWindow } from './contained-session-window';
 export { RemoteSessionWindow, type RemoteSessionWindowProps } from './remote-session-window';

@@ -2,7 +2,7 @@ import { useState } from 'react';
 import { ProvenanceMark, useConsoleData } from '../api';
 import type { ActiveSupportSession, QueueEntry } from '../demo';
 import { Icon } from '../icons';
-import { ContainedSessionWindow } from '../session-window';
+import { OpenedSessionWindow } from '../session-window';
 import { supportJoinGrant, useSessionOpener } from '../sessions';
 import { DataTable, ErrorBanner, TextSubmitForm, useKept, useUndoableRemove, type TableColumn } from '../ui';
 import { InvitationsPanel } from './invitations-panel';
@@ -131,17 +131,13 @@ export function SupportView(): JSX.Element {
           }}
         />
       </section>
-      {opener.open && (
-        <ContainedSessionWindow
-          key={opener.open.seq}
-          session={opener.open.grant}
-          notice={opener.open.notice}
-          onClose={() => {
-            setRunning((r) => r.filter((s) => s.id !== windowRow));
-            opener.close();
-          }}
-        />
-      )}
+      <OpenedSessionWindow
+        open={opener.open}
+        onClose={() => {
+          setRunning((r) => r.filter((s) => s.id !== windowRow));
+          opener.close();
+        }}
+      />
     </div>
   );
 }
