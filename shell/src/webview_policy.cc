@@ -134,8 +134,8 @@ std::vector<std::size_t> kept_menu_items(const std::vector<MenuItem>& offered, M
   return kept;
 }
 
-std::string menu_css_from_page_colours(std::string_view colours) {
-  std::vector<std::string_view> values;
+std::vector<std::string> page_colour_values(std::string_view colours) {
+  std::vector<std::string> values;
   while (!colours.empty()) {
     const auto start = colours.find_first_not_of(' ');
     if (start == std::string_view::npos) {
@@ -143,7 +143,7 @@ std::string menu_css_from_page_colours(std::string_view colours) {
     }
     colours.remove_prefix(start);
     const auto end = colours.find(' ');
-    values.push_back(colours.substr(0, end));
+    values.emplace_back(colours.substr(0, end));
     colours.remove_prefix(end == std::string_view::npos ? colours.size() : end);
   }
   const auto is_hex_colour = [](std::string_view value) {
@@ -157,12 +157,20 @@ std::string menu_css_from_page_colours(std::string_view colours) {
   if (values.size() != 6 || !std::all_of(values.begin(), values.end(), is_hex_colour)) {
     return {};
   }
-  const std::string panel{values[0]};
-  const std::string text{values[1]};
-  const std::string border{values[2]};
-  const std::string accent{values[3]};
-  const std::string on_accent{values[4]};
-  const std::string muted{values[5]};
+  return values;
+}
+
+std::string menu_css_from_page_colours(std::string_view colours) {
+  const auto values = page_colour_values(colours);
+  if (values.empty()) {
+    return {};
+  }
+  const auto& panel = values[0];
+  const auto& text = values[1];
+  const auto& border = values[2];
+  const auto& accent = values[3];
+  const auto& on_accent = values[4];
+  const auto& muted = values[5];
   return "menu, .menu, .context-menu { background-color: " + panel + "; color: " + text +
          "; border: 1px solid " + border + "; }\n" + "menu menuitem { color: " + text + "; }\n" +
          "menu menuitem:hover { background-color: " + accent + "; color: " + on_accent + "; }\n" +

@@ -89,6 +89,11 @@ std::vector<std::size_t> kept_menu_items(const std::vector<MenuItem>& offered, M
 inline constexpr std::string_view menu_colour_properties =
     "--panel --fg --border --accent --accent-fg --muted";
 
+/// The six values of `menu_colour_properties` read from the page, separated by spaces;
+/// empty unless there are six and each is a hex colour ("#rgb", "#rgba", "#rrggbb" or
+/// "#rrggbbaa").
+std::vector<std::string> page_colour_values(std::string_view colours);
+
 /// Style rules that draw the toolkit's menus in the page's colours, from the values of
 /// `menu_colour_properties` separated by spaces. Each must be a hex colour ("#rgb",
 /// "#rgba", "#rrggbb" or "#rrggbbaa"); otherwise, or when any is missing, the rules are

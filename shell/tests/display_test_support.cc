@@ -1,7 +1,9 @@
 #include "display_test_support.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 namespace rookvale::testing {
 
@@ -41,6 +43,34 @@ Env isolated_environment(const std::filesystem::path& home) {
       {"TZ", "UTC"},
       {"NO_AT_BRIDGE", "1"},
   };
+}
+
+bool looks_drawn(const Screenshot& shot) {
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i + 2 < shot.rgb.size() && colours.size() < 64; i += 3) {
+    colours.insert(static_cast<std::uint32_t>(shot.rgb[i] << 16U | shot.rgb[i + 1] << 8U | shot.rgb[i + 2]));
+  }
+  return colours.size() >= 16;
+}
+
+std::uint32_t rail_colour(const Screenshot& shot) {
+  const int x = 10;
+  const int y = shot.height * 7 / 10;
+  if (shot.width <= x || y <= 0) {
+    return 0;
+  }
+  const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.width) + x) * 3;
+  return static_cast<std::uint32_t>(shot.rgb[at] << 16U | shot.rgb[at + 1] << 8U | shot.rgb[at + 2]);
+}
+
+bool shows_the_rail(const Screenshot& shot) {
+  const auto colour = rail_colour(shot);
+  return colour == 0x1E2732U || colour == 0x0B0E12U;
+}
+
+std::string program_under_test() {
+  const char* chosen = std::getenv("ROOKVALE_PROGRAM_UNDER_TEST");
+  return chosen != nullptr && *chosen != '\0' ? chosen : ROOKVALE_RELEASE_PROGRAM;
 }
 
 std::filesystem::path test_output_dir() {

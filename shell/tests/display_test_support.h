@@ -9,6 +9,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "x11_session.h"
 
 namespace rookvale::testing {
 
@@ -39,6 +40,24 @@ class PrivateBus {
 /// Fresh per-user folders (data, cache, config, runtime), a pinned locale and time
 /// zone, and no accessibility bus: the environment every shell in a test starts with.
 Env isolated_environment(const std::filesystem::path& home);
+
+/// The title of the program's window.
+inline constexpr const char* window_title = "RookVale Technician Console";
+
+/// The page counts as drawn once the webview shows text and colours, not a blank or
+/// single-colour area.
+bool looks_drawn(const Screenshot& shot);
+
+/// The colour down the window's left edge, below the rail's items; 0 when there is none.
+std::uint32_t rail_colour(const Screenshot& shot);
+
+/// The console frame is mounted once its navigation rail is there: the rail's
+/// background (light or dark theme) down the window's left edge.
+bool shows_the_rail(const Screenshot& shot);
+
+/// The release program under test: the build's, or another copy of it (the package
+/// test points ROOKVALE_PROGRAM_UNDER_TEST at the installed /usr/bin/rookvale-tech).
+std::string program_under_test();
 
 /// The folder where tests leave screenshots for a person to look at.
 std::filesystem::path test_output_dir();

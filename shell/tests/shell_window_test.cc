@@ -19,37 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr const char* title = "RookVale Technician Console";
-
-// The page counts as drawn once the webview shows text and colours, not a blank or
-// single-colour area.
-bool looks_drawn(const Screenshot& shot) {
-  std::set<std::uint32_t> colours;
-  for (std::size_t i = 0; i + 2 < shot.rgb.size() && colours.size() < 64; i += 3) {
-    colours.insert(static_cast<std::uint32_t>(shot.rgb[i] << 16U | shot.rgb[i + 1] << 8U | shot.rgb[i + 2]));
-  }
-  return colours.size() >= 16;
-}
-
-// The console frame is mounted once its navigation rail is there: the rail's
-// background (light or dark theme) down the window's left edge, below its items.
-bool shows_the_rail(const Screenshot& shot) {
-  const int x = 10;
-  const int y = shot.height * 7 / 10;
-  if (shot.width <= x || y <= 0) {
-    return false;
-  }
-  const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(shot.width) + x) * 3;
-  const std::uint32_t colour = shot.rgb[at] << 16U | shot.rgb[at + 1] << 8U | shot.rgb[at + 2];
-  return colour == 0x1E2732U || colour == 0x0B0E12U;
-}
-
-// The program under test: the build's release program, or another copy of it (the
-// package test points this at the installed /usr/bin/rookvale-tech).
-std::string program_under_test() {
-  const char* chosen = std::getenv("ROOKVALE_PROGRAM_UNDER_TEST");
-  return chosen != nullptr && *chosen != '\0' ? chosen : ROOKVALE_RELEASE_PROGRAM;
-}
+constexpr const char* title = window_title;
 
 class ShellWindow : public ::testing::Test {
  protected:

@@ -12,6 +12,7 @@
 #include "appearance.h"
 #include "asset_scheme.h"
 #include "build_hooks.h"
+#include "close_request.h"
 #include "containment.h"
 #include "downloads.h"
 #include "engine_environment.h"
@@ -20,6 +21,7 @@
 #include "glib_ptr.h"
 #include "icon_design.h"
 #include "languages.h"
+#include "recovery.h"
 #include "shell_keys.h"
 
 namespace rookvale::platform {
@@ -61,6 +63,8 @@ struct Application::State : Page {
   std::optional<int> exit_status;
 
   State(const AppConfig& c, BuildOptions o) : config(c), options(std::move(o)) {}
+
+  [[nodiscard]] std::string start_uri() const { return origin + "/" + std::string{config.window.start_page}; }
 
   [[noreturn]] void fail(std::string_view description) const {
     fatal(config.identity.product_name, description);
@@ -145,12 +149,17 @@ struct Application::State : Page {
     }
     view = WEBKIT_WEB_VIEW(widget);
     contain_webview(view, config, options.on_context_menu);
-    handle_window_keys(GTK_WINDOW(window), view, [this] { quit(0); });
-    gtk_container_add(GTK_CONTAINER(window), widget);
-    if (options.automation) {
-      // Ending the WebDriver session closes the view; the program ends with it.
-      quit_when_view_closes(view, [this] { quit(0); });
-    }
+    // Ctrl+Q and the desktop's close button ask the page first; the automation session
+    // closing the view ends the program the same way.
+    handle_window_keys(GTK_WINDOW(window), view,
+                       close_through_page(GTK_WINDOW(window), view, std::string{config.identity.product_name},
+                                          [this] { quit(0); }));
+    // The overlay holds the shell's note over the console when its web process ended.
+    GtkWidget* overlay = gtk_overlay_new();
+    gtk_container_add(GTK_CONTAINER(overlay), widget);
+    gtk_container_add(GTK_CONTAINER(window), overlay);
+    recover_when_web_process_ends(GTK_OVERLAY(overlay), view, std::string{config.identity.product_name},
+                                  start_uri());
   }
 };
 
@@ -197,8 +206,7 @@ Application Application::build(const AppConfig& config, BuildOptions options) {
     quit_on_sigterm([state = state.get()] { state->quit(0); });
   }
 
-  const std::string start = state->origin + "/" + std::string{config.window.start_page};
-  webkit_web_view_load_uri(state->view, start.c_str());
+  webkit_web_view_load_uri(state->view, state->start_uri().c_str());
   return Application{std::move(state)};
 }
 

@@ -97,8 +97,6 @@ void on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSessio
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), automation);
 }
 
-void call_quit(gpointer /*instance*/, gpointer data) { (*static_cast<std::function<void()>*>(data))(); }
-
 }  // namespace
 
 GObjectPtr<WebKitUserContentManager> page_hooks_content_manager(const BuildOptions& options, Page& page) {
@@ -138,11 +136,6 @@ void allow_automation(WebKitWebContext* context, const Identity& identity,
               &automation->version[1], &automation->version[2]);
   webkit_web_context_set_automation_allowed(context, TRUE);
   connect_owning(context, "automation-started", G_CALLBACK(on_automation_started), std::move(automation));
-}
-
-void quit_when_view_closes(WebKitWebView* view, std::function<void()> quit) {
-  connect_owning(view, "close", G_CALLBACK(call_quit),
-                 std::make_unique<std::function<void()>>(std::move(quit)));
 }
 
 void quit_on_sigterm(std::function<void()> quit) {

@@ -27,9 +27,6 @@ void run_async_script(WebKitWebView* view, const std::string& body, Page::Done d
 void allow_automation(WebKitWebContext* context, const Identity& identity,
                       std::function<WebKitWebView*()> view);
 
-/// Calls `quit` when the automation session closes `view`.
-void quit_when_view_closes(WebKitWebView* view, std::function<void()> quit);
-
 /// Calls `quit` on SIGTERM instead of dying by the signal.
 void quit_on_sigterm(std::function<void()> quit);
 

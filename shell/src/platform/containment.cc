@@ -114,33 +114,18 @@ GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpoint
   return nullptr;
 }
 
-// Reads the page's theme colours and draws the toolkit's menus (the only ones the
-// program shows are the webview's context menus) in them. Asked on a right button press,
-// so that the answer is there before the menu; a menu already shown restyles itself.
+// Draws the toolkit's menus (the only ones the program shows are the webview's context
+// menus) in the page's theme colours. Asked on a right button press, so that the answer
+// is there before the menu; a menu already shown restyles itself.
 void follow_page_theme(Containment& containment, WebKitWebView* view) {
-  const std::string script =
-      "(() => { const style = getComputedStyle(document.documentElement); return '" +
-      std::string{menu_colour_properties} +
-      "'.split(' ').map((name) => style.getPropertyValue(name).trim()).join(' '); })()";
-  g_object_ref(view);  // keeps the view, and with it `containment`, until the answer
-  webkit_web_view_evaluate_javascript(
-      view, script.c_str(), -1, nullptr, nullptr, nullptr,
-      [](GObject* source, GAsyncResult* result, gpointer data) {
-        const GObjectPtr<GObject> view_ref{source};
-        auto& containment = *static_cast<Containment*>(data);
-        const GObjectPtr<JSCValue> value{
-            webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr)};
-        const std::string colours = value && jsc_value_is_string(value.get()) != FALSE
-                                        ? take_string(jsc_value_to_string(value.get()))
-                                        : "";
-        auto css = menu_css_from_page_colours(colours);
-        if (css != containment.menu_css) {
-          containment.menu_css = std::move(css);
-          gtk_css_provider_load_from_data(containment.menu_style.get(), containment.menu_css.c_str(), -1,
-                                          nullptr);
-        }
-      },
-      &containment);
+  read_page_colours(view, [&containment](const std::string& colours) {
+    auto css = menu_css_from_page_colours(colours);
+    if (css != containment.menu_css) {
+      containment.menu_css = std::move(css);
+      gtk_css_provider_load_from_data(containment.menu_style.get(), containment.menu_css.c_str(), -1,
+                                      nullptr);
+    }
+  });
 }
 
 gboolean on_button_press(GtkWidget* view, GdkEventButton* event, gpointer data) {
@@ -223,6 +208,27 @@ gboolean on_context_menu(WebKitWebView* view, WebKitContextMenu* menu, GdkEvent*
 }
 
 }  // namespace
+
+void read_page_colours(WebKitWebView* view, std::function<void(const std::string&)> done) {
+  const std::string script =
+      "(() => { const style = getComputedStyle(document.documentElement); return '" +
+      std::string{menu_colour_properties} +
+      "'.split(' ').map((name) => style.getPropertyValue(name).trim()).join(' '); })()";
+  g_object_ref(view);  // keeps the view, and with it what `done` refers to, until the answer
+  webkit_web_view_evaluate_javascript(
+      view, script.c_str(), -1, nullptr, nullptr, nullptr,
+      [](GObject* source, GAsyncResult* result, gpointer data) {
+        const GObjectPtr<GObject> view_ref{source};
+        const std::unique_ptr<std::function<void(const std::string&)>> done{
+            static_cast<std::function<void(const std::string&)>*>(data)};
+        const GObjectPtr<JSCValue> value{
+            webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr)};
+        (*done)(value && jsc_value_is_string(value.get()) != FALSE
+                    ? take_string(jsc_value_to_string(value.get()))
+                    : "");
+      },
+      new std::function<void(const std::string&)>(std::move(done)));
+}
 
 void contain_webview(WebKitWebView* view, const AppConfig& config,
                      std::function<void(std::string_view)> on_menu) {

@@ -5,6 +5,7 @@
 #include <webkit2/webkit2.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "app.h"
@@ -20,5 +21,9 @@ namespace rookvale::platform {
 /// none is shown).
 void contain_webview(WebKitWebView* view, const AppConfig& config,
                      std::function<void(std::string_view)> on_menu = {});
+
+/// Reads the page's theme colours (the values of `menu_colour_properties`, separated by
+/// spaces) and hands them to `done`; "" when the page cannot answer.
+void read_page_colours(WebKitWebView* view, std::function<void(const std::string&)> done);
 
 }  // namespace rookvale::platform
