@@ -287,6 +287,7 @@ describe('ToolboxesView: a run', () => {
     expect(screen.getByRole('progressbar', { name: 'Run progress' })).toHaveAttribute('value', '1');
     await user.click(screen.getByRole('button', { name: 'Cancel run' }));
     expect(screen.getByRole('button', { name: 'Cancel run' })).toBeDisabled();
+    expect(runButton()).toHaveFocus();
     const sent = pending.length;
     expect(sent).toBe(maxInFlight + 1);
     expect(tally()).toBe(

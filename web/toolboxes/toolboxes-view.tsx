@@ -1,4 +1,4 @@
-import { useCallback, useMemo, useState } from 'react';
+import { useCallback, useMemo, useRef, useState } from 'react';
 import { OfflineNote, SeedRefreshButton, useBannerHandOff, useEndpointList, useRequestBanner } from '../api';
 import { Modal } from '../theme';
 import { DialogHeader, ErrorBanner, SearchField, filterFleet, prepareFleet } from '../ui';
@@ -63,6 +63,7 @@ export function ToolboxesView({ store = toolboxesStore }: { store?: ToolboxesSto
   // keeps the focus while it runs (aria-disabled rather than disabled, which would drop
   // the focus to the page).
   const [asked, setAsked] = useState<RunAsked | null>(null);
+  const runButton = useRef<HTMLButtonElement>(null);
   const runTool = (ids: readonly string[], runWith: Tool, confirmed = false): void => {
     setAsked(null);
     if (ids.length === 0 || run.running) return;
@@ -103,12 +104,22 @@ export function ToolboxesView({ store = toolboxesStore }: { store?: ToolboxesSto
             <>
               <progress aria-label="Run progress" max={run.statuses.size - run.cancelled} value={run.ok + run.failed} />
               <span className="muted">{progressText(run)}</span>
-              <button type="button" className="btn secondary" disabled={run.stopped} onClick={store.cancel}>
+              <button
+                type="button"
+                className="btn secondary"
+                disabled={run.stopped}
+                onClick={() => {
+                  store.cancel();
+                  // Cancel run goes once the last answer is in; Run keeps the focus.
+                  runButton.current?.focus();
+                }}
+              >
                 Cancel run
               </button>
             </>
           )}
           <button
+            ref={runButton}
             type="button"
             className="btn"
             disabled={!run.running && k === 0}
