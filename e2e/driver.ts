@@ -53,6 +53,13 @@ export interface OpenOptions {
    * refuses it (dates there are left to unit tests).
    */
   clock?: string | number;
+  /**
+   * The test takes downloads (`page.download`). In the shell the program then asks a
+   * stand-in for the desktop's file chooser portal where to save (GTK_USE_PORTAL=1, which
+   * sends the links it opens outside to the portal as well: keep such tests apart). No
+   * effect in Chromium, which always hands its downloads over.
+   */
+  downloads?: boolean;
 }
 
 /** How long a call waits for its element; default 10 s. */
@@ -131,8 +138,9 @@ export interface ConsolePage {
   acceptDialog(options?: ActionOptions): Promise<string>;
   /**
    * Runs `action` and waits for the download it starts (10 s, or `{ timeout }`): its file
-   * name and its content as UTF-8 text, as saved. In the shell the automation build
-   * answers the save dialog with a folder of the test's own.
+   * name and its content as UTF-8 text, as saved. In the shell the window must have been
+   * opened with `downloads: true`; the save dialog's stand-in saves under the name the
+   * program proposes, into a folder of the window's own.
    */
   download(action: () => Promise<void>, options?: ActionOptions): Promise<DownloadedFile>;
 

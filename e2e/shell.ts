@@ -8,8 +8,17 @@
 // web storage in the per-user data folder, so a fresh folder is a fresh profile, and
 // restart() is a real close and start of the program on the same folder.
 
-import { execFile } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { execFile, spawn, type ChildProcess } from 'node:child_process';
+import {
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readFileSync,
+  readdirSync,
+  rmSync,
+  statSync,
+  writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -29,6 +38,9 @@ import { WebDriverServer, waitForExit } from './webdriver-server';
 /** The automation build; E2E_SHELL_BINARY points elsewhere. */
 export const shellBinary =
   process.env.E2E_SHELL_BINARY ?? fileURLToPath(new URL('../build/rookvale-tech-automation', import.meta.url));
+/** The stand-in for the desktop's file chooser portal (shell/tests); E2E_FAKE_FILE_CHOOSER points elsewhere. */
+const fakeFileChooser =
+  process.env.E2E_FAKE_FILE_CHOOSER ?? fileURLToPath(new URL('../build/tests/fake-file-chooser', import.meta.url));
 /** The page's origin: the program's asset scheme and host. */
 export const shellOrigin = 'rookvale-asset://console';
 /** The name the program gives its automation sessions; a client must ask for it or for none. */
@@ -188,6 +200,7 @@ class ShellPage implements ShellConsolePage {
   private readonly errors: string[] = [];
   private session: WebDriverSession | undefined;
   private closed = false;
+  chooser: SaveDialogStandIn | undefined;
 
   private constructor(
     private readonly server: WebDriverServer,
@@ -206,14 +219,17 @@ class ShellPage implements ShellConsolePage {
       );
     }
     const profile = makeProfile(dir);
+    const chooser = options.downloads ? await SaveDialogStandIn.start(join(dir, 'saved')) : undefined;
     const server = await WebDriverServer.start({
       ...process.env,
       HOME: profile.home,
       XDG_DATA_HOME: profile.data,
       XDG_CACHE_HOME: profile.cache,
       XDG_CONFIG_HOME: profile.config,
+      ...(chooser ? { GTK_USE_PORTAL: '1' } : {}),
     });
     const page = new ShellPage(server, binary, dir, profile, options, sessionTimeoutMs);
+    page.chooser = chooser;
     try {
       await page.startProgram();
       if (options.localStorage || options.sessionStorage) {
@@ -445,8 +461,25 @@ Promise.resolve().then(function () { return (${fnSource}).apply(null, args); }).
     }
   }
 
-  download(_action: () => Promise<void>): Promise<DownloadedFile> {
-    return Promise.reject(new Error('downloads are not driven in the shell yet'));
+  async download(action: () => Promise<void>, options: ActionOptions = {}): Promise<DownloadedFile> {
+    const chooser = this.chooser;
+    if (!chooser) throw new Error('open the window with { downloads: true } to take its downloads in the shell');
+    const before = new Set(readdirSync(chooser.folder));
+    await action();
+    const timeout = options.timeout ?? defaultTimeout;
+    const deadline = Date.now() + timeout;
+    let seen = { name: '', size: -1 };
+    for (;;) {
+      const name = readdirSync(chooser.folder).find((n) => !before.has(n));
+      const size = name === undefined ? -1 : statSync(join(chooser.folder, name)).size;
+      // Saved once its size holds still between two looks.
+      if (name !== undefined && name === seen.name && size === seen.size) {
+        return { name, text: readFileSync(join(chooser.folder, name), 'utf8') };
+      }
+      if (Date.now() > deadline) throw new Error(`no download was saved within ${timeout} ms`);
+      seen = { name: name ?? '', size };
+      await sleep(150);
+    }
   }
 
   async screenshot(path?: string): Promise<Buffer> {
@@ -475,6 +508,7 @@ Promise.resolve().then(function () { return (${fnSource}).apply(null, args); }).
       await this.endProgram().catch(() => undefined);
     } finally {
       await this.server.stop();
+      this.chooser?.stop();
       rmSync(this.dir, { recursive: true, force: true });
     }
   }
@@ -484,5 +518,36 @@ Promise.resolve().then(function () { return (${fnSource}).apply(null, args); }).
     const el = await this.query<ElementRef | null>(locator, 'first');
     if (!el) throw new Error(`no element matches ${describeLocator(locator)}`);
     return el;
+  }
+}
+
+/** The desktop's save dialog, answered by the file chooser portal's stand-in: each file goes into `folder` under the name proposed. */
+class SaveDialogStandIn {
+  private constructor(
+    private readonly child: ChildProcess,
+    readonly folder: string,
+  ) {}
+
+  static async start(folder: string): Promise<SaveDialogStandIn> {
+    if (!existsSync(fakeFileChooser)) {
+      throw new Error(
+        `no stand-in for the save dialog at ${fakeFileChooser}: cmake --build build --target fake-file-chooser`,
+      );
+    }
+    mkdirSync(folder, { recursive: true });
+    const child = spawn(fakeFileChooser, [folder], { stdio: ['ignore', 'pipe', 'pipe'] });
+    let errors = '';
+    child.stderr?.on('data', (chunk: Buffer) => (errors += chunk.toString()));
+    await new Promise<void>((resolve, reject) => {
+      child.stdout?.on('data', (chunk: Buffer) => {
+        if (chunk.toString().includes('ready')) resolve();
+      });
+      child.once('exit', () => reject(new Error(`the save dialog's stand-in ended: ${errors.trim()}`)));
+    });
+    return new SaveDialogStandIn(child, folder);
+  }
+
+  stop(): void {
+    this.child.kill('SIGTERM');
   }
 }

@@ -237,4 +237,24 @@ describe('Toolboxes view', () => {
       [''],
     ]);
   });
+
+  it.runIf(e2eTarget === 'shell')('saves the results of a run where the save dialog says', async () => {
+    const page = await h.open({ downloads: true });
+    await page.click('.rail-item[title="Toolboxes"]');
+    await page.waitFor(byText(countCss, '0 of 4 selected'));
+    await page.click(selectAll);
+    await page.click(runButton);
+    await page.click(confirmRun);
+    await page.waitFor(byText(tally, 'Dispatched to 4 endpoints — 1 ok, 3 failed, 0 in flight.'));
+    const file = await page.download(() => page.click(byText(`${results} button`, 'Export CSV')));
+    expect(file).toEqual({
+      name: 'toolbox-run.csv',
+      text:
+        '\uFEFFMachine,Machine ID,Run status,Code,Summary\r\n' +
+        'acct-ws-014,m-ws-014,ok,0,Disk Cleanup: completed (mocked — §4 engine not wired).\r\n' +
+        'dc-srv-002,m-srv-002,failed,1602,Disk Cleanup: reboot required to finish.\r\n' +
+        'vdi-pool-221,m-vdi-221,failed,2,Disk Cleanup: endpoint disconnected mid-run.\r\n' +
+        'sales-ws-088,m-ws-088,failed,2,Disk Cleanup: endpoint disconnected mid-run.\r\n',
+    });
+  });
 });

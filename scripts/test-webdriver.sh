@@ -23,7 +23,7 @@ if [ ! -f dist/index.html ] || [ -n "$(find web vite.config.ts -newer dist/index
   npx vite build --logLevel warn
 fi
 # Incremental: quick when nothing changed; the asset table follows dist/.
-if ! build_log=$({ cmake -S shell -B build -DCMAKE_BUILD_TYPE=Release && cmake --build build --target rookvale-tech-automation rookvale-tech -j2; } 2>&1); then
+if ! build_log=$({ cmake -S shell -B build -DCMAKE_BUILD_TYPE=Release && cmake --build build --target rookvale-tech-automation rookvale-tech fake-file-chooser -j2; } 2>&1); then
   echo "$build_log" >&2
   echo "test-webdriver: building the automation build failed" >&2
   exit 1

@@ -2,7 +2,8 @@
 //   fake-file-chooser <folder|cancel>
 // Answers each SaveFile as the technician would in the desktop's save dialog: prints
 // "save <proposed name>" and chooses that name in <folder>, or, given "cancel", presses
-// Cancel. Prints "ready" once it owns the portal's name.
+// Cancel. Prints "ready" once it owns the portal's name. With GTK_USE_PORTAL=1 GLib asks
+// the portal for proxies too: every address goes direct.
 #include <gio/gio.h>
 #include <glib-unix.h>
 
@@ -20,6 +21,10 @@ constexpr const char* introspection = R"xml(
       <arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="a{sv}" direction="in"/>
       <arg type="o" direction="out"/>
     </method>
+    <property name="version" type="u" access="read"/>
+  </interface>
+  <interface name="org.freedesktop.portal.ProxyResolver">
+    <method name="Lookup"><arg type="s" direction="in"/><arg type="as" direction="out"/></method>
     <property name="version" type="u" access="read"/>
   </interface>
 </node>)xml";
@@ -50,8 +55,13 @@ gboolean respond(gpointer data) {
 }
 
 void on_call(GDBusConnection* bus, const gchar* sender, const gchar* /*path*/, const gchar* /*interface*/,
-             const gchar* /*method*/, GVariant* parameters, GDBusMethodInvocation* invocation,
-             gpointer data) {
+             const gchar* method, GVariant* parameters, GDBusMethodInvocation* invocation, gpointer data) {
+  if (std::string{method} == "Lookup") {
+    const gchar* direct[] = {"direct://", nullptr};
+    GVariant* proxies = g_variant_new_strv(direct, -1);
+    g_dbus_method_invocation_return_value(invocation, g_variant_new_tuple(&proxies, 1));
+    return;
+  }
   const std::string folder = static_cast<const char*>(data);
   GVariant* options = g_variant_get_child_value(parameters, 2);
   const gchar* token = "t";
@@ -99,8 +109,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fake-file-chooser: no session bus: %s\n", error->message);
     return 1;
   }
-  g_dbus_connection_register_object(bus, "/org/freedesktop/portal/desktop", node->interfaces[0], &vtable,
-                                    argv[1], nullptr, nullptr);
+  for (GDBusInterfaceInfo** info = node->interfaces; *info != nullptr; ++info) {
+    g_dbus_connection_register_object(bus, "/org/freedesktop/portal/desktop", *info, &vtable, argv[1],
+                                      nullptr, nullptr);
+  }
   g_bus_own_name_on_connection(
       bus, "org.freedesktop.portal.Desktop", G_BUS_NAME_OWNER_FLAGS_NONE,
       [](GDBusConnection* /*bus*/, const gchar* /*name*/, gpointer /*data*/) {
