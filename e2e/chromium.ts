@@ -13,7 +13,14 @@ import type {
   StandInControl,
   WaitOptions,
 } from './driver';
-import { describeLocator, presetStorageScript, queryExpression, refuseStorageScript } from './page-scripts';
+import {
+  describeLocator,
+  presetStorageScript,
+  queryExpression,
+  refuseStorageScript,
+  waitExpression,
+  waitFailure,
+} from './page-scripts';
 import { startStandIn } from './stand-in';
 import { chromiumArgs, chromiumPath } from './chromium-launch.mjs';
 
@@ -182,20 +189,11 @@ class ChromiumPage implements ConsolePage {
       return;
     }
     const state = options.state ?? 'visible';
-    const expression = {
-      visible: queryExpression(what, 'visible'),
-      hidden: `!${queryExpression(what, 'visible')}`,
-      attached: queryExpression(what, 'attached'),
-      detached: `!${queryExpression(what, 'attached')}`,
-    }[state];
     try {
-      await this.page.waitForFunction(expression, undefined, { timeout, polling: 50 });
+      await this.page.waitForFunction(waitExpression(what, state), undefined, { timeout, polling: 50 });
     } catch (err) {
       const found = await this.count(what).catch(() => NaN);
-      throw new Error(
-        `waiting for ${describeLocator(what)} to be ${state} (${found} match now): ${err instanceof Error ? err.message.split('\n')[0] : String(err)}`,
-        { cause: err },
-      );
+      throw waitFailure(what, state, found, err instanceof Error ? err.message.split('\n')[0] : String(err), err);
     }
   }
 

@@ -2,7 +2,9 @@
 // send them as they are (Playwright's evaluate, WebDriver's execute script) without
 // depending on how the test files are compiled.
 
-import type { Locator, StorageRefusal } from './driver';
+import type { Locator, StorageRefusal, WaitOptions } from './driver';
+
+export type WaitState = NonNullable<WaitOptions['state']>;
 
 export type QueryOp = 'first' | 'all' | 'count' | 'texts' | 'visible' | 'attached';
 
@@ -35,6 +37,18 @@ const querySource = `function (loc, op) {
 /** An expression that queries the page for `locator`. */
 export function queryExpression(locator: Locator, op: QueryOp): string {
   return `(${querySource})(${JSON.stringify(locator)}, ${JSON.stringify(op)})`;
+}
+
+/** An expression that is true while the element of `locator` is in `state`: what a wait polls for. */
+export function waitExpression(locator: Locator, state: WaitState): string {
+  const visible = queryExpression(locator, 'visible');
+  const attached = queryExpression(locator, 'attached');
+  return { visible, hidden: `!${visible}`, attached, detached: `!${attached}` }[state];
+}
+
+/** The failure of a wait that ran out: what it waited for, how many matches there are now, and why. */
+export function waitFailure(locator: Locator, state: WaitState, found: number, reason: string, cause?: unknown): Error {
+  return new Error(`waiting for ${describeLocator(locator)} to be ${state} (${found} match now): ${reason}`, { cause });
 }
 
 /** Readable form of a locator for error messages. */

@@ -31,7 +31,14 @@ import type {
   OpenOptions,
   WaitOptions,
 } from './driver';
-import { describeLocator, presetStorageScript, queryExpression, type QueryOp } from './page-scripts';
+import {
+  describeLocator,
+  presetStorageScript,
+  queryExpression,
+  waitExpression,
+  waitFailure,
+  type QueryOp,
+} from './page-scripts';
 import { WebDriverError, WebDriverSession, keyCode, type ElementRef } from './webdriver';
 import { WebDriverServer, waitForExit } from './webdriver-server';
 
@@ -424,18 +431,11 @@ Promise.resolve().then(function () { return (${fnSource}).apply(null, args); }).
       return;
     }
     const state = options.state ?? 'visible';
-    const source = {
-      visible: queryExpression(what, 'visible'),
-      hidden: `!${queryExpression(what, 'visible')}`,
-      attached: queryExpression(what, 'attached'),
-      detached: `!${queryExpression(what, 'attached')}`,
-    }[state];
+    const source = waitExpression(what, state);
     while (!(await this.run<boolean>(`function () { return ${source}; }`))) {
       if (Date.now() > deadline) {
         const found = await this.count(what).catch(() => NaN);
-        throw new Error(
-          `waiting for ${describeLocator(what)} to be ${state} (${found} match now): timed out after ${timeout} ms`,
-        );
+        throw waitFailure(what, state, found, `timed out after ${timeout} ms`);
       }
       await sleep(50);
     }
