@@ -48,6 +48,9 @@ describe('AccessView loading', () => {
     expect(screen.getByRole('button', { name: 'Loading…' })).toBeDisabled();
     expect(screen.getAllByRole('row')).toHaveLength(1);
     expect(screen.queryByText('No matching endpoints.')).not.toBeInTheDocument();
+    // A loading state, not zeros.
+    expect(screen.getByText('Loading endpoints…')).toHaveAttribute('role', 'status');
+    expect(screen.getByRole('button', { name: /All Machines …/ })).toBeInTheDocument();
   });
 
   it('falls back to the demo endpoints with the offline note and banner, which a good Refresh clears', async () => {

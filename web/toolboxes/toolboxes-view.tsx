@@ -90,7 +90,9 @@ export function ToolboxesView({ store = toolboxesStore }: { store?: ToolboxesSto
         <div className="toolbar">
           <SeedRefreshButton seed={{ loading: seed.loading, offline: seed.offline, refresh }} />
           <span className="muted">
-            {k.toLocaleString()} of {endpoints.length.toLocaleString()} selected
+            {seed.source === null && seed.loading
+              ? 'Loading endpoints…'
+              : `${k.toLocaleString()} of ${endpoints.length.toLocaleString()} selected`}
           </span>
           <OfflineNote seed={seed} />
           <SearchField
