@@ -1,9 +1,16 @@
 import { useId, useState } from 'react';
 import { Icon } from '../icons';
-import { readSessionDefaults, sessionDefaultLabels, writeSessionDefaults } from '../session-window';
-import { applyScaling, scalingChoices, storedScaling, type Scaling } from '../theme';
 import { applyTheme, useTheme } from '../theme/theme';
 import { ToggleGroup } from '../ui';
+import { CheckLines } from './check-lines';
+
+export const scalingChoices = ['75%', '90%', '100%', '110%', '125%', '150%'] as const;
+
+const sessionDefaults = [
+  ['Open new sessions in view-only mode', true],
+  ['Sync clipboard bi-directionally', true],
+  ['Auto-record every session', false],
+] as const;
 
 const themeOptions = [
   {
@@ -24,11 +31,10 @@ const themeOptions = [
   },
 ] as const;
 
-/** Console preferences, each taking effect at once and remembered on this device. */
+/** Console preferences; only the theme takes effect, the rest is held by the view alone. */
 export function OptionsView(): JSX.Element {
   const theme = useTheme();
-  const [scaling, setScaling] = useState(storedScaling);
-  const [defaults, setDefaults] = useState(readSessionDefaults);
+  const [scaling, setScaling] = useState<string>('100%');
   const scalingId = useId();
   return (
     <>
@@ -44,36 +50,17 @@ export function OptionsView(): JSX.Element {
           className="select"
           aria-labelledby={scalingId}
           value={scaling}
-          onChange={(e) => {
-            const chosen = e.target.value as Scaling;
-            setScaling(chosen);
-            applyScaling(chosen);
-          }}
+          onChange={(e) => setScaling(e.target.value)}
         >
           {scalingChoices.map((c) => (
             <option key={c}>{c}</option>
           ))}
         </select>
-        <span className="muted ml-m">(UI scale of the whole console)</span>
+        <span className="muted ml-m">(UI scale — applied at the desktop-app shell level)</span>
       </div>
       <div className="panel">
         <h3>Session defaults</h3>
-        {sessionDefaultLabels.map(([key, label]) => (
-          <div key={key}>
-            <label className="check">
-              <input
-                type="checkbox"
-                checked={defaults[key]}
-                onChange={(e) => {
-                  const next = { ...defaults, [key]: e.target.checked };
-                  setDefaults(next);
-                  writeSessionDefaults(next);
-                }}
-              />{' '}
-              {label}
-            </label>
-          </div>
-        ))}
+        <CheckLines items={sessionDefaults} />
       </div>
     </>
   );

@@ -4,10 +4,9 @@ import {
   OfflineNote,
   ProvenanceMark,
   SeedRefreshButton,
+  samples,
   useAlertRuleList,
   useConsoleData,
-  sampleAlertGroups,
-  sampleServerEventTypes,
 } from '../api';
 import { Icon } from '../icons';
 import { DataTable, ErrorBanner, Tag, countLabel, useKept, type TableColumn } from '../ui';
@@ -28,9 +27,8 @@ export function AlertsView(): JSX.Element {
     stored ? seed.edit((list) => [...list, rule]) : setKept((list) => [...list, rule]),
   );
 
-  const firstLoad = seed.source === null && seed.loading;
   const allRules = kept.length === 0 ? seed.list : [...seed.list, ...kept];
-  const group = selectedGroup(sampleAlertGroups, groupId);
+  const group = selectedGroup(samples.alertGroups, groupId);
   const listed = rulesForGroup(allRules, group);
   const keptIds = new Set(kept.map((r) => r.id));
   const columns = ruleColumns.map(
@@ -51,7 +49,7 @@ export function AlertsView(): JSX.Element {
   return (
     <div className="alerts-layout">
       <GroupTree
-        rules={firstLoad ? null : allRules}
+        rules={allRules}
         selectedId={groupId}
         onSelect={setGroupId}
         onCreateGroup={() => window.alert('New alert group')}
@@ -63,9 +61,7 @@ export function AlertsView(): JSX.Element {
           </button>
           <SeedRefreshButton seed={seed} />
           <span className="muted" role="status">
-            {seed.source === null && seed.loading
-              ? 'Loading rules…'
-              : `${countLabel(listed.length, 'rule')} in ${group?.name}`}
+            {countLabel(listed.length, 'rule')} in {group?.name}
           </span>
           <OfflineNote seed={seed} />
         </div>
@@ -78,7 +74,7 @@ export function AlertsView(): JSX.Element {
               conditions (filter), response actions (running icon), enable/disable, delete.
             </p>
             <div className="tags">
-              {sampleServerEventTypes.map((name) => (
+              {samples.serverEventTypes.map((name) => (
                 <span key={name} className="tag-slot">
                   <Tag>{name}</Tag>
                 </span>
