@@ -52,7 +52,8 @@ function expectedCount(agents, query) {
   return n;
 }
 
-const countText = (n) => `${n} endpoint${n === 1 ? '' : 's'}`;
+// The count as the console writes it, in the locale of the bench's windows (en-US: "10,000 endpoints").
+const countText = (n) => `${n.toLocaleString('en-US')} endpoint${n === 1 ? '' : 's'}`;
 
 // In the page: resolves with the times from the next keydown to the update of the list in
 // the document (commit) and to the first frame drawn after it (shown).
