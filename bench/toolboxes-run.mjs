@@ -199,7 +199,7 @@ async function measureFleet(browser, origin, n) {
     await page.click('.rail-item[title="Toolboxes"]');
     await page.waitForFunction(
       (text) => Array.from(document.querySelectorAll('.tab-body .toolbar .muted')).some((e) => e.textContent === text),
-      `0 of ${n} selected`,
+      `0 of ${n.toLocaleString('en-US')} selected`,
       { timeout: 60_000 },
     );
 
