@@ -78,6 +78,24 @@ describe('Access view', () => {
   );
 
   it.skipIf(e2eTarget === 'shell')(
+    'keeps the endpoints shown when a Refresh is refused, with the time they were loaded beside the banner',
+    async () => {
+      const page = await openAccess();
+      await expect.poll(() => page.text(countText)).toBe('12 endpoints');
+      await h.standIn.fail({ method: 'GET', path: '/agents', status: 503, body: { error: 'maintenance' } });
+      await page.click(refresh);
+      await page.waitFor(banner);
+      expect(await page.text(banner)).toBe('GET /agents 503: maintenance');
+      // A refusal is drawn as one, not in the calm offline style.
+      expect(await page.count(`${banner}.offline`)).toBe(0);
+      expect(await page.text(countText)).toBe('12 endpoints');
+      expect(await page.count(hostCells)).toBeGreaterThan(0);
+      expect(await page.text('.tab-body .toolbar .provenance')).toMatch(/^Shown as loaded at \d{1,2}:\d{2}/);
+      expect(await page.count(byText('.tab-body td.muted', 'No matching endpoints.'))).toBe(0);
+    },
+  );
+
+  it.skipIf(e2eTarget === 'shell')(
     'shows the offline seed when no server answers GET /agents, until a good Refresh',
     async () => {
       await h.standIn.fail({ method: 'GET', path: '/agents', drop: true });

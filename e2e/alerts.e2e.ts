@@ -109,11 +109,12 @@ describe('Alerts view', () => {
     await page.click(byText(`${dialog} button`, 'Save rule'));
     await page.waitFor(dialog, { state: 'detached' });
     await expect.poll(() => page.text(count)).toBe(`${before + 1} rules in Monitoring Alerts`);
+    const name = e2eTarget === 'shell' ? 'Disk nearly fullKept on this device' : 'Disk nearly full';
     expect((await rules(page)).at(-1)).toBe(
-      'Active | Disk nearly full | cpu.used_pct | AND | > 95 | back to 95 ⚠ no hysteresis | 0 | custom-webhook | full',
+      `Active | ${name} | cpu.used_pct | AND | > 95 | back to 95 ⚠ no hysteresis | 0 | custom-webhook | full`,
     );
     await page.click(node('Servers'));
-    expect((await rules(page)).map((r) => r.split(' | ')[1])).not.toContain('Disk nearly full');
+    expect((await rules(page)).map((r) => r.split(' | ')[1])).not.toContain(name);
 
     if (e2eTarget === 'chromium') {
       const posted = await h.standIn.requests({ method: 'POST', path: '/alert-rules' });
@@ -166,18 +167,30 @@ describe('Alerts view', () => {
     },
   );
 
-  it.skipIf(e2eTarget === 'shell')('keeps a rule locally when no server answers its save', async () => {
-    await h.standIn.fail({ method: 'POST', path: '/alert-rules', drop: true });
+  // In the desktop program no server ever answers: every rule saved there is kept on the device.
+  it('keeps a rule on this device when no server answers its save, through a switch and a reload', async () => {
+    if (e2eTarget === 'chromium') await h.standIn.fail({ method: 'POST', path: '/alert-rules', drop: true });
     const page = await openAlerts();
-    await expect.poll(() => page.text(count)).toBe('4 rules in Monitoring Alerts');
+    const before = e2eTarget === 'shell' ? 3 : 4;
+    const listed = `${before + 1} rules in Monitoring Alerts`;
+    await expect.poll(() => page.text(count)).toBe(`${before} rules in Monitoring Alerts`);
     await page.click(byText('.tab-body button', 'New rule', false));
     await page.click(byText(`${dialog} button`, 'Save rule'));
     await page.waitFor(dialog, { state: 'detached' });
-    expect(await page.text(count)).toBe('5 rules in Monitoring Alerts');
-    expect(await page.count(banner)).toBe(0);
+    expect(await page.text(count)).toBe(listed);
+    expect(await page.texts('.tab-body td .provenance.kept')).toEqual(['Kept on this device']);
+    expect(await page.text(node('Monitoring Alerts'))).toBe(`Monitoring Alerts${before + 1}`);
+    if (e2eTarget === 'chromium') expect(await page.count(banner)).toBe(0);
     await page.click(button('Refresh'));
     await page.waitFor(button('Refresh'));
-    await expect.poll(() => page.text(count)).toBe('5 rules in Monitoring Alerts');
+    await expect.poll(() => page.text(count)).toBe(listed);
+    await page.click('.rail-item[title="History"]');
+    await page.click('.rail-item[title="Alerts"]');
+    await expect.poll(() => page.text(count)).toBe(listed);
+    await page.reload();
+    await page.waitFor(button('Refresh'));
+    await expect.poll(() => page.text(count)).toBe(listed);
+    expect(await page.texts('.tab-body td .provenance.kept')).toEqual(['Kept on this device']);
   });
 
   it('"Create group" shows the message "New alert group" and changes nothing', async () => {

@@ -149,6 +149,10 @@ describe('the console in its engine', () => {
       // The shell answers GET /agents with the console document (status 200): no server answered.
       await expect.poll(() => page.text(countText)).toBe('4 endpoints');
       expect(await page.text(banner)).toBe('No server answered GET /agents (the answer was a page, not JSON)');
+      // The program's normal state: drawn calm, the reason in smaller type, not as a refusal.
+      expect(await page.text('.tab-body .error-banner.offline .banner-reason')).toBe(
+        '(the answer was a page, not JSON)',
+      );
       expect(await page.isVisible(seedNote)).toBe(true);
     } else {
       await expect.poll(() => page.text(countText)).toBe('12 endpoints');
@@ -320,7 +324,7 @@ describe('the console in its engine', () => {
     await page.waitFor('.modal-backdrop', { state: 'detached' });
   });
 
-  it('keeps the theme chosen in Options and the last section after the program is closed and started again, and nothing else of the view', async () => {
+  it('keeps the theme, the session defaults chosen in Options and the last section after the program is closed and started again', async () => {
     const page = await h.open();
     await page.click('nav.rail button.rail-item[title="Options"]');
     await page.click(byText('.tab-body .toggle-group[aria-label="Theme"] button', 'Dark', false));
@@ -332,13 +336,13 @@ describe('the console in its engine', () => {
       );
     await page.click(autoRecord);
     expect(await ticked()).toEqual([true, true, true]);
-    // Closed at once: the stored theme must not be lost with the program.
+    // Closed at once: what was chosen must not be lost with the program.
     await page.restart();
     await page.waitFor(themeButton);
     expect(await shownTheme(page)).toEqual(dark);
     expect(await page.text('h2.tab-title')).toBe('Options');
     await page.waitFor(autoRecord);
-    expect(await ticked()).toEqual([true, true, false]);
+    expect(await ticked()).toEqual([true, true, true]);
 
     await page.click(themeButton);
     expect(await shownTheme(page)).toEqual(light);
