@@ -14,6 +14,7 @@
 #include "build_hooks.h"
 #include "close_request.h"
 #include "containment.h"
+#include "copy_storage.h"
 #include "downloads.h"
 #include "engine_environment.h"
 #include "engine_tuning.h"
@@ -57,6 +58,7 @@ struct Application::State : Page {
   BuildOptions options;
   std::string origin;
   GObjectPtr<GtkApplication> app;
+  std::unique_ptr<CopyStorage> storage;
   GObjectPtr<WebKitWebContext> context;
   GtkWidget* window = nullptr;    // owned by the toolkit while shown
   WebKitWebView* view = nullptr;  // owned by the window
@@ -80,13 +82,11 @@ struct Application::State : Page {
   }
 
   void create_context() {
-    const std::string identifier{config.identity.identifier};
-    const GCharPtr data_dir{g_build_filename(g_get_user_data_dir(), identifier.c_str(), nullptr)};
-    const GCharPtr cache_dir{g_build_filename(g_get_user_cache_dir(), identifier.c_str(), nullptr)};
-    const GObjectPtr<WebKitWebsiteDataManager> storage{WEBKIT_WEBSITE_DATA_MANAGER(
-        g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data_dir.get(),
-                     "base-cache-directory", cache_dir.get(), nullptr))};
-    context = new_console_web_context(storage.get());
+    storage = CopyStorage::open(config.identity, config.origin);
+    const GObjectPtr<WebKitWebsiteDataManager> manager{WEBKIT_WEBSITE_DATA_MANAGER(
+        g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", storage->data_dir().c_str(),
+                     "base-cache-directory", storage->cache_dir().c_str(), nullptr))};
+    context = new_console_web_context(manager.get());
     if (!context) {
       fail("the webview's context could not be created");
     }
@@ -212,6 +212,7 @@ Application Application::build(const AppConfig& config, BuildOptions options) {
 
 void Application::run() {
   const int status = g_application_run(G_APPLICATION(state_->app.get()), 0, nullptr);
+  state_->storage->finish();
   std::exit(state_->exit_status.value_or(status));
 }
 
