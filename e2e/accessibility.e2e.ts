@@ -7,7 +7,7 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
-import { e2eTarget, useConsole, type ConsolePage } from './harness';
+import { byText, e2eTarget, useConsole, type ConsolePage } from './harness';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const resultsDir = fileURLToPath(new URL('../test-results', import.meta.url));
@@ -117,6 +117,30 @@ describe('accessibility', () => {
       mkdirSync(resultsDir, { recursive: true });
       const suffix = contrast === 'more' ? '-more' : '';
       writeFileSync(`${resultsDir}/axe-${e2eTarget}-${theme}${suffix}.json`, `${JSON.stringify(found, null, 2)}\n`);
+      expect(lines(found, ['critical', 'serious'])).toEqual([]);
+    },
+  );
+
+  it.each(['light', 'dark'] as const)(
+    'a Toolboxes run, in flight and done, has no serious or critical finding in the %s theme',
+    async (theme) => {
+      if (e2eTarget === 'chromium') {
+        await h.standIn.fail({ method: 'POST', path: '/agents/*/scripts', delayMs: 1500 });
+      }
+      const page = await h.open({ localStorage: { rookvale_theme: theme } });
+      await page.click(`${railTabs}[title="Toolboxes"]`);
+      await page.click('.tab-body thead input[aria-label="Select all"]');
+      await page.click(byText('.tab-body .toolbar button', 'Run on', false));
+      await page.click(byText('[role="dialog"] button', 'Run'));
+      await injectAxe(page);
+      const found: Record<string, Violation[]> = {};
+      if (e2eTarget === 'chromium') {
+        await page.waitFor(byText('.tab-body .toolbar button', 'Cancel run'));
+        found['Toolboxes in flight'] = await runAxe(page);
+      }
+      await page.waitFor(byText('.tab-body p[role="status"]', ' 0 in flight.', false), { timeout: 20_000 });
+      await page.waitFor('.tab-body [role="group"][aria-label="Results"]');
+      found['Toolboxes done'] = await runAxe(page);
       expect(lines(found, ['critical', 'serious'])).toEqual([]);
     },
   );

@@ -60,7 +60,7 @@ describe('options', () => {
     expect(await state(page)).toEqual({ pressed: ['Light'], theme: 'light', topBar: 'Dark mode' });
   });
 
-  it('a chosen scaling is held by the view only and forgotten when the view is left', async () => {
+  it('a chosen scaling scales the console and is remembered through a section switch and a reload', async () => {
     const page = await openOptions();
     const size = (): Promise<string> =>
       page.evaluate(
@@ -79,17 +79,22 @@ describe('options', () => {
     expect(await page.evaluate(() => (document.querySelector('.tab-body select') as HTMLSelectElement).value)).toBe(
       '150%',
     );
-    expect(await size()).toBe(before);
+    // The console's text and spacing grow by half; the window stays as wide.
+    expect(before).toBe('1440 14px ');
+    expect(await size()).toBe('1440 21px font-size: 150%;');
     await page.click('.rail-item[title="Notify"]');
     await page.waitFor(byText('h2.tab-title', 'Notifications'));
     await page.click('.rail-item[title="Options"]');
     await page.waitFor(scaling);
     expect(await page.evaluate(() => (document.querySelector('.tab-body select') as HTMLSelectElement).value)).toBe(
-      '100%',
+      '150%',
     );
+    await page.reload();
+    await page.waitFor(scaling);
+    expect(await size()).toBe('1440 21px font-size: 150%;');
   });
 
-  it('shows the session defaults as at first, and again after leaving', async () => {
+  it('shows the session defaults as at first, and keeps what is chosen through leaving and a reload', async () => {
     const page = await openOptions();
     const boxes = (): Promise<string[]> =>
       page.evaluate(() =>
@@ -105,10 +110,14 @@ describe('options', () => {
     expect(await boxes()).toEqual(initial);
     await page.click(byText('.tab-body label.check', 'Auto-record every session'));
     expect((await boxes())[2]).toBe('true Auto-record every session');
+    const chosen = [initial[0], initial[1], 'true Auto-record every session'];
     await page.click('.rail-item[title="Access"]');
     await page.click('.rail-item[title="Options"]');
     await page.waitFor(scaling);
-    expect(await boxes()).toEqual(initial);
+    expect(await boxes()).toEqual(chosen);
+    await page.reload();
+    await page.waitFor(scaling);
+    expect(await boxes()).toEqual(chosen);
   });
 
   // The shell's web storage is real and cannot be made to refuse.

@@ -4,6 +4,7 @@ import { api } from './api';
 import { ConsoleFrame } from './frame/console-frame';
 import { buildSectionGroups } from './frame/sections';
 import { restoreToken } from './frame/start-up';
+import { showScaling, storedScaling } from './theme';
 import { startTheme } from './theme/theme';
 
 // Start-up, in order. Importing `api` has created the client (no token); the section
@@ -11,6 +12,7 @@ import { startTheme } from './theme/theme';
 const groups = buildSectionGroups();
 restoreToken(api);
 startTheme();
+showScaling(storedScaling());
 
 const root = document.getElementById('root');
 if (root) createRoot(root).render(<ConsoleFrame groups={groups} />);

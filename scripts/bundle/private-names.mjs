@@ -232,6 +232,17 @@ const consoleInternals = [
   'openTunnel',
   'fileAction',
   'endSession',
+  // The console's data held above the views: its lists and what is kept.
+  'loadedAt',
+  'loadOnOpen',
+  'builtIn',
+  'snapshot',
+  'generation',
+  'keptRules',
+  'runningSupport',
+  'notificationReads',
+  'endpointNotes',
+  'alertRules',
 ];
 
 export const privateNames = [...reactInternals, ...consoleInternals];

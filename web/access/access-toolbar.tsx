@@ -1,6 +1,6 @@
 import { OfflineNote, SeedRefreshButton, type OfflineSeed } from '../api';
 import { Icon } from '../icons';
-import { QueryField, ToggleGroup, countLabel, type FleetEntry } from '../ui';
+import { SearchField, ToggleGroup, countLabel } from '../ui';
 import { layouts, type LayoutKey } from './columns';
 
 export interface AccessToolbarProps {
@@ -10,8 +10,6 @@ export interface AccessToolbarProps {
   onLayout: (layout: LayoutKey) => void;
   seed: Pick<OfflineSeed<unknown>, 'loading' | 'offline' | 'refresh' | 'source' | 'error' | 'loadedAt'>;
   visibleCount: number;
-  /** The loaded endpoints, whose fields the search completes. */
-  entries: readonly FleetEntry[];
 }
 
 /** Search box, layout switch, Refresh, the number of visible endpoints and the offline note. */
@@ -22,12 +20,10 @@ export function AccessToolbar({
   onLayout,
   seed,
   visibleCount,
-  entries,
 }: AccessToolbarProps): JSX.Element {
   return (
     <div className="toolbar">
-      <QueryField
-        entries={entries}
+      <SearchField
         label="Filter endpoints"
         placeholder="Filter by hostname, IP, machine id, tag…"
         value={query}

@@ -31,7 +31,7 @@ async function renderLoaded(...answers: (unknown[] | Error)[]): Promise<ReturnTy
 
 const groupButton = (label: string): HTMLElement =>
   screen.getByRole('button', { name: new RegExp(`(^| )${label} \\d+$`) });
-const search = (): HTMLElement => screen.getByRole('combobox', { name: 'Filter endpoints' });
+const search = (): HTMLElement => screen.getByRole('searchbox', { name: 'Filter endpoints' });
 const header = (label: RegExp): HTMLElement => screen.getByRole('columnheader', { name: label });
 
 beforeEach(() => {
@@ -48,6 +48,9 @@ describe('AccessView loading', () => {
     expect(screen.getByRole('button', { name: 'Loading…' })).toBeDisabled();
     expect(screen.getAllByRole('row')).toHaveLength(1);
     expect(screen.queryByText('No matching endpoints.')).not.toBeInTheDocument();
+    // A loading state, not zeros.
+    expect(screen.getByText('Loading endpoints…')).toHaveAttribute('role', 'status');
+    expect(screen.getByRole('button', { name: /All Machines …/ })).toBeInTheDocument();
   });
 
   it('falls back to the demo endpoints with the offline note and banner, which a good Refresh clears', async () => {

@@ -90,7 +90,6 @@ export function AccessView(): JSX.Element {
           onLayout={chooseLayout}
           seed={{ ...seed, refresh: reload }}
           visibleCount={visible.length}
-          entries={fleet}
         />
         <ErrorBanner text={banner} />
         {layout === 'list' ? (

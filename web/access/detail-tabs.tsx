@@ -1,4 +1,4 @@
-import { ProvenanceMark, samples, useConsoleData } from '../api';
+import { ProvenanceMark, useConsoleData, sampleMachineNotes, sampleSessions } from '../api';
 import type { SessionRecord } from '../demo';
 import { Icon } from '../icons';
 import {
@@ -92,7 +92,7 @@ export function TunnelTab(): JSX.Element {
 
 /** Past sessions on this machine, in the table's order. */
 export function HistoryTab({ machineId }: { machineId: string }): JSX.Element {
-  const history = samples.sessions.filter((s) => s.machine_id === machineId);
+  const history = sampleSessions.filter((s) => s.machine_id === machineId);
   return (
     <>
       <ProvenanceMark source="sample" />
@@ -108,7 +108,7 @@ export function HistoryTab({ machineId }: { machineId: string }): JSX.Element {
 
 function noteOf(notes: Readonly<Record<string, string>>, machineId: string): string {
   if (Object.hasOwn(notes, machineId)) return notes[machineId];
-  return Object.hasOwn(samples.machineNotes, machineId) ? samples.machineNotes[machineId] : '';
+  return Object.hasOwn(sampleMachineNotes, machineId) ? sampleMachineNotes[machineId] : '';
 }
 
 /**

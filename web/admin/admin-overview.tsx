@@ -1,4 +1,4 @@
-import { ProvenanceMark, samples } from '../api';
+import { ProvenanceMark, sampleServerStatus } from '../api';
 import { Icon } from '../icons';
 import { unavailable } from '../ui';
 import { healthCards, type HealthCard } from './server-health';
@@ -25,7 +25,7 @@ export function AdminOverview(): JSX.Element {
         <h3>Server health</h3>
         <ProvenanceMark source="sample" />
         <div className="metric-row">
-          {healthCards(samples.serverStatus).map((card) => (
+          {healthCards(sampleServerStatus).map((card) => (
             <StatusCard key={card.label} card={card} />
           ))}
         </div>
@@ -33,7 +33,7 @@ export function AdminOverview(): JSX.Element {
       <section className="panel">
         <h3>Maintenance</h3>
         <div className="toolbar">
-          <span className="muted">Version {samples.serverStatus.version}</span>
+          <span className="muted">Version {sampleServerStatus.version}</span>
           <button type="button" className="btn secondary" {...unavailable()}>
             <Icon name="update" size={15} aria-hidden="true" /> Check for Updates
           </button>

@@ -1,4 +1,4 @@
-import { ProvenanceMark, samples } from '../api';
+import { ProvenanceMark, sampleTechGroups } from '../api';
 import type { TechnicianGroup } from '../demo';
 import { Icon } from '../icons';
 import { DataTable, Tag, unavailable, type TableColumn } from '../ui';
@@ -32,7 +32,7 @@ export function GroupsTab(): JSX.Element {
       <DataTable
         label="Technician groups"
         columns={groupColumns}
-        rows={samples.techGroups}
+        rows={sampleTechGroups}
         rowKey={(g) => g.id}
         empty="No groups."
       />

@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { ProvenanceMark, readMarked, samples, useConsoleData } from '../api';
+import { ProvenanceMark, readMarked, useConsoleData, sampleNotifications } from '../api';
 import { Icon, type IconKey } from '../icons';
 import { formatLocalDateTime, useKept } from '../ui';
 
@@ -17,7 +17,7 @@ export function notificationIcon(kind: string): IconKey {
 /** The sample notifications with the read marks the technician set, kept on this device. */
 export function NotificationsView(): JSX.Element {
   const [reads, setReads] = useKept(useConsoleData().notificationReads);
-  const notifications = readMarked(samples.notifications, reads);
+  const notifications = readMarked(sampleNotifications, reads);
   const [unreadOnly, setUnreadOnly] = useState(false);
 
   const unreadList = notifications.filter((n) => !n.read);

@@ -2,6 +2,7 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import { act, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { applyTheme, toggleTheme } from '../theme/theme';
+import { readSessionDefaults } from '../session-window';
 import { OptionsView } from './options-view';
 
 function setup() {
@@ -17,6 +18,7 @@ function setup() {
 beforeEach(() => {
   localStorage.clear();
   applyTheme('light');
+  document.documentElement.style.fontSize = '';
 });
 
 describe('OptionsView', () => {
@@ -47,7 +49,7 @@ describe('OptionsView', () => {
     expect(pressed()).toEqual(['false', 'true']);
   });
 
-  it('offers the six scalings, shows 100% and only holds the choice; a new view starts at 100%', async () => {
+  it('offers the six scalings, shows 100%, scales the console by the choice and remembers it', async () => {
     const { user, view } = setup();
     const select = screen.getByRole('combobox', { name: 'Default application scaling' });
     expect(
@@ -56,11 +58,23 @@ describe('OptionsView', () => {
         .map((o) => o.textContent),
     ).toEqual(['75%', '90%', '100%', '110%', '125%', '150%']);
     expect(select).toHaveValue('100%');
-    expect(screen.getByText('(UI scale — applied at the desktop-app shell level)')).toHaveClass('muted');
+    expect(screen.getByText('(UI scale of the whole console)')).toHaveClass('muted');
     await user.selectOptions(select, '150%');
     expect(select).toHaveValue('150%');
-    expect(document.documentElement.style.length).toBe(0);
+    // Every size in rem follows the root font size.
+    expect(document.documentElement.style.fontSize).toBe('150%');
     view.unmount();
+    setup();
+    expect(screen.getByRole('combobox', { name: 'Default application scaling' })).toHaveValue('150%');
+    await user.selectOptions(screen.getByRole('combobox', { name: 'Default application scaling' }), '100%');
+    expect(document.documentElement.style.fontSize).toBe('');
+  });
+
+  it.each([
+    ['nothing stored', null],
+    ['an unknown scaling', '300%'],
+  ])('starts at 100%% with %s', (_case, stored) => {
+    if (stored !== null) localStorage.setItem('rookvale_scaling', stored);
     setup();
     expect(screen.getByRole('combobox', { name: 'Default application scaling' })).toHaveValue('100%');
   });
@@ -76,5 +90,16 @@ describe('OptionsView', () => {
     await user.click(boxes[2]);
     await user.click(boxes[0]);
     expect(boxes.map((b) => (b as HTMLInputElement).checked)).toEqual([false, true, true]);
+    // Remembered: the next start shows them, and a new session window follows them.
+    expect(readSessionDefaults()).toEqual({ viewOnly: false, syncClipboard: true, autoRecord: true });
+  });
+
+  it.each([
+    ['a damaged entry', '{oops'],
+    ['values of another type', '{"viewOnly":"no","autoRecord":1}'],
+    ['a list', '[true]'],
+  ])('reads %s as the first defaults', (_case, stored) => {
+    localStorage.setItem('rookvale_session_defaults', stored);
+    expect(readSessionDefaults()).toEqual({ viewOnly: true, syncClipboard: true, autoRecord: false });
   });
 });

@@ -1,16 +1,9 @@
 import { useId, useState } from 'react';
 import { Icon } from '../icons';
+import { readSessionDefaults, sessionDefaultLabels, writeSessionDefaults } from '../session-window';
+import { applyScaling, scalingChoices, storedScaling, type Scaling } from '../theme';
 import { applyTheme, useTheme } from '../theme/theme';
 import { ToggleGroup } from '../ui';
-import { CheckLines } from './check-lines';
-
-export const scalingChoices = ['75%', '90%', '100%', '110%', '125%', '150%'] as const;
-
-const sessionDefaults = [
-  ['Open new sessions in view-only mode', true],
-  ['Sync clipboard bi-directionally', true],
-  ['Auto-record every session', false],
-] as const;
 
 const themeOptions = [
   {
@@ -31,10 +24,11 @@ const themeOptions = [
   },
 ] as const;
 
-/** Console preferences; only the theme takes effect, the rest is held by the view alone. */
+/** Console preferences, each taking effect at once and remembered on this device. */
 export function OptionsView(): JSX.Element {
   const theme = useTheme();
-  const [scaling, setScaling] = useState<string>('100%');
+  const [scaling, setScaling] = useState(storedScaling);
+  const [defaults, setDefaults] = useState(readSessionDefaults);
   const scalingId = useId();
   return (
     <>
@@ -50,17 +44,36 @@ export function OptionsView(): JSX.Element {
           className="select"
           aria-labelledby={scalingId}
           value={scaling}
-          onChange={(e) => setScaling(e.target.value)}
+          onChange={(e) => {
+            const chosen = e.target.value as Scaling;
+            setScaling(chosen);
+            applyScaling(chosen);
+          }}
         >
           {scalingChoices.map((c) => (
             <option key={c}>{c}</option>
           ))}
         </select>
-        <span className="muted ml-m">(UI scale — applied at the desktop-app shell level)</span>
+        <span className="muted ml-m">(UI scale of the whole console)</span>
       </div>
       <div className="panel">
         <h3>Session defaults</h3>
-        <CheckLines items={sessionDefaults} />
+        {sessionDefaultLabels.map(([key, label]) => (
+          <div key={key}>
+            <label className="check">
+              <input
+                type="checkbox"
+                checked={defaults[key]}
+                onChange={(e) => {
+                  const next = { ...defaults, [key]: e.target.checked };
+                  setDefaults(next);
+                  writeSessionDefaults(next);
+                }}
+              />{' '}
+              {label}
+            </label>
+          </div>
+        ))}
       </div>
     </>
   );

@@ -64,9 +64,14 @@ describe('AlertsView', () => {
     setup(() => load.promise);
     expect(screen.getByRole('button', { name: 'Loading…' })).toBeDisabled();
     expect(bodyRows()).toHaveLength(0);
+    // A load in progress shows no zeros.
+    expect(count()).toBe('Loading rules…');
+    expect(node('Monitoring Alerts')).toHaveTextContent('Monitoring Alerts…');
     await load.resolve([serverRule('ar-temp'), serverRule('ar-swap')]);
     expect(ruleNames()).toEqual(['Rule ar-temp', 'Rule ar-swap']);
     expect(count()).toBe('2 rules in Monitoring Alerts');
+    // Each group counts the rules it lists.
+    expect(node('Monitoring Alerts')).toHaveTextContent('Monitoring Alerts2');
     expect(screen.queryByRole('alert')).toBeNull();
     expect(screen.queryByText('(offline seed — server unreachable)')).toBeNull();
   });

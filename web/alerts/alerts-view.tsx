@@ -4,9 +4,10 @@ import {
   OfflineNote,
   ProvenanceMark,
   SeedRefreshButton,
-  samples,
   useAlertRuleList,
   useConsoleData,
+  sampleAlertGroups,
+  sampleServerEventTypes,
 } from '../api';
 import { Icon } from '../icons';
 import { DataTable, ErrorBanner, Tag, countLabel, useKept, type TableColumn } from '../ui';
@@ -27,8 +28,9 @@ export function AlertsView(): JSX.Element {
     stored ? seed.edit((list) => [...list, rule]) : setKept((list) => [...list, rule]),
   );
 
+  const firstLoad = seed.source === null && seed.loading;
   const allRules = kept.length === 0 ? seed.list : [...seed.list, ...kept];
-  const group = selectedGroup(samples.alertGroups, groupId);
+  const group = selectedGroup(sampleAlertGroups, groupId);
   const listed = rulesForGroup(allRules, group);
   const keptIds = new Set(kept.map((r) => r.id));
   const columns = ruleColumns.map(
@@ -49,7 +51,7 @@ export function AlertsView(): JSX.Element {
   return (
     <div className="alerts-layout">
       <GroupTree
-        rules={allRules}
+        rules={firstLoad ? null : allRules}
         selectedId={groupId}
         onSelect={setGroupId}
         onCreateGroup={() => window.alert('New alert group')}
@@ -61,7 +63,9 @@ export function AlertsView(): JSX.Element {
           </button>
           <SeedRefreshButton seed={seed} />
           <span className="muted" role="status">
-            {countLabel(listed.length, 'rule')} in {group?.name}
+            {seed.source === null && seed.loading
+              ? 'Loading rules…'
+              : `${countLabel(listed.length, 'rule')} in ${group?.name}`}
           </span>
           <OfflineNote seed={seed} />
         </div>
@@ -74,7 +78,7 @@ export function AlertsView(): JSX.Element {
               conditions (filter), response actions (running icon), enable/disable, delete.
             </p>
             <div className="tags">
-              {samples.serverEventTypes.map((name) => (
+              {sampleServerEventTypes.map((name) => (
                 <span key={name} className="tag-slot">
                   <Tag>{name}</Tag>
                 </span>

@@ -1,12 +1,12 @@
-import { type AlertRule, ProvenanceMark, samples } from '../api';
+import { type AlertRule, ProvenanceMark, sampleAlertGroups } from '../api';
 import { Icon } from '../icons';
 import { eventsGroupId, groupBadgeLook, rulesForGroup } from './rule-groups';
 
-const treeGroups = samples.alertGroups.filter((g) => g.kind !== 'events');
+const treeGroups = sampleAlertGroups.filter((g) => g.kind !== 'events');
 
 export interface GroupTreeProps {
-  /** The rules listed; each group's count is the number of them it lists. */
-  rules: readonly Pick<AlertRule, 'id'>[];
+  /** The rules listed, each group's count being how many of them it lists; null while they load. */
+  rules: readonly Pick<AlertRule, 'id'>[] | null;
   selectedId: string;
   onSelect: (groupId: string) => void;
   onCreateGroup: () => void;
@@ -24,8 +24,8 @@ export function GroupTree({ rules, selectedId, onSelect, onCreateGroup }: GroupT
       </div>
       <ul className="tree">
         {treeGroups.map((g) => {
-          const count = rulesForGroup(rules, g).length;
-          const look = groupBadgeLook(count, g);
+          const count = rules === null ? null : rulesForGroup(rules, g).length;
+          const look = groupBadgeLook(count ?? 0, g);
           return (
             <li key={g.id}>
               <button
@@ -36,7 +36,7 @@ export function GroupTree({ rules, selectedId, onSelect, onCreateGroup }: GroupT
               >
                 {g.name}
                 <span className={look === 'plain' ? 'count-badge' : `count-badge ${look}`}>
-                  {count.toLocaleString()}
+                  {count?.toLocaleString() ?? '…'}
                 </span>
               </button>
             </li>

@@ -6,7 +6,7 @@ import { normaliseAlertRule } from './alert-rule-record';
 import { loadAlertRules, loadEndpoints, loadUsers } from './lists';
 import { ListSource } from './list-source';
 import { isRecord, normaliseList } from './records';
-import { samples } from './samples';
+import { sampleActiveSupport, sampleInvitations, sampleQueue } from './samples';
 import type { Agent, AlertRule, ConsoleUser } from './types';
 
 /**
@@ -67,11 +67,11 @@ export function createConsoleData(): ConsoleData {
     keptRules: new KeptValue<readonly AlertRule[]>(dataStorageKeys.keptRules, [], readKeptRules),
     invitations: new KeptValue<readonly Invitation[]>(
       dataStorageKeys.invitations,
-      [...samples.invitations],
+      [...sampleInvitations],
       readInvitations,
     ),
-    queue: new KeptValue(null, samples.queue),
-    runningSupport: new KeptValue(null, samples.activeSupport),
+    queue: new KeptValue(null, sampleQueue),
+    runningSupport: new KeptValue(null, sampleActiveSupport),
     notificationReads: new KeptValue(
       dataStorageKeys.notificationReads,
       {},

@@ -29,7 +29,7 @@ export {
   type ConsoleData,
 } from './console-data';
 export { ProvenanceMark, provenanceTexts, type Provenance } from './provenance';
-export { samples } from './samples';
+export * from './samples';
 export { postScript, readScriptAnswer, type ScriptResult } from './script-request';
 export { useBannerHandOff, useRequestBanner, type BannerHandOff, type RequestBanner } from './banner';
 export { ASSISTANT_PATH, answerText, assistantBody, queryAssistant, type AssistantClient } from './assistant-request';

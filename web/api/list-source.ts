@@ -9,8 +9,6 @@ export interface ListState<T> {
   source: Provenance | null;
   /** Banner text of the last failed load; empty after a success and while loading. */
   error: string;
-  /** True when `error` is a failure of the last load and no server answered it. */
-  unreachable: boolean;
   /** When the rows shown were loaded (ms), kept while a later load failed; null before any. */
   loadedAt: number | null;
 }
@@ -33,7 +31,7 @@ export class ListSource<T> {
     readonly call: string,
     private readonly now: () => number = Date.now,
   ) {
-    this.state = { list: [], loading: true, source: null, error: '', unreachable: false, loadedAt: null };
+    this.state = { list: [], loading: true, source: null, error: '', loadedAt: null };
   }
 
   readonly subscribe = (listener: () => void): (() => void) => {
@@ -49,7 +47,7 @@ export class ListSource<T> {
    */
   readonly refresh = (): void => {
     const generation = ++this.generation;
-    this.set({ loading: true, error: '', unreachable: false });
+    this.set({ loading: true, error: '' });
     // Wrapped so that a load throwing before it returns a promise is a failure like any other.
     new Promise<T[]>((resolve) => resolve(this.load())).then(
       (rows) => {
@@ -60,7 +58,7 @@ export class ListSource<T> {
       (err: unknown) => {
         if (generation !== this.generation) return;
         const unreachable = failureKind(err) === 'unreachable';
-        const failure = { loading: false, error: failureText(err, this.call), unreachable };
+        const failure = { loading: false, error: failureText(err, this.call) };
         if (this.state.source !== null) this.set(failure);
         else
           this.set({ ...failure, list: unreachable ? [...this.builtIn] : [], source: unreachable ? 'offline' : null });

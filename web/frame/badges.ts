@@ -1,4 +1,4 @@
-import { type Agent, type ConsoleData, readMarked, samples, useListSource } from '../api';
+import { type Agent, type ConsoleData, readMarked, useListSource, sampleNotifications, sampleTelemetry } from '../api';
 import type { MachineTelemetry, Notification } from '../demo';
 import { useKept } from '../ui';
 import type { SectionGroups } from './sections';
@@ -31,8 +31,8 @@ export function useLiveBadges(data: ConsoleData): Readonly<Record<string, number
   const endpoints = useListSource(data.endpoints, false);
   const [reads] = useKept(data.notificationReads);
   return {
-    access: endpoints.source === null ? undefined : activeSessionCount(endpoints.list, samples.telemetry),
-    notifications: unreadCount(readMarked(samples.notifications, reads)),
+    access: endpoints.source === null ? undefined : activeSessionCount(endpoints.list, sampleTelemetry),
+    notifications: unreadCount(readMarked(sampleNotifications, reads)),
   };
 }
 

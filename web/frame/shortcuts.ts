@@ -23,8 +23,6 @@ export const shortcutList: readonly (readonly [string, string])[] = [
   ['Ctrl+Q', 'Quit (desktop)'],
   ['Ctrl+plus, minus, 0', 'Zoom (desktop)'],
   ['F11', 'Full screen (desktop)'],
-  // The endpoint search of Access and Toolboxes understands fields.
-  ['status:idle tag:lab -os:mac cpu>80 "a b"', 'Endpoint search by field'],
 ];
 
 function digitOf(press: KeyPress): number | null {

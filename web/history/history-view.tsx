@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { ProvenanceMark, samples } from '../api';
+import { ProvenanceMark, sampleSessions } from '../api';
 import type { SessionKind } from '../demo';
 import { CsvActions, DataTable, SearchField, ToggleGroup, countLabel, exportedColumns, toCsv, useNow } from '../ui';
 import { SessionDetail } from './session-detail';
@@ -17,9 +17,9 @@ export function HistoryView(): JSX.Element {
 
   const now = useNow();
   const filter = { kinds: new Set(kinds), search, days };
-  const listed = listSessions(samples.sessions, filter, now);
-  const newestDays = daysToNewest(samples.sessions, filter, now);
-  const shown = shownSession(samples.sessions, selectedId, listed);
+  const listed = listSessions(sampleSessions, filter, now);
+  const newestDays = daysToNewest(sampleSessions, filter, now);
+  const shown = shownSession(sampleSessions, selectedId, listed);
 
   const toggleKind = (kind: SessionKind): void =>
     setKinds((current) => (current.includes(kind) ? current.filter((k) => k !== kind) : [...current, kind]));

@@ -1,4 +1,4 @@
-import { samples } from '../api';
+import { sampleChats, sampleRecordings } from '../api';
 import type { ChatLine, RecordingInfo, SessionKind, SessionRecord } from '../demo';
 import { daysSince } from './session-format';
 
@@ -69,10 +69,10 @@ export function shownSession(
 
 /** A session's chat transcript; none when it has no entry. */
 export function transcriptOf(sessionId: string): readonly ChatLine[] {
-  return Object.hasOwn(samples.chats, sessionId) ? samples.chats[sessionId] : [];
+  return Object.hasOwn(sampleChats, sessionId) ? sampleChats[sessionId] : [];
 }
 
 /** A session's recording; not recorded when it has no entry. */
 export function recordingOf(sessionId: string): RecordingInfo {
-  return Object.hasOwn(samples.recordings, sessionId) ? samples.recordings[sessionId] : { recorded: false };
+  return Object.hasOwn(sampleRecordings, sessionId) ? sampleRecordings[sessionId] : { recorded: false };
 }

@@ -3,6 +3,7 @@ import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { recordingContext } from './canvas-recorder.fixture';
 import { RemoteSessionWindow } from './remote-session-window';
+import { writeSessionDefaults } from './session-defaults';
 import type { SessionGrant } from '../sessions';
 
 const SECRET = 'tok-SECRET-9f2c41';
@@ -64,6 +65,18 @@ describe('RemoteSessionWindow on opening', () => {
       'Video channel (§3, ch1) — awaiting first frame',
       'view-only · monitor:all · Fit to window',
     ]);
+  });
+
+  it('starts as the session defaults say: input control on, recording, no clipboard sync, sent as its first frames', () => {
+    writeSessionDefaults({ viewOnly: false, syncClipboard: false, autoRecord: true });
+    openWindow();
+    expect(chatTexts()).toEqual(['systemConnected to srv-77 (input control on).']);
+    expect(drawnTexts().at(-1)).toBe('control · monitor:all · Fit to window');
+    expect(logLines().map((l) => l.replace(/^\S+ /, ''))).toEqual([
+      expect.stringContaining('input_enabled'),
+      expect.stringContaining('clipboard'),
+    ]);
+    expect(logLines()[0]).toContain('"record":true');
   });
 
   it.each<[string, SessionGrant, string, string]>([

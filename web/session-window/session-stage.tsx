@@ -1,7 +1,7 @@
 import { useEffect, useRef, type ReactNode } from 'react';
 import { TabPanel, TextSubmitForm } from '../ui';
 import { fileActions, modeTabsId } from './session-options';
-import { STAGE_HEIGHT, STAGE_WIDTH, drawStage, stageStatusLine, type StageView } from './stage-drawing';
+import { STAGE_HEIGHT, STAGE_WIDTH, drawStage, stagePalette, stageStatusLine, type StageView } from './stage-drawing';
 import type { RemoteSession } from './use-remote-session';
 import type { SessionGrant } from '../sessions';
 
@@ -67,7 +67,13 @@ function StageCanvas({ view, grant }: { view: StageView; grant: SessionGrant }):
   useEffect(() => {
     // Without a 2D context (no drawing surface available) the stage stays black.
     const ctx = canvas.current?.getContext('2d');
-    if (ctx) drawStage(ctx, { blanked, inputControl, monitor, scale });
+    if (!ctx || !canvas.current) return;
+    const style = getComputedStyle(canvas.current);
+    drawStage(
+      ctx,
+      { blanked, inputControl, monitor, scale },
+      stagePalette((token) => style.getPropertyValue(token)),
+    );
   }, [blanked, inputControl, monitor, scale, grant]);
   const shown = blanked
     ? 'Remote screen BLANKED (privacy)'

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { recordingContext } from './canvas-recorder.fixture';
-import { drawStage, type StageView } from './stage-drawing';
+import { drawStage, stagePalette, type StageView } from './stage-drawing';
 
 const view: StageView = { blanked: false, inputControl: false, monitor: 'all', scale: 'Fit to window' };
 
@@ -34,5 +34,28 @@ describe('stage drawing', () => {
     drawStage(ctx, v);
     expect(ctx.calls).toEqual(calls);
     expect(ctx.textBaseline).toBe('alphabetic');
+  });
+
+  it("draws with the theme's stage tokens, each colour falling back on its own when a token is missing", () => {
+    const tokens: Record<string, string> = {
+      '--stage-bg': ' #010203 ',
+      '--stage-caption': '#0a0b0c',
+      '--stage-status': '',
+    };
+    const palette = stagePalette((token) => tokens[token] ?? '');
+    expect(palette).toEqual({
+      background: '#010203',
+      blanked: '#111',
+      caption: '#0a0b0c',
+      alert: '#f85149',
+      status: '#93a1b1',
+    });
+    const ctx = recordingContext();
+    drawStage(ctx, view, palette);
+    expect(ctx.calls.map((c) => c.split(' ').slice(0, 2).join(' '))).toEqual([
+      'rect #010203',
+      'text #0a0b0c',
+      'text #93a1b1',
+    ]);
   });
 });

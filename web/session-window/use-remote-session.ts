@@ -1,4 +1,5 @@
 import { useEffect, useMemo, useState } from 'react';
+import { readSessionDefaults, type SessionDefaults } from './session-defaults';
 import { SessionChannel } from './channel';
 import { appendFrame } from './frame-log';
 import type { ClipboardMode, MonitorKey, ScaleOption, SessionMode, SideTab } from './session-options';
@@ -46,6 +47,16 @@ const initialView: SessionView = {
   command: '',
 };
 
+/** The window's first settings under the session defaults. */
+export function startView(defaults: SessionDefaults): SessionView {
+  return {
+    ...initialView,
+    inputControl: !defaults.viewOnly,
+    recording: defaults.autoRecord,
+    clipboardMode: defaults.syncClipboard ? 'bidir' : 'off',
+  };
+}
+
 /** What the session window's actions do; see each action's frames in the hook below. */
 export interface SessionActions {
   /** Changes what sends nothing: the mode, the side tab, full size, the text boxes. */
@@ -87,15 +98,28 @@ export function useRemoteSession(session: SessionGrant, stub = false): RemoteSes
     return () => channel.onFrame(null);
   }, [channel]);
 
-  const [view, setView] = useState(initialView);
-  const [chat, setChat] = useState<readonly ChatMessage[]>(() => [
-    {
-      from: 'system',
-      text: stub
-        ? `Stub session ${sessionIdText(session)}: not connected (view-only).`
-        : `Connected to ${sessionIdText(session)} (view-only).`,
-    },
-  ]);
+  // A new window starts as the session defaults of Options say.
+  const [view, setView] = useState(() => startView(readSessionDefaults()));
+  const [chat, setChat] = useState<readonly ChatMessage[]>(() => {
+    const how = view.inputControl ? 'input control on' : 'view-only';
+    return [
+      {
+        from: 'system',
+        text: stub
+          ? `Stub session ${sessionIdText(session)}: not connected (${how}).`
+          : `Connected to ${sessionIdText(session)} (${how}).`,
+      },
+    ];
+  });
+  // What the window starts with beyond the channel's own defaults goes out as its first frames.
+  useEffect(() => {
+    if (view.inputControl || view.recording) {
+      channel.control('quality', { input_enabled: view.inputControl, record: view.recording });
+    }
+    if (view.clipboardMode !== initialView.clipboardMode) channel.control('clipboard', { mode: view.clipboardMode });
+    // Once per channel: later changes send their own frames.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [channel]);
 
   const set = (patch: Partial<SessionView>): void => setView((v) => ({ ...v, ...patch }));
   const say = (text: string, from: ChatMessage['from'] = 'system'): void =>

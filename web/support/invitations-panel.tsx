@@ -1,5 +1,5 @@
 import { useState } from 'react';
-import { ProvenanceMark, samples, useConsoleData } from '../api';
+import { ProvenanceMark, useConsoleData, sampleInvitations } from '../api';
 import type { Invitation } from '../demo';
 import { Icon } from '../icons';
 import { DataTable, copyText, formatLocalDate, useKept, useNow, useUndoableRemove, type TableColumn } from '../ui';
@@ -11,7 +11,7 @@ const invitationKey = (inv: Invitation): string => inv.id;
 
 /** An invitation the technician made or changed, as opposed to one of the sample set. */
 function isKept(inv: Invitation): boolean {
-  return !samples.invitations.some((s) => s.id === inv.id && s.name === inv.name && s.expires === inv.expires);
+  return !sampleInvitations.some((s) => s.id === inv.id && s.name === inv.name && s.expires === inv.expires);
 }
 
 /**

@@ -9,3 +9,4 @@ export {
   type Theme,
 } from './theme';
 export { Modal, type ModalProps } from './modal';
+export { applyScaling, scalingChoices, showScaling, storedScaling, type Scaling } from './scaling';

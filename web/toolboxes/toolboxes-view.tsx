@@ -1,7 +1,7 @@
 import { useCallback, useMemo, useRef, useState } from 'react';
 import { OfflineNote, SeedRefreshButton, useBannerHandOff, useEndpointList, useRequestBanner } from '../api';
 import { Modal } from '../theme';
-import { DialogHeader, ErrorBanner, QueryField, filterFleet, prepareFleet } from '../ui';
+import { DialogHeader, ErrorBanner, SearchField, filterFleet, prepareFleet } from '../ui';
 import { EndpointGrid } from './endpoint-grid';
 import { offlineText } from './outcome-groups';
 import { RunResults } from './run-results';
@@ -90,11 +90,12 @@ export function ToolboxesView({ store = toolboxesStore }: { store?: ToolboxesSto
         <div className="toolbar">
           <SeedRefreshButton seed={{ loading: seed.loading, offline: seed.offline, refresh }} />
           <span className="muted">
-            {k.toLocaleString()} of {endpoints.length.toLocaleString()} selected
+            {seed.source === null && seed.loading
+              ? 'Loading endpoints…'
+              : `${k.toLocaleString()} of ${endpoints.length.toLocaleString()} selected`}
           </span>
           <OfflineNote seed={seed} />
-          <QueryField
-            entries={fleet}
+          <SearchField
             label="Filter endpoints"
             placeholder="Filter…"
             value={query}

@@ -1,4 +1,4 @@
-import { samples } from '../api';
+import { sampleTelemetry } from '../api';
 import type { MachineTelemetry } from '../demo';
 
 /** A telemetry entry; every field may be missing (an endpoint without an entry has none). */
@@ -11,7 +11,7 @@ const noTelemetry: TelemetryEntry = Object.freeze({});
  * so a machine id such as "constructor" from a server finds nothing.
  */
 export function telemetryOf(machineId: string): TelemetryEntry {
-  return Object.hasOwn(samples.telemetry, machineId) ? samples.telemetry[machineId] : noTelemetry;
+  return Object.hasOwn(sampleTelemetry, machineId) ? sampleTelemetry[machineId] : noTelemetry;
 }
 
 /** The per-machine values that the endpoint list shows and filters by. */

@@ -3,7 +3,6 @@
 #include <gio/gio.h>
 #include <gtk/gtk.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +10,7 @@
 
 #include "console_download.h"
 #include "engine_environment.h"
+#include "fatal.h"
 #include "glib_ptr.h"
 #include "webview_policy.h"
 
@@ -27,12 +27,6 @@ struct Containment {
   GObjectPtr<GtkCssProvider> menu_style;  // the page's colours for the toolkit's menus
   std::string menu_css;
 };
-
-void write_line(std::string_view product, std::string_view text) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(product.size()), product.data(),
-               static_cast<int>(text.size()), text.data());
-  std::fflush(stderr);
-}
 
 struct Launch {
   std::string product;

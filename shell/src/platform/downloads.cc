@@ -2,12 +2,12 @@
 
 #include <gtk/gtk.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "console_download.h"
+#include "fatal.h"
 #include "glib_ptr.h"
 #include "webview_policy.h"
 
@@ -21,12 +21,6 @@ struct Downloads {
   std::string host;
   RefusalLog refusals;
 };
-
-void write_line(std::string_view product, std::string_view text) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(product.size()), product.data(),
-               static_cast<int>(text.size()), text.data());
-  std::fflush(stderr);
-}
 
 std::string address_of(WebKitDownload* download) {
   const gchar* uri = webkit_uri_request_get_uri(webkit_download_get_request(download));

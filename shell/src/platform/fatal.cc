@@ -12,4 +12,10 @@ void fatal(std::string_view product, std::string_view description) {
   std::abort();
 }
 
+void write_line(std::string_view product, std::string_view text) {
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(product.size()), product.data(),
+               static_cast<int>(text.size()), text.data());
+  std::fflush(stderr);
+}
+
 }  // namespace rookvale::platform

@@ -8,4 +8,8 @@ namespace rookvale::platform {
 /// aborts the process at once: no retry, no dialog, no clean-up.
 [[noreturn]] void fatal(std::string_view product, std::string_view description);
 
+/// Writes "<product>: <text>" as one line to standard error and goes on: what the shell
+/// refused or could not do, for whoever reads its output.
+void write_line(std::string_view product, std::string_view text);
+
 }  // namespace rookvale::platform
