@@ -286,6 +286,9 @@ const endpoints: Endpoint[] = [
         if (all && !all.checked) all.click();
       });
       await page.click(byText('.tab-body .toolbar button', 'Run on', false));
+      // A run that reaches offline endpoints names them and asks first.
+      await page.waitFor('[role="dialog"]');
+      await page.click(byText('[role="dialog"] button', 'Run'));
     },
   },
   {
