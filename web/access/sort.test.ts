@@ -108,7 +108,7 @@ describe('sortFleet edge cases', () => {
       for (const direction of ['asc', 'desc'] as const) {
         const sortedThenFiltered = filterFleet(filterGroup(sortFleet(fleet, key, direction), 'online'), 'host-1');
         const filteredThenSorted = sortFleet(filterFleet(filterGroup(fleet, 'online'), 'host-1'), key, direction);
-        expect(sortedThenFiltered.map((e) => e.index)).toEqual(filteredThenSorted.map((e) => e.index));
+        expect(sortedThenFiltered.map((e) => e.key)).toEqual(filteredThenSorted.map((e) => e.key));
       }
     }
   });

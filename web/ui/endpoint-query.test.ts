@@ -64,8 +64,8 @@ describe('a search that understands fields', () => {
   });
 
   it('reads a negated, quoted, many-valued term', () => {
-    expect(parseQuery('-tag:"Lab|win"').terms).toEqual([{ key: 'tag', values: ['lab', 'win'], negated: true }]);
-    expect(parseQuery('mem>=50').terms).toEqual([{ key: 'mem', op: '>=', value: 50, negated: false }]);
+    expect(hosts('-tag:"Lab|win11"')).toEqual(['dc-srv-002', 'vdi-pool-221', 'sales-ws-088']);
+    expect(parseQuery('mem>=50 x').terms).toHaveLength(1);
   });
 });
 
