@@ -243,6 +243,9 @@ const consoleInternals = [
   'notificationReads',
   'endpointNotes',
   'alertRules',
+  'edit',
+  'endpoints',
+  'invitations',
 ];
 
 export const privateNames = [...reactInternals, ...consoleInternals];

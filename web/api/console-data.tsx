@@ -30,13 +30,6 @@ export interface ConsoleData {
   endpointNotes: KeptValue<Record<string, string>>;
 }
 
-export const dataStorageKeys = {
-  keptRules: 'rookvale_kept_rules',
-  invitations: 'rookvale_invitations',
-  notificationReads: 'rookvale_notification_reads',
-  endpointNotes: 'rookvale_endpoint_notes',
-} as const;
-
 const invitationFields = ['id', 'name', 'created_at', 'creator', 'code', 'expires'] as const;
 
 function readInvitations(raw: unknown): Invitation[] | null {
@@ -64,21 +57,17 @@ export function createConsoleData(): ConsoleData {
     endpoints: new ListSource(loadEndpoints, demoAgents, 'GET /agents'),
     alertRules: new ListSource(loadAlertRules, demoAlertRules, 'GET /alert-rules'),
     users: new ListSource(loadUsers, demoUsers, 'GET /users'),
-    keptRules: new KeptValue<readonly AlertRule[]>(dataStorageKeys.keptRules, [], readKeptRules),
-    invitations: new KeptValue<readonly Invitation[]>(
-      dataStorageKeys.invitations,
-      [...sampleInvitations],
-      readInvitations,
-    ),
+    keptRules: new KeptValue<readonly AlertRule[]>('rookvale_kept_rules', [], readKeptRules),
+    invitations: new KeptValue<readonly Invitation[]>('rookvale_invitations', [...sampleInvitations], readInvitations),
     queue: new KeptValue(null, sampleQueue),
     runningSupport: new KeptValue(null, sampleActiveSupport),
     notificationReads: new KeptValue(
-      dataStorageKeys.notificationReads,
+      'rookvale_notification_reads',
       {},
       mapOf((v): v is boolean => typeof v === 'boolean'),
     ),
     endpointNotes: new KeptValue(
-      dataStorageKeys.endpointNotes,
+      'rookvale_endpoint_notes',
       {},
       mapOf((v): v is string => typeof v === 'string'),
     ),

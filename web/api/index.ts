@@ -20,14 +20,7 @@ export type * from './types';
 export { loadAlertRules, loadEndpoints, loadUsers } from './lists';
 export { useAlertRuleList, useEndpointList, useUserList } from './list-hooks';
 export { ListSource, type ListState } from './list-source';
-export {
-  ConsoleDataProvider,
-  createConsoleData,
-  dataStorageKeys,
-  readMarked,
-  useConsoleData,
-  type ConsoleData,
-} from './console-data';
+export { ConsoleDataProvider, createConsoleData, readMarked, useConsoleData, type ConsoleData } from './console-data';
 export { ProvenanceMark, provenanceTexts, type Provenance } from './provenance';
 export * from './samples';
 export { postScript, readScriptAnswer, type ScriptResult } from './script-request';

@@ -1,4 +1,5 @@
 import { failureKind, failureText } from './failure';
+import { Watched } from '../ui/watched';
 import type { Provenance } from './provenance';
 
 /** What a list shows and where it came from. */
@@ -20,9 +21,8 @@ export interface ListState<T> {
  * what is shown: rows once loaded stay (with the time they were loaded); only a first load
  * falls back to the built-in rows (no server answered) or to none (the server refused).
  */
-export class ListSource<T> {
+export class ListSource<T> extends Watched {
   private state: ListState<T>;
-  private readonly listeners = new Set<() => void>();
   private generation = 0;
 
   constructor(
@@ -31,13 +31,9 @@ export class ListSource<T> {
     readonly call: string,
     private readonly now: () => number = Date.now,
   ) {
+    super();
     this.state = { list: [], loading: true, source: null, error: '', loadedAt: null };
   }
-
-  readonly subscribe = (listener: () => void): (() => void) => {
-    this.listeners.add(listener);
-    return () => this.listeners.delete(listener);
-  };
 
   readonly snapshot = (): ListState<T> => this.state;
 
@@ -73,6 +69,6 @@ export class ListSource<T> {
 
   private set(change: Partial<ListState<T>>): void {
     this.state = { ...this.state, ...change };
-    for (const listener of this.listeners) listener();
+    this.changed();
   }
 }

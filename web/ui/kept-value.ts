@@ -1,5 +1,6 @@
 import { useSyncExternalStore } from 'react';
 import { readStored, writeStored } from './local-store';
+import { Watched } from './watched';
 
 /**
  * A value the technician made (a saved rule, a note, a choice) that outlives the view that
@@ -7,29 +8,24 @@ import { readStored, writeStored } from './local-store';
  * (null for anything not of the value's shape), so a missing, refused or damaged entry gives
  * the fallback and never a failure; a refused write leaves the value held for this run.
  */
-export class KeptValue<T> {
+export class KeptValue<T> extends Watched {
   private value: T;
-  private readonly listeners = new Set<() => void>();
 
   constructor(
     private readonly key: string | null,
     fallback: T,
     parse: (raw: unknown) => T | null = () => null,
   ) {
+    super();
     this.value = (key === null ? null : parse(readJson(key))) ?? fallback;
   }
-
-  readonly subscribe = (listener: () => void): (() => void) => {
-    this.listeners.add(listener);
-    return () => this.listeners.delete(listener);
-  };
 
   readonly get = (): T => this.value;
 
   readonly set = (change: T | ((value: T) => T)): void => {
     this.value = typeof change === 'function' ? (change as (value: T) => T)(this.value) : change;
     if (this.key !== null) writeStored(this.key, JSON.stringify(this.value));
-    for (const listener of this.listeners) listener();
+    this.changed();
   };
 }
 
