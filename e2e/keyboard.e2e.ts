@@ -187,8 +187,9 @@ describe('removal, undo and the notice', () => {
       .toEqual(['Full name', 'Describe the issue', 'Department']);
   });
 
-  it('Send copies the join link and says Copied', async () => {
-    // The day the demo invitations were made: neither has expired.
+  // The day the demo invitations were made, when neither had expired (Chromium only: the
+  // shell keeps the real clock).
+  it.skipIf(e2eTarget === 'shell')('Send copies the join link and says Copied', async () => {
     const page = await h.open({ clock: '2026-09-10T12:00:00Z' });
     await section(page, 'Support', 'Support');
     await page.click(byText('.tab-body button', 'Send', false));

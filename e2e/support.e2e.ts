@@ -88,31 +88,35 @@ describe('Support view', () => {
     expect(await page.text(banner)).toMatch(/^No server answered POST \/sessions \(.+\) — showing stub handle$/);
   });
 
-  it("Send copies the invitation's join link while it has not expired", async () => {
+  // The demo invitations expired in September 2026: these need a fixed clock (Chromium only).
+  it.skipIf(e2eTarget === 'shell')("Send copies the invitation's join link while it has not expired", async () => {
     // The day the demo invitations were made.
     const page = await openSection('Support', invitationRows, { clock: '2026-09-10T12:00:00Z' });
     await page.click(byText(`${invitationRows}:nth-child(2) button`, 'Send', false));
     await expect.poll(() => page.clipboardText()).toMatch(/^https:\/\/[^/?#]+\/join\?code=TMP-2563$/);
   });
 
-  it('marks an expired invitation and offers no Send; Email invite addresses the one recipient typed', async () => {
-    const page = await openSection('Support', invitationRows, { clock: '2026-09-12T12:00:00Z' });
-    expect(await page.text(`${invitationRows}:nth-child(2) td:nth-child(5)`)).toBe('2026-09-11 expired');
-    expect(await page.attribute(byText(`${invitationRows}:nth-child(2) button`, 'Send', false), 'disabled')).toBe('');
-    await page.click(byText(`${invitationRows}:nth-child(2) button`, 'Edit'));
-    await page.fill('.modal input[type="email"]', 'dana@example.com?bcc=x@example.com');
-    expect(await page.attribute(byText('.modal button', 'Email invite', false), 'disabled')).toBe('');
-    await page.fill('.modal input[type="email"]', 'dana&cc=x@example.com');
-    await page.fill('.modal input[type="date"]', '2026-09-30');
-    const href = (await page.attribute(byText('.modal a', 'Email invite', false), 'href')) ?? '';
-    const mail = new URL(href);
-    expect([mail.protocol, decodeURIComponent(mail.pathname), [...mail.searchParams.keys()]]).toEqual([
-      'mailto:',
-      'dana&cc=x@example.com',
-      ['subject', 'body'],
-    ]);
-    expect(mail.searchParams.get('body')).toContain('code=TMP-2563');
-  });
+  it.skipIf(e2eTarget === 'shell')(
+    'marks an expired invitation and offers no Send; Email invite addresses the one recipient typed',
+    async () => {
+      const page = await openSection('Support', invitationRows, { clock: '2026-09-12T12:00:00Z' });
+      expect(await page.text(`${invitationRows}:nth-child(2) td:nth-child(5)`)).toBe('2026-09-11 expired');
+      expect(await page.attribute(byText(`${invitationRows}:nth-child(2) button`, 'Send', false), 'disabled')).toBe('');
+      await page.click(byText(`${invitationRows}:nth-child(2) button`, 'Edit'));
+      await page.fill('.modal input[type="email"]', 'dana@example.com?bcc=x@example.com');
+      expect(await page.attribute(byText('.modal button', 'Email invite', false), 'disabled')).toBe('');
+      await page.fill('.modal input[type="email"]', 'dana&cc=x@example.com');
+      await page.fill('.modal input[type="date"]', '2026-09-30');
+      const href = (await page.attribute(byText('.modal a', 'Email invite', false), 'href')) ?? '';
+      const mail = new URL(href);
+      expect([mail.protocol, decodeURIComponent(mail.pathname), [...mail.searchParams.keys()]]).toEqual([
+        'mailto:',
+        'dana&cc=x@example.com',
+        ['subject', 'body'],
+      ]);
+      expect(mail.searchParams.get('body')).toContain('code=TMP-2563');
+    },
+  );
 
   it('creates an invitation with a fresh code, whose link the editor copies', async () => {
     const page = await openSection('Support', invitationRows);
