@@ -19,6 +19,7 @@
 #include "engine_environment.h"
 #include "engine_tuning.h"
 #include "fatal.h"
+#include "first_draw.h"
 #include "glib_ptr.h"
 #include "icon_design.h"
 #include "languages.h"
@@ -199,6 +200,7 @@ Application Application::build(const AppConfig& config, BuildOptions options) {
   state->create_context();
   state->create_window();
   state->create_view();
+  hold_first_draw_until_loaded(state->view);
   gtk_widget_show_all(state->window);
   gtk_widget_grab_focus(GTK_WIDGET(state->view));
 
