@@ -12,6 +12,8 @@ const post = (line) => window.webkit.messageHandlers.rookvaleProbe.postMessage(l
 const painted = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
 const items = [...document.querySelectorAll('.rail-item[data-section]')];
 const times = new Map(items.map((item) => [item.dataset.section, { total: [], react: [], layout: [] }]));
+// Every click a real switch: the walk starts after the section shown.
+if (items[0].getAttribute('aria-current') === 'true') items.push(items.shift());
 await new Promise((resolve) => setTimeout(resolve, 1000));
 for (let round = 0; round < rounds; round++) {
   for (const item of items) {

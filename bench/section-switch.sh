@@ -3,7 +3,8 @@
 # a click on its rail item until the new view is painted, median of ROUNDS switches
 # (default 20) in one start of the shell's bench build under Xvfb, beside Access's median.
 # Also where each switch goes: React's render and commit, the forced style and layout of
-# the new view, and the rest until painted (see bench/section-switch.js).
+# the new view, and the rest until painted (see bench/section-switch.js); and the first
+# switch to each section, the only one that meets its fonts and styles for the first time.
 #   bash bench/section-switch.sh          (after scripts/build.sh; BUILD_DIR=... for another build)
 #   ROUNDS=5 taskset -c 0,1 bash bench/section-switch.sh
 #   INJECT_CSS='* { box-shadow: none !important }' bash bench/section-switch.sh
@@ -51,15 +52,16 @@ awk '
     key = substr($1, 9); order[++n] = key
     line = $0
     sub(/ react_ms=.*/, "", line); sub(/.*switch_ms=/, "", line); total[key] = median(line)
+    split(line, each, " "); first[key] = each[1]
     line = $0
     sub(/ style_layout_ms=.*/, "", line); sub(/.*react_ms=/, "", line); react[key] = median(line)
     line = $0
     sub(/.*style_layout_ms=/, "", line); layout[key] = median(line)
   }
   END {
-    printf "%-14s %8s %8s %8s %13s %8s\n", "section", "switch", "/ access", "react", "style+layout", "paint"
+    printf "%-14s %8s %8s %8s %13s %8s %8s\n", "section", "switch", "/ access", "react", "style+layout", "paint", "first"
     for (i = 1; i <= n; i++) {
       k = order[i]
-      printf "%-14s %8.1f %7.2fx %8.1f %13.1f %8.1f\n", k, total[k], total[k] / total["access"], react[k], layout[k], total[k] - react[k] - layout[k]
+      printf "%-14s %8.1f %7.2fx %8.1f %13.1f %8.1f %8.1f\n", k, total[k], total[k] / total["access"], react[k], layout[k], total[k] - react[k] - layout[k], first[k]
     }
   }' "$scratch/out"

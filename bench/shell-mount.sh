@@ -85,7 +85,7 @@ measure() {
   ) >"$out" 2>"$scratch/err-$name-$round" &
   pid=$!
   for _ in $(seq 1 600); do
-    grep -q '^mounted_ms=' "$out" && break
+    grep -qs '^mounted_ms=' "$out" && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
   done
