@@ -3,7 +3,7 @@ import { Icon } from '../icons';
 import { readSessionDefaults, sessionDefaultLabels, writeSessionDefaults } from '../session-window';
 import { applyScaling, scalingChoices, storedScaling, type Scaling } from '../theme';
 import { applyTheme, useTheme } from '../theme/theme';
-import { ToggleGroup } from '../ui';
+import { CheckLine, ToggleGroup } from '../ui';
 
 const themeOptions = [
   {
@@ -59,20 +59,16 @@ export function OptionsView(): JSX.Element {
       <div className="panel">
         <h3>Session defaults</h3>
         {sessionDefaultLabels.map(([key, label]) => (
-          <div key={key}>
-            <label className="check">
-              <input
-                type="checkbox"
-                checked={defaults[key]}
-                onChange={(e) => {
-                  const next = { ...defaults, [key]: e.target.checked };
-                  setDefaults(next);
-                  writeSessionDefaults(next);
-                }}
-              />{' '}
-              {label}
-            </label>
-          </div>
+          <CheckLine
+            key={key}
+            label={label}
+            checked={defaults[key]}
+            onChange={() => {
+              const next = { ...defaults, [key]: !defaults[key] };
+              setDefaults(next);
+              writeSessionDefaults(next);
+            }}
+          />
         ))}
       </div>
     </>
