@@ -7,8 +7,8 @@
 // - a record type: every type declared in a file named `types.ts` or `*-types.ts`;
 // - a record read from outside: the return type of a function that takes `unknown` (the
 //   normalisers and answer readers: `normaliseAgents(raw: unknown): Agent[]`);
-// - data sent out: an argument to `JSON.stringify`, or to a parameter declared `object`
-//   (a request body) or `FramePayload` (a channel payload);
+// - data sent out: an argument to `JSON.stringify`, or to a parameter declared `object` or
+//   as a record of unknown values (a request body, a channel payload);
 // - everything reachable from those through property, element and union types.
 
 import ts from 'typescript';
@@ -20,10 +20,20 @@ function isLibrary(declaration) {
   return file.includes('/node_modules/') || /[/\\]lib\.[\w.]*\.d\.ts$/.test(file);
 }
 
+/**
+ * A parameter that takes data to send on as it is: declared `object`, or a record of
+ * unknown values (`Record<string, unknown>`, as a channel payload or a request body is).
+ */
 function isSinkParameter(checker, parameter) {
   if (!parameter || !ts.isParameter(parameter) || !parameter.type) return false;
   if (parameter.type.kind === ts.SyntaxKind.ObjectKeyword) return true;
-  return ts.isTypeReferenceNode(parameter.type) && parameter.type.typeName.getText() === 'FramePayload';
+  const type = checker.getTypeAtLocation(parameter.type);
+  const index = checker.getIndexInfoOfType(type, ts.IndexKind.String);
+  return (
+    index !== undefined &&
+    (index.type.flags & (ts.TypeFlags.Unknown | ts.TypeFlags.Any)) !== 0 &&
+    checker.getPropertiesOfType(type).length === 0
+  );
 }
 
 function isJsonStringify(callee) {

@@ -246,6 +246,22 @@ const consoleInternals = [
   'edit',
   'endpoints',
   'invitations',
+  // Props and fields of the views and the session opener.
+  'machineId',
+  'idPrefix',
+  'toolboxId',
+  'toolId',
+  'onSave',
+  'emailTo',
+  'grant',
+  'banner',
+  'notice',
+  'narrow',
+  'editor',
+  'selection',
+  'command',
+  'choices',
+  'recording',
 ];
 
 export const privateNames = [...reactInternals, ...consoleInternals];

@@ -64,6 +64,14 @@ describe('the fields of outside data', () => {
       'machine_id',
     ],
     [
+      'a body handed on as a record of unknown values',
+      {
+        'send.ts':
+          'type SentRule = Readonly<Record<string, unknown>>;\nfunction save(rule: SentRule): void { void rule; }\nconst rule = { name: "r", conditions: [{ category: "cpu" }] };\nsave({ ...rule });',
+      },
+      'category',
+    ],
+    [
       'a channel payload',
       {
         'send.ts':
