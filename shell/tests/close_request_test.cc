@@ -55,26 +55,18 @@ class CloseRequest : public ::testing::Test {
   // (a tooltip, also a window of the program, has none).
   size_t titled_windows() { return x11.windows_titled(window_title).size(); }
 
-  // Waits for the question: a second window of the program.
-  bool question_shown() {
+  // Waits until the program shows `count` titled windows: 2 with the question, 1 without.
+  bool titled_windows_become(size_t count) {
     for (int i = 0; i < 50; ++i) {
-      if (titled_windows() == 2) {
+      if (titled_windows() == count) {
         return true;
       }
       std::this_thread::sleep_for(100ms);
     }
     return false;
   }
-
-  bool question_gone() {
-    for (int i = 0; i < 50; ++i) {
-      if (titled_windows() == 1) {
-        return true;
-      }
-      std::this_thread::sleep_for(100ms);
-    }
-    return false;
-  }
+  bool question_shown() { return titled_windows_become(2); }
+  bool question_gone() { return titled_windows_become(1); }
 
   X11Session x11;
   std::unique_ptr<ChildProcess> shell;

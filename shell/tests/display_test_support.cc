@@ -45,6 +45,14 @@ Env isolated_environment(const std::filesystem::path& home) {
   };
 }
 
+void DisplayTest::SetUp() {
+  ROOKVALE_REQUIRE_DISPLAY();
+  ASSERT_FALSE(bus.address().empty()) << "dbus-daemon did not start";
+  ASSERT_TRUE(x11.connected());
+  env = isolated_environment(make_temp_dir("rookvale-home"));
+  env["DBUS_SESSION_BUS_ADDRESS"] = bus.address();
+}
+
 bool looks_drawn(const Screenshot& shot) {
   std::set<std::uint32_t> colours;
   for (std::size_t i = 0; i + 2 < shot.rgb.size() && colours.size() < 64; i += 3) {

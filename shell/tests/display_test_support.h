@@ -41,6 +41,17 @@ class PrivateBus {
 /// zone, and no accessibility bus: the environment every shell in a test starts with.
 Env isolated_environment(const std::filesystem::path& home);
 
+/// A test of programs on the X display, each started with `env`: fresh per-user folders
+/// and a session bus of the test's own.
+class DisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+
+  PrivateBus bus;
+  X11Session x11;
+  Env env;
+};
+
 /// The title of the program's window.
 inline constexpr const char* window_title = "RookVale Technician Console";
 

@@ -13,16 +13,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class ShellKeys : public ::testing::Test {
+class ShellKeys : public DisplayTest {
  protected:
-  void SetUp() override {
-    ROOKVALE_REQUIRE_DISPLAY();
-    ASSERT_FALSE(bus.address().empty()) << "dbus-daemon did not start";
-    ASSERT_TRUE(x11.connected());
-    env = isolated_environment(make_temp_dir("rookvale-home"));
-    env["DBUS_SESSION_BUS_ADDRESS"] = bus.address();
-  }
-
   // A click on the top bar's title, where it changes nothing, gives the window the focus.
   void focus_window(ChildProcess& shell) {
     const auto window = x11.wait_for_window(shell.pid(), 10s);
@@ -30,10 +22,6 @@ class ShellKeys : public ::testing::Test {
     const auto area = x11.geometry(*window);
     x11.click(area.x + 200, area.y + 20, 1);
   }
-
-  PrivateBus bus;
-  X11Session x11;
-  Env env;
 };
 
 TEST_F(ShellKeys, CtrlQQuitsWithStatus0) {

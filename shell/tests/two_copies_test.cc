@@ -35,16 +35,8 @@ const std::string stay_open_then_toggle = post_and_wait(
     "document.querySelector('.theme-toggle').click();",
     "'theme ' + localStorage.getItem('rookvale_theme')");
 
-class TwoCopies : public ::testing::Test {
+class TwoCopies : public DisplayTest {
  protected:
-  void SetUp() override {
-    ROOKVALE_REQUIRE_DISPLAY();
-    ASSERT_FALSE(bus.address().empty()) << "dbus-daemon did not start";
-    ASSERT_TRUE(x11.connected());
-    env = isolated_environment(make_temp_dir("rookvale-home"));
-    env["DBUS_SESSION_BUS_ADDRESS"] = bus.address();
-  }
-
   // Starts a probe running `script` and returns it once the page posted its first message.
   std::unique_ptr<ChildProcess> start(const std::string& script, std::string& message) {
     auto copy = std::make_unique<ChildProcess>(std::vector<std::string>{ROOKVALE_PROBE_PROGRAM, script}, env);
@@ -111,10 +103,6 @@ class TwoCopies : public ::testing::Test {
     close(chooser_closes_first ? *other : *chooser);
     EXPECT_EQ(stored_theme(), R"(result "dark")");
   }
-
-  PrivateBus bus;
-  X11Session x11;
-  Env env;
 };
 
 TEST_F(TwoCopies, KeepTheThemeChosenInTheSecondWhenItClosesFirst) {

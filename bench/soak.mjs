@@ -1,0 +1,231 @@
+#!/usr/bin/env node
+// Soak benchmark of the desktop program: a technician's day in fast motion over
+// WebDriver in the automation build (WebKitGTK), and the memory of the program's process
+// tree as it goes. The actions cycle through section switches (most of them), a session
+// window opened and ended in Access, an Ossia question and a Toolboxes run. Every
+// `--every` actions it samples the proportional set size (PSS) of the program, its web
+// process and its network process (and the web process's private part, which other
+// programs on the machine sharing its libraries do not move), and prints the curve; at
+// the end, the web process's
+// growth per 1,000 actions after the warm-up (a least-squares slope), beside the goal of
+// at most 1 MB per 1,000 actions.
+//
+//   cmake --build build --target rookvale-tech-automation
+//   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- node bench/soak.mjs \
+//     [--actions 7000] [--every 100] [--warmup 1000]
+//
+// A benchmark, not a test: it prints figures next to their goal and exits 0.
+
+import { spawn } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { option } from './bench-kit.mjs';
+
+const actions = Number(option('actions', '7000'));
+const every = Number(option('every', '100'));
+const warmup = Number(option('warmup', '1000'));
+const binary =
+  process.env.E2E_SHELL_BINARY ?? fileURLToPath(new URL('../build/rookvale-tech-automation', import.meta.url));
+const goalMbPer1000 = 1;
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+async function command(base, method, path, body) {
+  const answer = await fetch(`${base}${path}`, {
+    method,
+    headers: { 'Content-Type': 'application/json' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const json = await answer.json();
+  if (!answer.ok) throw new Error(`${method} ${path}: ${JSON.stringify(json.value ?? json)}`);
+  return json.value;
+}
+
+/** The running processes under `root`, with their names. */
+function tree(root) {
+  const stats = [];
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const line = readFileSync(`/proc/${name}/stat`, 'utf8');
+      const comm = line.slice(line.indexOf('(') + 1, line.lastIndexOf(')'));
+      const [state, ppid] = line.slice(line.lastIndexOf(')') + 2).split(' ');
+      if (state !== 'Z') stats.push({ pid: Number(name), ppid: Number(ppid), comm });
+    } catch {
+      // Gone in the meantime.
+    }
+  }
+  const found = [];
+  const queue = [root];
+  while (queue.length > 0) {
+    const parent = queue.shift();
+    for (const s of stats.filter((x) => x.ppid === parent)) {
+      found.push(s);
+      queue.push(s.pid);
+    }
+  }
+  return found;
+}
+
+/**
+ * A process's memory in MB: its PSS, and its private part (what it alone holds, which
+ * other programs sharing the same libraries do not change).
+ */
+function memoryMb(pid) {
+  try {
+    const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+    const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+)`, 'm').exec(rollup)?.[1] ?? NaN) / 1024;
+    return { pss: field('Pss'), own: field('Private_Clean') + field('Private_Dirty') };
+  } catch {
+    return { pss: NaN, own: NaN };
+  }
+}
+
+function sample(driverPid) {
+  const processes = tree(driverPid);
+  const of = (test, kind) =>
+    processes.filter((p) => test(p.comm)).reduce((sum, p) => sum + memoryMb(p.pid)[kind], 0);
+  const web = (c) => c.startsWith('WebKitWebProces');
+  return {
+    web: of(web, 'pss'),
+    webOwn: of(web, 'own'),
+    network: of((c) => c.startsWith('WebKitNetworkPr'), 'pss'),
+    ui: of((c) => c.startsWith('rookvale-tech'), 'pss'),
+  };
+}
+
+function slopePer1000(points) {
+  const n = points.length;
+  if (n < 2) return NaN;
+  const mx = points.reduce((s, p) => s + p.x, 0) / n;
+  const my = points.reduce((s, p) => s + p.y, 0) / n;
+  const sxy = points.reduce((s, p) => s + (p.x - mx) * (p.y - my), 0);
+  const sxx = points.reduce((s, p) => s + (p.x - mx) ** 2, 0);
+  return (sxy / sxx) * 1000;
+}
+
+// One action in the page, by its number: mostly a switch to the next section; now and
+// then a session window opened and ended, an Ossia question, a Toolboxes run. Resolves
+// once the page has drawn the result.
+const actionScript = `
+  const [n, done] = arguments;
+  const frames = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+  const wait = async (test) => { for (let i = 0; i < 200 && !test(); i++) await new Promise((r) => setTimeout(r, 10)); return test(); };
+  const rail = [...document.querySelectorAll('[data-section]')];
+  const go = async (key) => { document.querySelector('[data-section="' + key + '"]')?.click(); await frames(); };
+  const button = (text) => [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === text && !b.disabled);
+  const typeInto = (field, text) => {
+    const set = Object.getOwnPropertyDescriptor(Object.getPrototypeOf(field), 'value').set;
+    set.call(field, text);
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+  };
+  (async () => {
+    const kind = n % 50;
+    if (kind === 10) {
+      await go('access');
+      if (await wait(() => button('Connect'))) {
+        button('Connect').click();
+        if (await wait(() => button('End session'))) button('End session').click();
+      }
+    } else if (kind === 20) {
+      await go('ossia');
+      const field = document.querySelector('.tab-body textarea, .tab-body input[type="text"]');
+      if (field) {
+        typeInto(field, 'Which endpoints are low on disk? ' + n);
+        field.form?.requestSubmit();
+      }
+    } else if (kind === 30) {
+      await go('toolboxes');
+      const all = await wait(() => document.querySelector('.tab-body input[type="checkbox"]'));
+      if (all) document.querySelector('.tab-body input[type="checkbox"]').click();
+      button('Run')?.click();
+    } else {
+      await go(rail[n % rail.length].dataset.section);
+    }
+    await frames();
+    done(document.querySelectorAll('*').length);
+  })().catch((err) => done('error ' + err));
+`;
+
+async function main() {
+  const root = mkdtempSync(join(tmpdir(), 'rookvale-soak-'));
+  for (const sub of ['home', 'data', 'cache', 'config', 'runtime']) mkdirSync(join(root, sub), { mode: 0o700 });
+  const env = {
+    ...process.env,
+    HOME: join(root, 'home'),
+    XDG_DATA_HOME: join(root, 'data'),
+    XDG_CACHE_HOME: join(root, 'cache'),
+    XDG_CONFIG_HOME: join(root, 'config'),
+    XDG_RUNTIME_DIR: join(root, 'runtime'),
+    TZ: 'UTC',
+    LANG: 'C.UTF-8',
+  };
+  const port = await freePort();
+  const driver = spawn('/usr/bin/WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], { env, stdio: 'ignore' });
+  const base = `http://127.0.0.1:${port}`;
+  try {
+    for (let i = 0; i < 100; i++) {
+      try {
+        if ((await command(base, 'GET', '/status')).ready) break;
+      } catch {
+        // Not up yet.
+      }
+      await sleep(100);
+    }
+    const session = await command(base, 'POST', '/session', {
+      capabilities: {
+        alwaysMatch: { browserName: 'rookvale-tech', 'webkitgtk:browserOptions': { binary, args: [] } },
+      },
+    });
+    const path = `/session/${session.sessionId}`;
+    await command(base, 'POST', `${path}/timeouts`, { script: 60_000 });
+    await command(base, 'POST', `${path}/execute/async`, {
+      script: `const done = arguments[0]; (async () => { while (!document.querySelector('[data-section]')) await new Promise((r) => setTimeout(r, 50)); done(true); })();`,
+      args: [],
+    });
+
+    const curve = [];
+    const started = Date.now();
+    let elements = 0;
+    const record = (n) => {
+      const s = sample(driver.pid);
+      curve.push({ n, ...s, elements });
+      console.log(
+        `${String(n).padStart(5)} actions  web ${s.web.toFixed(1).padStart(6)} MB (own ${s.webOwn.toFixed(1).padStart(6)})  ui ${s.ui.toFixed(1).padStart(5)} MB  network ${s.network.toFixed(1).padStart(5)} MB  elements ${elements}`,
+      );
+    };
+    record(0);
+    for (let n = 1; n <= actions; n++) {
+      elements = await command(base, 'POST', `${path}/execute/async`, { script: actionScript, args: [n] });
+      if (typeof elements === 'string') console.log(`action ${n}: ${elements}`);
+      if (n % every === 0) record(n);
+    }
+    const after = curve.filter((p) => p.n >= warmup);
+    const slope = (key) => slopePer1000(after.map((p) => ({ x: p.n, y: p[key] }))).toFixed(2);
+    console.log(
+      `\n${actions} actions in ${((Date.now() - started) / 1000).toFixed(0)} s; web process after ${warmup} actions: ` +
+        `PSS ${slope('web')} MB, own ${slope('webOwn')} MB per 1,000 actions (goal: at most ${goalMbPer1000})`,
+    );
+    await command(base, 'DELETE', path).catch(() => undefined);
+  } finally {
+    driver.kill('SIGTERM');
+    await sleep(500);
+    rmSync(root, { recursive: true, force: true });
+  }
+}
+
+await main();
