@@ -97,8 +97,7 @@ function memoryMb(pid) {
 
 function sample(driverPid) {
   const processes = tree(driverPid);
-  const of = (test, kind) =>
-    processes.filter((p) => test(p.comm)).reduce((sum, p) => sum + memoryMb(p.pid)[kind], 0);
+  const of = (test, kind) => processes.filter((p) => test(p.comm)).reduce((sum, p) => sum + memoryMb(p.pid)[kind], 0);
   const web = (c) => c.startsWith('WebKitWebProces');
   return {
     web: of(web, 'pss'),
