@@ -245,14 +245,15 @@ describe('Access view', () => {
       const names = fleet.map((a) => a.hostname).sort(collator.compare);
 
       expect((await page.texts(hostCells))[0]).toBe(names[0]);
+      // The list scrolls in its own region.
       await page.evaluate(() => {
-        const body = document.querySelector('.tab-body') as HTMLElement;
-        body.scrollTop = body.scrollHeight;
+        const list = document.querySelector('.tab-body .list-scroll') as HTMLElement;
+        list.scrollTop = list.scrollHeight;
       });
       await expect.poll(async () => (await page.texts(hostCells)).at(-1)).toBe(names.at(-1));
 
       await page.click(byText('.tab-body th', 'Machine ▲'));
-      await page.evaluate(() => ((document.querySelector('.tab-body') as HTMLElement).scrollTop = 0));
+      await page.evaluate(() => ((document.querySelector('.tab-body .list-scroll') as HTMLElement).scrollTop = 0));
       await expect.poll(async () => (await page.texts(hostCells))[0]).toBe(names.at(-1));
 
       const query = 'eng-ws-1';

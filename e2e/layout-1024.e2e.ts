@@ -54,3 +54,30 @@ describe('the smallest window', () => {
     expect(found).toEqual({});
   });
 });
+
+describe('a long list at the smallest window', () => {
+  const h = useConsole();
+
+  it.skipIf(e2eTarget === 'shell')(
+    'with 10,000 endpoints, choosing the third keeps its row and the top of its detail pane in view',
+    async () => {
+      await h.standIn.setAgents({ count: 10_000 });
+      const page = await h.open({ viewport: { width: 1024, height: 640 } });
+      const third = 'table[aria-label="Endpoints"] tbody tr[data-row]:nth-child(4)'; // after the window's spacer
+      await page.click(`${third} td`);
+      await page.waitFor('.detail-pane');
+      const where = await page.evaluate((css) => {
+        const row = document.querySelector(css)!.getBoundingClientRect();
+        const band = document.querySelector('.detail-pane .detail-band')!.getBoundingClientRect();
+        const scrolled = Math.max(...[...document.querySelectorAll('*')].map((e) => e.scrollTop), window.scrollY);
+        return {
+          rowInView: row.top >= 0 && row.bottom <= innerHeight,
+          paneTopInView: band.top >= 0 && band.bottom <= innerHeight + 1,
+          selected: document.querySelector(css)!.classList.contains('selected'),
+          scrolledLessThanAScreen: scrolled < innerHeight,
+        };
+      }, third);
+      expect(where).toEqual({ rowInView: true, paneTopInView: true, selected: true, scrolledLessThanAScreen: true });
+    },
+  );
+});

@@ -316,6 +316,24 @@ describe('AccessView Connect', () => {
     expect(screen.queryByRole('button', { name: 'Connecting…' })).not.toBeInTheDocument();
   });
 
+  it('shows a refused Connect beside the Connect pressed: in the detail pane, or above the list', async () => {
+    vi.spyOn(api, 'createSession').mockRejectedValue(new ApiError(409, 'endpoint offline', null));
+    const user = await renderLoaded([...demoAgents]);
+    await user.click(screen.getByRole('cell', { name: 'dc-srv-002' }));
+    const pane = (): HTMLElement => document.querySelector('.detail-pane')!.parentElement!;
+    await user.click(within(document.querySelector('.detail-pane')!).getByRole('button', { name: /Connect$/ }));
+    expect(await within(pane()).findByRole('alert')).toHaveTextContent('POST /sessions 409: endpoint offline');
+    expect(screen.getAllByRole('alert')).toHaveLength(1);
+
+    const row = screen.getByRole('cell', { name: 'acct-ws-014' }).closest('tr') as HTMLElement;
+    await user.click(within(row).getByRole('button', { name: 'Connect' }));
+    await waitFor(() => expect(within(pane()).queryByRole('alert')).toBeNull());
+    expect(screen.getByRole('alert')).toHaveTextContent('POST /sessions 409: endpoint offline');
+    expect(screen.getByRole('alert').compareDocumentPosition(screen.getByRole('table', { name: 'Endpoints' }))).toBe(
+      Node.DOCUMENT_POSITION_FOLLOWING,
+    );
+  });
+
   it('opens the server grant with its token masked; a Connect clears an earlier load banner', async () => {
     vi.spyOn(api, 'createSession').mockResolvedValue({
       session_id: 'sess-real-1',

@@ -30,7 +30,8 @@ export function AccessView(): JSX.Element {
     writeStored(layoutStorageKey, next);
   }, []);
 
-  // Choosing an endpoint (click or Enter) brings its detail pane into view and the focus into it.
+  // Choosing an endpoint (click or Enter) brings the top of its detail pane into view, which
+  // the list's own scrolling region keeps near the row, and the focus into the pane.
   const detail = useRef<HTMLDivElement>(null);
   const after = useAfterRender();
   const select = useCallback(
@@ -38,7 +39,7 @@ export function AccessView(): JSX.Element {
       setSelectedId(id);
       after(() => {
         const pane = detail.current;
-        pane?.scrollIntoView?.({ block: 'nearest' });
+        pane?.querySelector('.detail-band')?.scrollIntoView?.({ block: 'nearest' });
         pane?.focus({ preventScroll: true });
         return !!pane;
       });
@@ -69,10 +70,16 @@ export function AccessView(): JSX.Element {
     [sort],
   );
   const { start } = session;
+  // A failed Connect shows beside the Connect that was pressed: the list's or the pane's.
+  const [fromPane, setFromPane] = useState(false);
   const connect = useCallback(
-    (agent: Agent) => start({ flow: 'access', machineId: agent.machine_id }, agent.machine_id),
+    (agent: Agent, inPane = false) => {
+      setFromPane(inPane);
+      start({ flow: 'access', machineId: agent.machine_id }, agent.machine_id);
+    },
     [start],
   );
+  const bannerInPane = fromPane && session.banner !== null && selected !== undefined;
 
   return (
     <div className="access-layout">
@@ -91,33 +98,36 @@ export function AccessView(): JSX.Element {
           seed={{ ...seed, refresh: reload }}
           visibleCount={visible.length}
         />
-        <ErrorBanner text={banner} />
-        {layout === 'list' ? (
-          <EndpointTable
-            rows={visible}
-            loading={seed.loading}
-            empty={emptyText}
-            sortKey={sort.key}
-            direction={sort.direction}
-            onSort={onSort}
-            selectedId={selectedId}
-            connectingId={session.pendingKey}
-            onSelect={select}
-            onConnect={connect}
-          />
-        ) : (
-          <EndpointTiles
-            rows={visible}
-            loading={seed.loading}
-            empty={emptyText}
-            layout={layout}
-            selectedId={selectedId}
-            onSelect={select}
-          />
-        )}
+        <ErrorBanner text={bannerInPane ? '' : banner} />
+        <div className="list-scroll">
+          {layout === 'list' ? (
+            <EndpointTable
+              rows={visible}
+              loading={seed.loading}
+              empty={emptyText}
+              sortKey={sort.key}
+              direction={sort.direction}
+              onSort={onSort}
+              selectedId={selectedId}
+              connectingId={session.pendingKey}
+              onSelect={select}
+              onConnect={connect}
+            />
+          ) : (
+            <EndpointTiles
+              rows={visible}
+              loading={seed.loading}
+              empty={emptyText}
+              layout={layout}
+              selectedId={selectedId}
+              onSelect={select}
+            />
+          )}
+        </div>
         {selected && (
           <div ref={detail} tabIndex={-1} className="mt-l">
-            <EndpointDetailPane agent={selected.agent} onConnect={connect} />
+            <ErrorBanner text={bannerInPane ? banner : ''} />
+            <EndpointDetailPane agent={selected.agent} onConnect={(agent) => connect(agent, true)} />
           </div>
         )}
       </div>
