@@ -96,6 +96,16 @@ describe('Support view', () => {
     await expect.poll(() => page.clipboardText()).toMatch(/^https:\/\/[^/?#]+\/join\?code=TMP-2563$/);
   });
 
+  it.skipIf(e2eTarget === 'shell')('keeps the editor open while the expiry date is empty', async () => {
+    const page = await openSection('Support', invitationRows);
+    await page.click(byText('.tab-body .toolbar button', 'Create', false));
+    await page.fill('.modal input[type="date"]', '');
+    await page.click(byText('.modal button', 'Save'));
+    await new Promise((r) => setTimeout(r, 200));
+    expect(await page.count('.modal')).toBe(1);
+    expect(await page.count(invitationRows)).toBe(2);
+  });
+
   it.skipIf(e2eTarget === 'shell')(
     'marks an expired invitation and offers no Send; Email invite addresses the one recipient typed',
     async () => {

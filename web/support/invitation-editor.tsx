@@ -47,7 +47,7 @@ export function InvitationEditor({ invitation, onSave, onCancel }: InvitationEdi
       <form
         onSubmit={(e) => {
           e.preventDefault();
-          if (dated) onSave({ name, expires });
+          onSave({ name, expires });
         }}
       >
         <dl className="kv kv-narrow">
@@ -98,7 +98,7 @@ export function InvitationEditor({ invitation, onSave, onCancel }: InvitationEdi
           </dd>
         </dl>
         <div className="toolbar mt-m">
-          <button type="submit" className="btn" disabled={!dated}>
+          <button type="submit" className="btn">
             Save
           </button>
           <button type="button" className="btn secondary" onClick={() => copyText(link)}>

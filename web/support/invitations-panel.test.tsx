@@ -230,15 +230,14 @@ describe('the invitation editor', () => {
     expect(await navigator.clipboard.readText()).toBe(`https://${supportPortalHost}/join?code=TMP-2563`);
   });
 
-  it('keeps Save disabled while the expiry date is cleared', async () => {
+  it('asks for an expiry date: the date field is required, and empty it holds the form back', async () => {
     const user = userEvent.setup();
     render(<InvitationsPanel />);
     await user.click(screen.getByRole('button', { name: 'Create' }));
+    expect(expiry()).toBeRequired();
     setExpiry('');
-    expect(within(dialog()).getByRole('button', { name: 'Save' })).toBeDisabled();
-    await user.keyboard('{Enter}');
-    expect(dialog()).toBeInTheDocument();
-    expect(rows()).toEqual(demoRows);
+    expect(expiry()).toBeInvalid();
+    expect(expiry().form?.checkValidity()).toBe(false);
   });
 });
 
