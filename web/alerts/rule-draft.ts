@@ -152,13 +152,6 @@ export function thresholdValue(value: Threshold): number | null {
   return text === '' || !Number.isFinite(n) ? null : n;
 }
 
-/** A reset that the metric can never reach again once the rule has fired: above a ">" trigger, below a "<" one. */
-function resetOnWrongSide(comparator: string, trigger: number, clear: number): boolean {
-  if (comparator === 'gt' || comparator === 'gte') return clear > trigger;
-  if (comparator === 'lt' || comparator === 'lte') return clear < trigger;
-  return false;
-}
-
 /**
  * Why Save is not possible yet, or '' when it is, naming the field to fix: a rule needs a
  * condition, a number in every threshold field shown (the trigger, and the reset while
@@ -174,9 +167,10 @@ export function draftProblem(draft: RuleDraft): string {
     if (!draft.createPair) continue;
     const clear = thresholdValue(row.clear);
     if (clear === null) return `Enter a number as the reset threshold of condition ${i + 1}.`;
-    if (resetOnWrongSide(row.comparator, trigger, clear)) {
-      const side = row.comparator.startsWith('g') ? 'below' : 'above';
-      return `The reset threshold of condition ${i + 1} must be ${side} its trigger (${comparatorSymbol(row.comparator)} ${trigger}).`;
+    // A rule that fires above its trigger ("gt", "gte") resets below it, and the other way round.
+    const above = row.comparator.startsWith('g');
+    if (above ? clear > trigger : clear < trigger) {
+      return `The reset threshold of condition ${i + 1} must be ${above ? 'below' : 'above'} its trigger (${comparatorSymbol(row.comparator)} ${trigger}).`;
     }
   }
   if (thresholdValue(draft.holdMinutes) === null) return 'Enter the hold time in minutes.';
