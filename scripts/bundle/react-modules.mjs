@@ -7,6 +7,7 @@
 // names: the minifier mangles them with the console's own, and the bundler drops exports
 // the console never imports (legacy render, hydration, createFactory, ...).
 
+import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
@@ -162,11 +163,134 @@ export function withoutHydration(source) {
 }
 
 /**
+ * The fiber kinds of the element types the console never renders: Profiler (tag 12), Suspense
+ * (13), SuspenseList (19) and Offscreen (22; 23, LegacyHidden, is never made at all). React's
+ * Profiler and Suspense are left out of the bundle's React (`leftOutReactExports`), and
+ * SuspenseList and Offscreen are not exported by this release.
+ */
+export const leftOutReactExports = ['Profiler', 'Suspense'];
+
+/**
+ * The code of those fiber kinds in React DOM's production file, after `withoutHydration`:
+ * each cut runs from its `from` (removed) up to the first `until` after it (kept), is
+ * replaced by `by` (nothing unless given), and must be `length` characters whose SHA-256
+ * begins with `digest`. The first cut makes the element types fall through to React DOM's
+ * "Element type is invalid" error, so no fiber of those kinds is ever made; the others are
+ * the branches for them (of beginWork, the bailout, completeWork, unwindWork and the commit
+ * phases), which then never run.
+ */
+export const unusedFiberCuts = [
+  {
+    what: 'the element types Profiler, Suspense, SuspenseList and Offscreen (createFiberFromTypeAndProps)',
+    from: 'case Aa:return a=Bg(12,c,b,e|2)',
+    until: 'default:if("object"===typeof a&&null!==a)switch(a.$$typeof){case Ba:g=10',
+    length: 206,
+    digest: '040643d1aea1816f',
+  },
+  {
+    what: 'beginWork of a Suspense boundary',
+    from: 'case 13:return oj(a,b,c);',
+    until: 'case 4:return yh(b,b.stateNode.containerInfo)',
+    length: 25,
+    digest: 'b5f989bd0b1212a7',
+  },
+  {
+    what: 'beginWork of a SuspenseList and an Offscreen subtree',
+    from: 'case 19:return xj(a,b,c);case 22:return dj(a,b,c)',
+    until: '}throw Error(p(156,b.tag))',
+    length: 49,
+    digest: 'a27b7b3f527dd944',
+  },
+  {
+    what: 'the bailout of a Suspense boundary, a SuspenseList and an Offscreen subtree',
+    from: 'case 13:d=b.memoizedState;',
+    until: '}return Zi(a,b,c)}var zj,Aj,Bj,Cj;',
+    length: 477,
+    digest: 'e8f527b6ba296dc1',
+  },
+  {
+    what: 'completeWork of a Suspense boundary',
+    from: 'case 13:E(L);d=b.memoizedState;',
+    until: 'case 4:return zh(),',
+    length: 673,
+    digest: 'ac2bcf3fd9e35f27',
+  },
+  {
+    what: 'completeWork of a SuspenseList and an Offscreen subtree',
+    from: 'case 19:E(L);f=b.memoizedState;',
+    until: 'case 24:return null;case 25',
+    length: 1675,
+    digest: 'e719849cac49a896',
+  },
+  {
+    what: 'unwindWork of a Suspense boundary and a SuspenseList',
+    from: 'case 13:E(L);a=b.memoizedState;',
+    until: 'case 4:return zh(),null;',
+    length: 184,
+    digest: 'ca23b1502ba83e4f',
+  },
+  {
+    what: 'the deletion of an Offscreen subtree (commitDeletionEffectsOnFiber)',
+    from: 'case 22:1?(U=(d=U)||null!==',
+    until: 'default:Yj(a,b,c)}',
+    length: 75,
+    digest: '3920fddda757200b',
+  },
+  {
+    what: 'the mutation effects of a Suspense boundary, an Offscreen subtree and a SuspenseList',
+    from: 'case 13:ck(b,a);ek(a);e=a.child;',
+    until: 'case 21:break;default:ck(b,',
+    length: 1579,
+    digest: 'c61b1785b1adb82a',
+  },
+  {
+    what: 'the layout effects of a Suspense boundary (commitLayoutEffectOnFiber)',
+    from: 'case 13:if(null===b.memoizedState){var l=b.alternate;',
+    until: 'case 19:case 17:',
+    length: 136,
+    digest: '06301bf1b0419481',
+  },
+  {
+    what: 'the layout effects of an Offscreen subtree (commitLayoutEffects_begin)',
+    from: 'if(22===e.tag&&d){',
+    until: 'else 0!==(e.subtreeFlags&8772)',
+    by: 'if(!1);',
+    length: 314,
+    digest: 'b5355a9b827741e7',
+  },
+];
+
+/** The first 16 hex digits of the SHA-256 of `text`. */
+export const digestOf = (text) => createHash('sha256').update(text).digest('hex').slice(0, 16);
+
+/**
+ * Removes the code of the fiber kinds the console never makes (`unusedFiberCuts`) from React
+ * DOM's production file as `withoutHydration` leaves it. Throws when a cut's `from` is not
+ * there exactly once, its `until` does not follow, or what lies between has another length
+ * or digest (a changed package fails the build).
+ */
+export function withoutUnusedFibers(source) {
+  let code = source;
+  for (const cut of unusedFiberCuts) {
+    const at = code.indexOf(cut.from);
+    if (at < 0 || code.indexOf(cut.from, at + 1) >= 0)
+      throw new Error(`react-modules: react-dom ${cut.what} not found once`);
+    const end = code.indexOf(cut.until, at + cut.from.length);
+    const removed = end < 0 ? '' : code.slice(at, end);
+    if (end < 0 || removed.length !== cut.length || digestOf(removed) !== cut.digest)
+      throw new Error(`react-modules: react-dom ${cut.what} not as expected`);
+    code = code.slice(0, at) + (cut.by ?? '') + code.slice(end);
+  }
+  return code;
+}
+
+/**
  * The Vite plugin: production builds only; tests and the dev server keep the packages as shipped.
  * The production bundle also leaves out React's connection to its developer tools, a browser
  * extension that the shell's webview never runs, React DOM's hydration of server-rendered
  * markup, which the console never has, and its legacy roots, which it never makes
- * (`withoutHydration`); the dev server keeps all of them.
+ * (`withoutHydration`), and the code of the Profiler, Suspense, SuspenseList and Offscreen
+ * element types, which it never renders (`withoutUnusedFibers`); the dev server keeps all of them.
  */
 export function reactModules() {
   return {
@@ -195,9 +319,9 @@ export function reactModules() {
       const name = byFile.get(id);
       if (!name) return null;
       const source = readFileSync(id, 'utf8');
-      return name === 'react-dom'
-        ? commonJsToModule(withoutHydration(source), name, leftOutExports)
-        : commonJsToModule(source, name);
+      if (name === 'react-dom')
+        return commonJsToModule(withoutUnusedFibers(withoutHydration(source)), name, leftOutExports);
+      return commonJsToModule(source, name, name === 'react' ? leftOutReactExports : []);
     },
   };
 }

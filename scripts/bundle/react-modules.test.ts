@@ -3,7 +3,15 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { minify } from 'terser';
 import { describe, expect, it } from 'vitest';
-import { commonJsToModule, files, leftOutExports, withoutHydration } from './react-modules.mjs';
+import {
+  commonJsToModule,
+  files,
+  leftOutExports,
+  leftOutReactExports,
+  unusedFiberCuts,
+  withoutHydration,
+  withoutUnusedFibers,
+} from './react-modules.mjs';
 
 const require = createRequire(import.meta.url);
 const source = (name: keyof typeof files): string => readFileSync(files[name], 'utf8');
@@ -55,6 +63,12 @@ describe('commonJsToModule', () => {
     ['exports nothing', 'var a=1;', /exports nothing/],
   ])('fails closed on a file that %s', (_case, input, message) => {
     expect(() => commonJsToModule(input, 'test')).toThrow(message);
+  });
+
+  it("leaves React's Profiler and Suspense out of its export list", () => {
+    const module = commonJsToModule(source('react'), 'react', leftOutReactExports);
+    expect(exported(module)).toContain('createElement');
+    for (const name of ['Profiler', 'Suspense']) expect(exported(module)).not.toContain(name);
   });
 
   it.each(['react', 'scheduler'] as const)(
@@ -114,5 +128,34 @@ describe('withoutHydration, on the installed React DOM', () => {
     ['another event dispatch', (c) => c.replace('Uc(e,a,b,c,d)', 'Uc(e,a,b,d,c)'), /event dispatch/],
   ])('fails closed on %s', (_case, change, message) => {
     expect(() => withoutHydration(change(original))).toThrow(message);
+  });
+});
+
+describe('withoutUnusedFibers, on the installed React DOM without hydration', () => {
+  const original = withoutHydration(source('react-dom'));
+  const rewritten = withoutUnusedFibers(original);
+
+  it.each(unusedFiberCuts.map((cut) => [cut.what, cut] as const))('removes %s', (_what, cut) => {
+    expect(original.split(cut.from)).toHaveLength(2);
+    expect(rewritten).not.toContain(cut.from);
+    expect(rewritten).toContain(cut.until);
+  });
+
+  it('leaves no element type that makes a fiber of those kinds, and still parses', async () => {
+    for (const site of ['Bg(12,', 'Bg(13,', 'Bg(19,', 'case Ia:'])
+      expect(original.split(site).length - rewritten.split(site).length).toBe(1);
+    await parses(commonJsToModule(rewritten, 'react-dom', leftOutExports));
+  });
+
+  // One character changed inside a cut, or an anchor gone or doubled, stands for another release.
+  const first = unusedFiberCuts[0];
+  const inside = (c: string): number => c.indexOf(first.from) + first.from.length + 2;
+  it.each<[string, (code: string) => string, RegExp]>([
+    ['a cut with other code', (c) => `${c.slice(0, inside(c))}x${c.slice(inside(c) + 1)}`, /not as expected/],
+    ['a cut whose end is gone', (c) => c.replace(first.until, ''), /not as expected/],
+    ['a cut whose start is gone', (c) => c.replace(first.from, ''), /not found once/],
+    ['a cut whose start is there twice', (c) => `${c};${first.from}`, /not found once/],
+  ])('fails closed on %s', (_case, change, message) => {
+    expect(() => withoutUnusedFibers(change(original))).toThrow(message);
   });
 });

@@ -1,0 +1,87 @@
+// The rewritten React DOM (withoutHydration, then withoutUnusedFibers) still renders: run as
+// CommonJS over the production React and scheduler, it mounts, updates, catches an error in a
+// boundary, and refuses the element types whose fibers it no longer has.
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import type * as ReactTypes from 'react';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { files, withoutHydration, withoutUnusedFibers } from './react-modules.mjs';
+
+const require = createRequire(import.meta.url);
+const React = require(files.react) as typeof ReactTypes;
+
+interface RewrittenDom {
+  createRoot(container: Element): { render(node: ReactTypes.ReactNode): void; unmount(): void };
+  flushSync(run: () => void): void;
+}
+
+function rewrittenDom(): RewrittenDom {
+  const code = withoutUnusedFibers(withoutHydration(readFileSync(files['react-dom'], 'utf8')));
+  const exports = {};
+  const load = new Function('exports', 'require', code) as (e: object, r: (id: string) => unknown) => void;
+  load(exports, (id) => require(id === 'react' ? files.react : files.scheduler));
+  return exports as RewrittenDom;
+}
+
+const { createRoot, flushSync } = rewrittenDom();
+const h = React.createElement;
+
+class Boundary extends React.Component<{ children: ReactTypes.ReactNode }, { failed: boolean }> {
+  state = { failed: false };
+  static getDerivedStateFromError(): { failed: boolean } {
+    return { failed: true };
+  }
+  render(): ReactTypes.ReactNode {
+    return this.state.failed ? h('p', null, 'caught') : this.props.children;
+  }
+}
+
+function Counter({ label }: { label: string }): ReactTypes.ReactElement {
+  const [n, setN] = React.useState(0);
+  const [seen, setSeen] = React.useState('');
+  React.useEffect(() => setSeen(`effect ${n}`), [n]);
+  return h('button', { onClick: () => setN(n + 1) }, `${label} ${n} ${seen}`);
+}
+
+function Thrower(): ReactTypes.ReactElement {
+  throw new Error('broken view');
+}
+
+describe('the rewritten React DOM', () => {
+  const container = document.createElement('div');
+  document.body.append(container);
+  let root = createRoot(container);
+  const render = (node: ReactTypes.ReactNode): void => flushSync(() => root.render(node));
+  afterEach(() => {
+    flushSync(() => root.unmount());
+    root = createRoot(container);
+  });
+
+  it('mounts, runs effects and handles a click', async () => {
+    render(h(React.Fragment, null, h(Counter, { label: 'count' }), h('svg', null, h('title', null, 'mark'))));
+    await vi.waitFor(() => expect(container.textContent).toContain('count 0 effect 0'));
+    flushSync(() => container.querySelector('button')?.click());
+    await vi.waitFor(() => expect(container.textContent).toContain('count 1 effect 1'));
+    expect(container.querySelector('svg')?.namespaceURI).toBe('http://www.w3.org/2000/svg');
+  });
+
+  it('shows an error boundary in place of a view that throws', () => {
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
+    render(h(Boundary, null, h(Thrower)));
+    expect(container.textContent).toBe('caught');
+    expect(logged).toHaveBeenCalled();
+    logged.mockRestore();
+  });
+
+  it.each(['react.suspense', 'react.suspense_list', 'react.offscreen', 'react.profiler'])(
+    'refuses an element of type %s as an invalid element type',
+    (type) => {
+      const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
+      const View = (): ReactTypes.ReactElement => h(Symbol.for(type) as unknown as 'div', null, 'content');
+      render(h(Boundary, null, h(View)));
+      expect(container.textContent).toBe('caught');
+      expect(String(logged.mock.calls[0]?.[0])).toMatch(/React error #130/);
+      logged.mockRestore();
+    },
+  );
+});
