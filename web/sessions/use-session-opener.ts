@@ -8,6 +8,8 @@ export interface OpenGrant {
   seq: number;
   /** For a stub grant, the notice the window shows: that it is a stub, and why. Empty otherwise. */
   notice: string;
+  /** Whether the grant is the request's stub, standing in because no server answered. */
+  stub: boolean;
 }
 
 export interface SessionOpener {
@@ -56,15 +58,16 @@ export function useSessionOpener(client?: SessionClient): SessionOpener {
     };
   }, []);
 
-  const openGrant = useCallback(
-    (grant: SessionGrant, notice: string) => setOpen((prev) => ({ grant, seq: (prev?.seq ?? 0) + 1, notice })),
-    [],
-  );
+  // A stub grant comes with the banner text of its failed request, which its notice tells.
+  const openGrant = useCallback((grant: SessionGrant, stubError?: string) => {
+    const stub = stubError !== undefined;
+    setOpen((prev) => ({ grant, seq: (prev?.seq ?? 0) + 1, notice: stub ? stubNotice(stubError) : '', stub }));
+  }, []);
   const show = useCallback(
     (grant: SessionGrant) => {
       newest.current += 1;
       setPendingKey('');
-      openGrant(grant, '');
+      openGrant(grant);
     },
     [openGrant],
   );
@@ -76,9 +79,9 @@ export function useSessionOpener(client?: SessionClient): SessionOpener {
       void openSession(request, client).then((opened) => {
         if (!alive.current || mine !== newest.current) return;
         setPendingKey('');
-        if (opened.outcome === 'granted') openGrant(opened.grant, '');
+        if (opened.outcome === 'granted') openGrant(opened.grant);
         else {
-          if (opened.outcome === 'stub') openGrant(opened.grant, stubNotice(opened.error));
+          if (opened.outcome === 'stub') openGrant(opened.grant, opened.error);
           setBanner(opened.error);
         }
         onAnswer?.(opened);

@@ -3,11 +3,6 @@ import { ASSISTANT_PATH, OfflineNote, api, useEndpointList } from '../api';
 import { ErrorBanner, Tag, TextSubmitForm, countLabel } from '../ui';
 import { GREETING, askAssistant, tickScope, type AssistantMessage } from './assistant';
 
-interface Question {
-  readonly text: string;
-  readonly scope: readonly string[];
-}
-
 function Message({ message }: { message: AssistantMessage }): JSX.Element {
   const scope = message.scope ?? [];
   return (
@@ -34,25 +29,16 @@ export function OssiaView(): JSX.Element {
   const endpoints = useEndpointList();
   const [scope, setScope] = useState<readonly string[]>([]);
   const [conversation, setConversation] = useState<readonly AssistantMessage[]>([GREETING]);
-  const [question, setQuestion] = useState<Question | null>(null);
+  const [busy, setBusy] = useState(false);
   const chat = useRef<HTMLDivElement>(null);
-  const busy = question !== null;
-  // The stub reply speaks of the endpoints listed when it is made, not when it was asked.
-  const endpointsNow = useRef(endpoints.list);
-  endpointsNow.current = endpoints.list;
-
+  // A reply that arrives after the view is gone changes nothing.
+  const shown = useRef(true);
   useEffect(() => {
-    if (!question) return;
-    let ignore = false;
-    void askAssistant(question.text, question.scope, api, endpointsNow.current).then((reply) => {
-      if (ignore) return;
-      setConversation((c) => [...c, reply]);
-      setQuestion(null);
-    });
+    shown.current = true;
     return () => {
-      ignore = true;
+      shown.current = false;
     };
-  }, [question]);
+  }, []);
 
   // Each new message is scrolled into view once it is on screen.
   useEffect(() => {
@@ -67,7 +53,13 @@ export function OssiaView(): JSX.Element {
   const ask = (text: string): void => {
     if (busy) return;
     setConversation((c) => [...c, { role: 'user', text, scope }]);
-    setQuestion({ text, scope });
+    setBusy(true);
+    // The stub reply speaks of the endpoints listed when the question is asked.
+    void askAssistant(text, scope, api, endpoints.list).then((reply) => {
+      if (!shown.current) return;
+      setConversation((c) => [...c, reply]);
+      setBusy(false);
+    });
   };
 
   return (

@@ -16,10 +16,10 @@ export function PresentationView(): JSX.Element {
   const [endpoint, setEndpoint] = useState('');
   const [shareAudio, setShareAudio] = useState(true);
   const [allowControl, setAllowControl] = useState(false);
-  const [stub, setStub] = useState(false);
   const [participants, setParticipants] = useState<readonly Participant[]>([]);
 
   const grant = opener.open?.grant ?? null;
+  const stub = opener.open?.stub ?? false;
   const starting = opener.pendingKey !== '';
   // Start and End presentation hand the focus to each other as the one replaces the other.
   const after = useAfterRender();
@@ -36,7 +36,6 @@ export function PresentationView(): JSX.Element {
     const presenter = presenterEndpoint(endpoint, endpoints.list);
     opener.start({ flow: 'present', endpoint: presenter }, presenter, (opened) => {
       if (opened.outcome === 'refused') return;
-      setStub(opened.outcome === 'stub');
       setParticipants(presenterList(presenter));
     });
     focusLater(endButton);
@@ -44,7 +43,6 @@ export function PresentationView(): JSX.Element {
   const end = (): void => {
     opener.close();
     opener.releaseBanner();
-    setStub(false);
     setParticipants([]);
     focusLater(startButton);
   };
