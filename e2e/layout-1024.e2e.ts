@@ -1,12 +1,13 @@
-// At the window's smallest size (1024 by 640) no field clips its placeholder, no time
-// breaks inside, and the buttons of one table row share one height.
+// At the window's smallest size (1024 by 640) no field clips its placeholder, no value
+// breaks inside a word (a time, an address, a name), and the buttons of one table row
+// share one height.
 
 import { describe, expect, it } from 'vitest';
 import { e2eTarget, useConsole, type ConsolePage } from './harness';
 
 const railTabs = 'nav.rail .rail-item';
 
-/** What is wrong in the section shown now: clipped placeholders, broken times, uneven rows. */
+/** What is wrong in the section shown now: clipped placeholders, words broken across lines, uneven rows. */
 function flaws(page: ConsolePage): Promise<string[]> {
   return page.evaluate(() => {
     const out: string[] = [];
@@ -18,11 +19,16 @@ function flaws(page: ConsolePage): Promise<string[]> {
       const room = input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
       if (ctx.measureText(input.placeholder).width > room + 0.5) out.push(`clipped: ${input.placeholder}`);
     }
-    for (const cell of document.querySelectorAll<HTMLElement>('.tab-body td.mono, .tab-body td > .mono')) {
-      const range = document.createRange();
-      range.selectNodeContents(cell);
-      if (/\d:\d\d/.test(cell.textContent ?? '') && range.getClientRects().length > 1)
-        out.push(`broken: ${cell.textContent}`);
+    // A word drawn on more than one line was broken inside it.
+    const walker = document.createTreeWalker(document.querySelector('.tab-body')!, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      for (const word of (node.textContent ?? '').matchAll(/\S+/g)) {
+        const range = document.createRange();
+        range.setStart(node, word.index);
+        range.setEnd(node, word.index + word[0].length);
+        const lines = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
+        if (lines.size > 1) out.push(`broken: ${word[0]}`);
+      }
     }
     for (const row of document.querySelectorAll<HTMLElement>('.tab-body tr')) {
       const heights = new Set(
@@ -38,7 +44,11 @@ describe('the smallest window', () => {
   const h = useConsole();
 
   // The shell's window is 1440 by 900 in its driver.
-  it.skipIf(e2eTarget === 'shell')('every section fits its placeholders, times and row buttons', async () => {
+  it.skipIf(e2eTarget === 'shell').each([
+    ['the server', false],
+    ['the built-in rows when no server answers', true],
+  ])('every section fits its placeholders, words and row buttons, showing %s', async (_case, offline) => {
+    if (offline) for (const path of ['/agents', '/alert-rules', '/users']) await h.standIn.fail({ path, drop: true });
     const page = await h.open({ viewport: { width: 1024, height: 640 } });
     await page.waitFor(railTabs);
     const found: Record<string, string[]> = {};
@@ -49,6 +59,12 @@ describe('the smallest window', () => {
       await page.waitFor(`${railTabs}[title="${section}"][aria-selected="true"]`);
       await new Promise((r) => setTimeout(r, 300));
       const list = await flaws(page);
+      if (section === 'Access') {
+        // with an endpoint's detail pane open below the list
+        await page.click('table[aria-label="Endpoints"] tbody tr[data-row]:nth-child(2)');
+        await page.waitFor('.detail-pane');
+        list.push(...(await flaws(page)));
+      }
       if (list.length > 0) found[section] = list;
     }
     expect(found).toEqual({});

@@ -10,7 +10,7 @@ import {
   sampleServerEventTypes,
 } from '../api';
 import { Icon } from '../icons';
-import { DataTable, ErrorBanner, Tag, countLabel, useKept, type TableColumn } from '../ui';
+import { CellText, DataTable, ErrorBanner, Tag, countLabel, useKept, type TableColumn } from '../ui';
 import { GroupTree } from './group-tree';
 import { RuleEditor } from './rule-editor';
 import { ruleColumns } from './rule-columns';
@@ -40,7 +40,7 @@ export function AlertsView(): JSX.Element {
             ...c,
             cell: (rule) => (
               <>
-                {rule.name}
+                <CellText value={rule.name} />
                 {keptIds.has(rule.id) && <ProvenanceMark source="kept" />}
               </>
             ),

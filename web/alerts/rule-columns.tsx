@@ -31,7 +31,7 @@ export const ruleColumns: readonly TableColumn<AlertRule>[] = [
       ),
   },
   { key: 'rule', header: 'Rule', cell: (rule) => rule.name },
-  { key: 'metric', header: 'Metric', cell: (rule) => <span className="mono">{rule.metric}</span> },
+  { key: 'metric', header: 'Metric', className: 'mono', cell: (rule) => rule.metric },
   {
     key: 'group',
     header: 'Group',

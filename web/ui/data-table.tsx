@@ -2,7 +2,7 @@ import { memo, useMemo, useRef, type ReactNode } from 'react';
 import { activateOnKey } from './activate-key';
 import type { CsvCell } from './csv';
 import { onRowKey } from './row-keys';
-import { meanHeight, renderAllLimit, type RowGeometry } from './row-window';
+import { meanHeight, type RowGeometry } from './row-window';
 import { uniqueKeys } from './unique-keys';
 import { useRowWindow } from './use-row-window';
 
@@ -13,7 +13,7 @@ export interface TableColumn<T> {
   /** The cell as plain text, for an export of the table; a column without it is left out. */
   text?: (row: T) => CsvCell;
   className?: string;
-  /** The column's width once only the rows in view are drawn (the layout is fixed then). */
+  /** The column's width in a windowed table (its layout is fixed). */
   width?: string;
   /** The column's order while the list is sorted by it. */
   sorted?: 'ascending' | 'descending';
@@ -84,6 +84,24 @@ function HeaderCell<T>({ column }: { column: TableColumn<T> }): JSX.Element {
   );
 }
 
+/** A text longer than any cell can hold in one line. */
+export const longText = (text: string): boolean => /\S{41}/.test(text);
+
+/**
+ * A cell's value. Text wraps between words and a token (no blank) stays whole, its whole
+ * value in the tooltip where a fixed column cuts it; only a word too long for any cell
+ * breaks anywhere.
+ */
+export function CellText({ value }: { value: ReactNode }): ReactNode {
+  if (typeof value !== 'string' || value === '') return value;
+  const kind = longText(value) ? ' long' : /\s/.test(value) ? '' : ' token';
+  return (
+    <span className={`cell-text${kind}`} title={kind ? value : undefined}>
+      {value}
+    </span>
+  );
+}
+
 interface DataRowProps<T> {
   row: T;
   columns: readonly TableColumn<T>[];
@@ -119,7 +137,7 @@ function DataRowInner<T>({
     >
       {columns.map((c) => (
         <td key={c.key} className={c.className}>
-          {c.cell(row)}
+          <CellText value={c.cell(row)} />
         </td>
       ))}
     </tr>
@@ -140,8 +158,9 @@ function measureRows(body: HTMLElement): RowGeometry | null {
 }
 
 /**
- * A `grid` table: a header row, one row per item, and the empty-state row. Long text in a
- * cell wraps anywhere (the style sheet's rule), so no value pushes a row's actions out of view.
+ * A `grid` table: a header row, one row per item, and the empty-state row. A text cell wraps
+ * between words or cuts a long token with an ellipsis, other content wraps anywhere as a
+ * last resort (the style sheet's rules), so no value pushes a row's actions out of view.
  */
 export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
   const {
@@ -164,7 +183,8 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
   const last = windowed ? win.end : rows.length;
   // Keys for the drawn rows only: a keystroke that narrows a long list costs no pass over it.
   const keys = useMemo(() => uniqueKeys(rows.slice(first, last), rowKey), [rows, first, last, rowKey]);
-  const fixed = windowed && rows.length > renderAllLimit;
+  // A windowed table keeps its columns' widths, whatever rows are drawn and however long their values.
+  const fixed = windowed;
   const showEmpty = rows.length === 0 && !loading && empty !== undefined;
 
   return (

@@ -1,7 +1,7 @@
 export { copyText } from './copy-text';
 export { activateOnKey } from './activate-key';
 export { CheckLine, type CheckLineProps } from './check-line';
-export { DataTable, type DataTableProps, type TableColumn } from './data-table';
+export { CellText, DataTable, type DataTableProps, type TableColumn } from './data-table';
 export { endpointSearchKey, endpointSearchText, searchQuery } from './endpoint-search';
 export { endpointFacts, telemetryOf, type EndpointFacts, type TelemetryEntry } from './endpoint-facts';
 export { completeQuery, parseQuery, type Completion } from './endpoint-query';

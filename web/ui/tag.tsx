@@ -1,8 +1,16 @@
 import type { ReactNode } from 'react';
+import { longText } from './data-table';
 
-/** A small neutral label, as in a row's tags. */
+/** A small neutral label, as in a row's tags; its tooltip holds all of a text that it clips. */
 export function Tag({ children }: { children: ReactNode }): JSX.Element {
-  return <span className="tag">{children}</span>;
+  return (
+    <span
+      className={typeof children === 'string' && longText(children) ? 'tag long' : 'tag'}
+      title={typeof children === 'string' ? children : undefined}
+    >
+      {children}
+    </span>
+  );
 }
 
 const statusClasses: Readonly<Record<string, string>> = { online: 'online', idle: 'idle', offline: 'offline' };
