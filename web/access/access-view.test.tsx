@@ -285,6 +285,21 @@ describe('AccessView selection', () => {
   });
 });
 
+describe('AccessView group tree', () => {
+  it('folds and unfolds the groups under All Machines with its arrow', async () => {
+    const user = await renderLoaded([...demoAgents]);
+    const arrow = screen.getByRole('button', { name: 'Groups under All Machines' });
+    expect(arrow).toHaveAttribute('aria-expanded', 'true');
+    await user.click(arrow);
+    expect(arrow).toHaveAttribute('aria-expanded', 'false');
+    expect(screen.queryByRole('button', { name: /^Online/ })).toBeNull();
+    expect(groupButton('All Machines')).toBeInTheDocument();
+    await user.click(arrow);
+    await user.click(groupButton('Offline'));
+    expect(listed()).toEqual(['sales-ws-088']);
+  });
+});
+
 describe('AccessView Connect', () => {
   it('opens a stub session that says so when no server answered, without selecting the row', async () => {
     vi.spyOn(Date, 'now').mockReturnValue(1_700_000_000_000);
