@@ -119,8 +119,9 @@ std::unique_ptr<CopyStorage> CopyStorage::open(const Identity& identity, const A
   const std::string data_root = g_get_user_data_dir();
   const std::string shared_data = build_path(data_root, identifier);
   const std::string shared_cache = build_path(g_get_user_cache_dir(), identifier);
-  g_mkdir_with_parents(data_root.c_str(), 0700);
-  const std::string lock_path = build_path(data_root, identifier + ".lock");
+  // The lock lives inside the program's own folder, so that nothing of it sits beside.
+  g_mkdir_with_parents(shared_data.c_str(), 0700);
+  const std::string lock_path = build_path(shared_data, "copy.lock");
   const int lock = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (lock < 0 || flock(lock, LOCK_EX | LOCK_NB) == 0) {
     // No lock to be had (a read-only home): the folders as before.
