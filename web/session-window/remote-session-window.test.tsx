@@ -1,6 +1,7 @@
 import { cleanup, render, screen } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { withThemeStyles } from '../theme/theme-styles.fixture';
 import { recordingContext } from './canvas-recorder.fixture';
 import { RemoteSessionWindow } from './remote-session-window';
 import { writeSessionDefaults } from './session-defaults';
@@ -15,6 +16,9 @@ const grant: SessionGrant = {
 };
 
 let ctx: ReturnType<typeof recordingContext>;
+// The stage draws with the theme's tokens, read from the page.
+withThemeStyles();
+
 beforeEach(() => {
   ctx = recordingContext();
   vi.spyOn(HTMLCanvasElement.prototype, 'getContext').mockImplementation(

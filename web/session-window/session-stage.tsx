@@ -1,7 +1,7 @@
 import { useEffect, useRef, type ReactNode } from 'react';
 import { TabPanel, TextSubmitForm } from '../ui';
 import { fileActions, modeTabsId } from './session-options';
-import { STAGE_HEIGHT, STAGE_WIDTH, drawStage, stagePalette, stageStatusLine, type StageView } from './stage-drawing';
+import { STAGE_HEIGHT, STAGE_WIDTH, drawStage, stageStatusLine, type StageView } from './stage-drawing';
 import type { RemoteSession } from './use-remote-session';
 import type { SessionGrant } from '../sessions';
 
@@ -69,11 +69,7 @@ function StageCanvas({ view, grant }: { view: StageView; grant: SessionGrant }):
     const ctx = canvas.current?.getContext('2d');
     if (!ctx || !canvas.current) return;
     const style = getComputedStyle(canvas.current);
-    drawStage(
-      ctx,
-      { blanked, inputControl, monitor, scale },
-      stagePalette((token) => style.getPropertyValue(token)),
-    );
+    drawStage(ctx, { blanked, inputControl, monitor, scale }, (token) => style.getPropertyValue(token).trim());
   }, [blanked, inputControl, monitor, scale, grant]);
   const shown = blanked
     ? 'Remote screen BLANKED (privacy)'

@@ -1,6 +1,9 @@
 import { describe, expect, it } from 'vitest';
 import { recordingContext } from './canvas-recorder.fixture';
-import { drawStage, stagePalette, type StageView } from './stage-drawing';
+import { themeToken } from '../theme/theme-styles.fixture';
+import { drawStage, type StageToken, type StageView } from './stage-drawing';
+
+const colour = (token: StageToken): string => themeToken(token);
 
 const view: StageView = { blanked: false, inputControl: false, monitor: 'all', scale: 'Fit to window' };
 
@@ -29,33 +32,10 @@ describe('stage drawing', () => {
       { ...view, blanked: true, inputControl: true },
       ['rect #111 0,0,1280,720', 'text #f85149 16px system-ui center 640,360 Remote screen BLANKED (privacy)'],
     ],
-  ])('draws %s', (_name, v, calls) => {
+  ])("draws %s in the theme's stage colours", (_name, v, calls) => {
     const ctx = recordingContext();
-    drawStage(ctx, v);
+    drawStage(ctx, v, colour);
     expect(ctx.calls).toEqual(calls);
     expect(ctx.textBaseline).toBe('alphabetic');
-  });
-
-  it("draws with the theme's stage tokens, each colour falling back on its own when a token is missing", () => {
-    const tokens: Record<string, string> = {
-      '--stage-bg': ' #010203 ',
-      '--stage-caption': '#0a0b0c',
-      '--stage-status': '',
-    };
-    const palette = stagePalette((token) => tokens[token] ?? '');
-    expect(palette).toEqual({
-      background: '#010203',
-      blanked: '#111',
-      caption: '#0a0b0c',
-      alert: '#f85149',
-      status: '#93a1b1',
-    });
-    const ctx = recordingContext();
-    drawStage(ctx, view, palette);
-    expect(ctx.calls.map((c) => c.split(' ').slice(0, 2).join(' '))).toEqual([
-      'rect #010203',
-      'text #0a0b0c',
-      'text #93a1b1',
-    ]);
   });
 });
