@@ -177,7 +177,10 @@ export const leftOutReactExports = ['Profiler', 'Suspense'];
  * begins with `digest`. The first cut makes the element types fall through to React DOM's
  * "Element type is invalid" error, so no fiber of those kinds is ever made; the others are
  * the branches for them (of beginWork, the bailout, completeWork, unwindWork and the commit
- * phases), which then never run.
+ * phases), which then never run. The last three are what is left of hydration: the deletion
+ * of a DehydratedFragment (tag 18, made only while hydrating), popHydrationState (true only
+ * for the hydration parent, which only hydration sets, so false), and the hydration root's
+ * scheduleHydration (hydrateRoot, the one maker of that root, is left out).
  */
 export const unusedFiberCuts = [
   {
@@ -257,6 +260,28 @@ export const unusedFiberCuts = [
     by: 'if(!1);',
     length: 314,
     digest: 'b5355a9b827741e7',
+  },
+  {
+    what: 'the deletion of a server-rendered Suspense boundary (DehydratedFragment, tag 18)',
+    from: 'case 18:null!==X&&(Xj?(a=X,c=c.stateNode,',
+    until: 'case 4:d=X;e=Xj;X=c.stateNode.containerInfo;',
+    length: 131,
+    digest: '314dedee1a5bc9f5',
+  },
+  {
+    what: 'popHydrationState, as false: no fiber is ever the hydration parent',
+    from: 'function Gg(a){if(a!==xg)return!1;',
+    until: 'function Hg(){',
+    by: 'function Gg(){return!1}',
+    length: 570,
+    digest: '77b2a872e83807e0',
+  },
+  {
+    what: "the hydration root's scheduleHydration (hydrateRoot is left out)",
+    from: 'ml.prototype.unstable_scheduleHydration=',
+    until: 'function nl(a){',
+    length: 194,
+    digest: '8d66c4874c8b17c2',
   },
 ];
 
