@@ -1,2 +1,2 @@
-export { Icon, type IconProps } from './icon';
-export { iconSet, type IconKey, type IconDef, type IconShape } from './icon-set';
+export { Icon } from './icon';
+export { type IconKey } from './icon-set';

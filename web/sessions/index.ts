@@ -1,15 +1,4 @@
-export type { SessionGrant, SessionKind } from './types';
-export {
-  grantFromAnswer,
-  openSession,
-  presentJoinGrant,
-  sessionCall,
-  sessionFailureText,
-  stubGrant,
-  supportJoinGrant,
-  type OpenedSession,
-  type SessionClient,
-  type SessionRequest,
-} from './grants';
-export { GrantAddress, MaskedToken } from './masked-token';
-export { useSessionOpener, stubNotice, type OpenGrant, type SessionOpener } from './use-session-opener';
+export type { SessionGrant } from './types';
+export { presentJoinGrant, supportJoinGrant } from './grants';
+export { GrantAddress } from './masked-token';
+export { useSessionOpener, type OpenGrant } from './use-session-opener';

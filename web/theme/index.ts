@@ -1,12 +1,2 @@
-export {
-  applyTheme,
-  currentTheme,
-  readStoredTheme,
-  startTheme,
-  themeStorageKey,
-  toggleTheme,
-  useTheme,
-  type Theme,
-} from './theme';
-export { Modal, type ModalProps } from './modal';
+export { Modal } from './modal';
 export { applyScaling, scalingChoices, showScaling, storedScaling, type Scaling } from './scaling';
