@@ -3,7 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { byText, e2eTarget, useConsole, type Agent, type ConsolePage } from './harness';
 
 const rows = '.tab-body table[aria-label="Endpoints"] tbody tr[data-row]';
-const hostCells = `${rows} td:first-child`;
+const hostCells = `${rows} td:nth-child(2)`;
 const countText = '.tab-body .toolbar [role="status"]';
 const badges = '.tab-body .tree .tree-node .count-badge';
 const banner = '.tab-body .error-banner';
@@ -24,7 +24,7 @@ async function openAccess(): Promise<ConsolePage> {
 /** Clicks the Connect button of the row whose hostname is given. */
 function connectOn(page: ConsolePage, hostname: string): Promise<void> {
   return page.evaluate((host) => {
-    const cell = Array.from(document.querySelectorAll('table[aria-label="Endpoints"] tbody td:first-child')).find(
+    const cell = Array.from(document.querySelectorAll('table[aria-label="Endpoints"] tbody td:nth-child(2)')).find(
       (td) => td.textContent === host,
     );
     const button = cell?.parentElement?.querySelector('button');
@@ -143,7 +143,7 @@ describe('Access view', () => {
       await h.standIn.setAgents({ agents: [agent('m-markup', markup)] });
       const page = await openAccess();
       await expect.poll(() => page.texts(hostCells)).toEqual([markup]);
-      await page.click(`${rows} td:first-child`);
+      await page.click(`${rows} td:nth-child(2)`);
       expect(await page.text('.tab-body .detail-pane .host')).toBe(markup);
       await page.click('.tab-body .toggle-group button[title="Grid thumbnails"]');
       expect(await page.text('.tab-body .thumb-tile .name')).toBe(markup);

@@ -252,7 +252,7 @@ describe('the focus after actions, selection and what is remembered', () => {
       await h.standIn.setAgents({ count: 10_000 });
       const page = await h.open({ viewport: { width: 1024, height: 640 } });
       await expect.poll(() => page.text('.tab-body .toolbar [role="status"]')).toBe('10,000 endpoints');
-      await page.click('table[aria-label="Endpoints"] tbody tr[data-row]:nth-child(2) td');
+      await page.click('table[aria-label="Endpoints"] tbody tr[data-row]:nth-child(2) td:nth-child(2)');
       await page.waitFor('.detail-pane');
       const where = await page.evaluate(() => {
         const pane = document.querySelector('.detail-pane')!.getBoundingClientRect();

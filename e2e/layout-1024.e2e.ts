@@ -80,7 +80,7 @@ describe('a long list at the smallest window', () => {
       await h.standIn.setAgents({ count: 10_000 });
       const page = await h.open({ viewport: { width: 1024, height: 640 } });
       const third = 'table[aria-label="Endpoints"] tbody tr[data-row]:nth-child(4)'; // after the window's spacer
-      await page.click(`${third} td`);
+      await page.click(`${third} td:nth-child(2)`);
       await page.waitFor('.detail-pane');
       const where = await page.evaluate((css) => {
         const row = document.querySelector(css)!.getBoundingClientRect();

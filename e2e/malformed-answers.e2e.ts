@@ -220,7 +220,7 @@ const endpoints: Endpoint[] = [
     ready: byText('.tab-body td', 'hr-ws-101'),
     act: (page) =>
       page.evaluate(() => {
-        const cell = Array.from(document.querySelectorAll('table[aria-label="Endpoints"] tbody td:first-child')).find(
+        const cell = Array.from(document.querySelectorAll('table[aria-label="Endpoints"] tbody td:nth-child(2)')).find(
           (td) => td.textContent === 'hr-ws-101',
         );
         cell?.parentElement?.querySelector('button')?.click();

@@ -13,7 +13,7 @@ const h = useConsole();
 
 const railBadge = (tooltip: string): string => `nav.rail button.rail-item[title="${tooltip}"] .rail-badge`;
 const rows = '.tab-body table[aria-label="Endpoints"] tbody tr[data-row]';
-const hostCells = `${rows} td:first-child`;
+const hostCells = `${rows} td:nth-child(2)`;
 const countText = '.tab-body .toolbar [role="status"]';
 const banner = '.error-banner';
 const seedNote = byText('.tab-body .toolbar .muted', '(offline seed — server unreachable)');

@@ -18,7 +18,7 @@ function listAgentsAnswers(...answers: (unknown[] | Error)[]): void {
 function listed(): string[] {
   const table = screen.getByRole('table', { name: 'Endpoints' });
   const bodyRows = within(table).getAllByRole('row').slice(1);
-  return bodyRows.map((row) => within(row).getAllByRole('cell')[0].textContent ?? '');
+  return bodyRows.map((row) => within(row).getAllByRole('cell')[1].textContent ?? '');
 }
 
 async function renderLoaded(...answers: (unknown[] | Error)[]): Promise<ReturnType<typeof userEvent.setup>> {
@@ -119,7 +119,7 @@ describe('AccessView loading', () => {
     const cells = within(row)
       .getAllByRole('cell')
       .map((c) => c.textContent);
-    expect(cells.slice(2, 7)).toEqual(['—', '—', '0%', '0%', 'm-new']);
+    expect(cells.slice(3, 8)).toEqual(['—', '—', '0%', '0%', 'm-new']);
     const icons = row.querySelector('.status-icons');
     expect(icons).toHaveAttribute('title', 'unknown');
     expect(icons?.querySelector('.si-idle')).not.toBeNull();

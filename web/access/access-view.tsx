@@ -1,10 +1,10 @@
-import { useCallback, useMemo, useRef, useState } from 'react';
+import { useCallback, useMemo, useRef, useState, type KeyboardEvent } from 'react';
 import { type Agent, useBannerHandOff, useEndpointList } from '../api';
 import { OpenedSessionWindow } from '../session-window';
 import { useSessionOpener } from '../sessions';
 import { ErrorBanner, filterFleet, prepareFleet, readStored, useAfterRender, writeStored } from '../ui';
 import { AccessToolbar } from './access-toolbar';
-import { toggleSort, type GroupKey, type LayoutKey, type SortKey } from './columns';
+import { endpointColumns, toggleSort, type GroupKey, type LayoutKey, type SortKey } from './columns';
 import { EndpointDetailPane } from './endpoint-detail-pane';
 import { EndpointTable } from './endpoint-table';
 import { EndpointTiles } from './endpoint-tiles';
@@ -12,10 +12,24 @@ import { findSelected } from './fleet';
 import { GroupTree } from './group-tree';
 import { filterGroup, groupCounts } from './groups';
 import { layoutStorageKey, parseSort, sortStorageKey, storedLayout, type ListSort } from './remembered';
+import { SelectionBar } from './selection-bar';
+import { summariseTicked } from './selection';
 import { sortFleet } from './sort';
+import { useTicks } from './use-ticks';
+
+export interface AccessViewProps {
+  /** The endpoints ticked when the view opens; `onTicked` hears each change (the frame keeps them). */
+  ticked?: readonly string[];
+  onTicked?: (ids: readonly string[]) => void;
+  /** Hand the ticked endpoints to Toolboxes or Ossia; without them those actions are unavailable. */
+  onRunTool?: (ids: readonly string[]) => void;
+  onAskOssia?: (ids: readonly string[]) => void;
+}
+
+const columnKeys = endpointColumns.map((c) => c.key);
 
 /** The Access section: the endpoint list with its groups, search, layouts, detail pane and Connect. */
-export function AccessView(): JSX.Element {
+export function AccessView(props: AccessViewProps): JSX.Element {
   const seed = useEndpointList();
   const session = useSessionOpener();
   const { banner, refresh: reload } = useBannerHandOff(seed, session);
@@ -61,6 +75,21 @@ export function AccessView(): JSX.Element {
   const selected = findSelected(visible, fleet, selectedId);
   const emptyText = fleet.length === 0 ? 'No endpoints to show.' : 'No matching endpoints.';
 
+  const { ticks, tickAll, clear } = useTicks(visible, props.ticked, props.onTicked);
+  const { ticked } = ticks;
+  const summary = useMemo(() => summariseTicked(sorted, visible, ticked), [sorted, visible, ticked]);
+  const allTicked = useMemo(
+    () => ticked.size > 0 && visible.length > 0 && visible.every((e) => ticked.has(e.agent.machine_id)),
+    [visible, ticked],
+  );
+  // Ctrl+A ticks every endpoint the search and group keep, drawn or not; Escape unticks all.
+  const onListKey = (e: KeyboardEvent): void => {
+    if ((e.ctrlKey || e.metaKey) && e.key.toLowerCase() === 'a') tickAll(true);
+    else if (e.key === 'Escape' && ticked.size > 0) clear();
+    else return;
+    e.preventDefault();
+  };
+
   const onSort = useCallback(
     (key: SortKey) => {
       const next = toggleSort(sort, key);
@@ -99,30 +128,44 @@ export function AccessView(): JSX.Element {
           visibleCount={visible.length}
         />
         <ErrorBanner text={bannerInPane ? '' : banner} />
-        <div className="list-scroll">
-          {layout === 'list' ? (
-            <EndpointTable
-              rows={visible}
-              loading={seed.loading}
-              empty={emptyText}
-              sortKey={sort.key}
-              direction={sort.direction}
-              onSort={onSort}
-              selectedId={selectedId}
-              connectingId={session.pendingKey}
-              onSelect={select}
-              onConnect={connect}
-            />
-          ) : (
-            <EndpointTiles
-              rows={visible}
-              loading={seed.loading}
-              empty={emptyText}
-              layout={layout}
-              selectedId={selectedId}
-              onSelect={select}
-            />
-          )}
+        <div onKeyDown={onListKey}>
+          <SelectionBar
+            summary={summary}
+            columns={columnKeys}
+            onClear={clear}
+            onRunTool={props.onRunTool}
+            onAskOssia={props.onAskOssia}
+          />
+          <div className="list-scroll">
+            {layout === 'list' ? (
+              <EndpointTable
+                rows={visible}
+                loading={seed.loading}
+                empty={emptyText}
+                sortKey={sort.key}
+                direction={sort.direction}
+                onSort={onSort}
+                selectedId={selectedId}
+                connectingId={session.pendingKey}
+                onSelect={select}
+                onConnect={connect}
+                columns={columnKeys}
+                ticks={ticks}
+                allTicked={allTicked}
+                onTickAll={tickAll}
+              />
+            ) : (
+              <EndpointTiles
+                rows={visible}
+                loading={seed.loading}
+                empty={emptyText}
+                layout={layout}
+                selectedId={selectedId}
+                onSelect={select}
+                ticks={ticks}
+              />
+            )}
+          </div>
         </div>
         {selected && (
           <div ref={detail} tabIndex={-1} className="mt-l">

@@ -1,5 +1,5 @@
 import type { Agent } from '../api';
-import type { EndpointFacts } from '../ui';
+import type { CsvColumn, EndpointFacts, FleetEntry } from '../ui';
 
 export type SortKey = 'hostname' | 'status' | 'user' | 'ip' | 'cpu' | 'mem' | 'machine_id';
 export type SortDirection = 'asc' | 'desc';
@@ -10,24 +10,29 @@ export interface EndpointColumn {
   /** The cell text where it is not a plain field of the endpoint; sorting compares it. */
   readonly text?: (facts: EndpointFacts) => string;
   readonly mono?: boolean;
+  /** The column's width once only the rows in view are drawn (the table's layout is fixed then). */
+  readonly width: string;
 }
 
 /** The list's columns in display order; an "Actions" column follows and does not sort. */
 export const endpointColumns: readonly EndpointColumn[] = [
-  { key: 'hostname', header: 'Machine' },
-  { key: 'status', header: 'Status' },
-  { key: 'user', header: 'User', text: (f) => f.user },
-  { key: 'ip', header: 'IP', text: (f) => f.ip, mono: true },
-  { key: 'cpu', header: 'CPU', text: (f) => `${f.cpu}%` },
-  { key: 'mem', header: 'Mem', text: (f) => `${f.mem}%` },
-  { key: 'machine_id', header: 'Machine ID', mono: true },
+  { key: 'hostname', header: 'Machine', width: '20%' },
+  { key: 'status', header: 'Status', width: '12%' },
+  { key: 'user', header: 'User', text: (f) => f.user, width: '13%' },
+  { key: 'ip', header: 'IP', text: (f) => f.ip, mono: true, width: '12%' },
+  { key: 'cpu', header: 'CPU', text: (f) => `${f.cpu}%`, width: '7%' },
+  { key: 'mem', header: 'Mem', text: (f) => `${f.mem}%`, width: '7%' },
+  { key: 'machine_id', header: 'Machine ID', mono: true, width: '16%' },
 ];
+
+export const endpointColumn = (key: SortKey): EndpointColumn =>
+  endpointColumns.find((c) => c.key === key) ?? endpointColumns[0];
 
 /** The text an endpoint is sorted by in a column: the column's text, else the named field. */
 export function sortText(agent: Agent, facts: EndpointFacts, key: SortKey): string {
-  const column = endpointColumns.find((c) => c.key === key);
+  const column = endpointColumn(key);
   // The columns without a text getter are hostname, status and machine_id: fields of the endpoint.
-  const value: unknown = column?.text ? column.text(facts) : agent[key as 'hostname' | 'status' | 'machine_id'];
+  const value: unknown = column.text ? column.text(facts) : agent[key as 'hostname' | 'status' | 'machine_id'];
   return typeof value === 'string' ? value : '';
 }
 
@@ -68,3 +73,7 @@ export const layouts: readonly {
   { key: 'grid', label: 'Grid', tooltip: 'Grid thumbnails', icon: 'grid' },
   { key: 'remote', label: 'Remote Work', icon: 'remotework' },
 ];
+
+/** The columns of an export of the list: the shown ones, each cell as the text it sorts by. */
+export const csvColumns = (keys: readonly SortKey[]): CsvColumn<FleetEntry>[] =>
+  keys.map((key) => ({ header: endpointColumn(key).header, text: (e) => sortText(e.agent, e.facts, key) }));

@@ -2,6 +2,7 @@ import { memo, useRef } from 'react';
 import type { LayoutKey } from './columns';
 import type { FleetEntry } from '../ui';
 import { StatusIcons } from './status-icons';
+import { TickBox, type Ticks } from './tick-box';
 import { telemetryOf } from '../ui';
 import { activateOnKey, useRowWindow, type RowGeometry } from '../ui';
 
@@ -12,6 +13,7 @@ export interface EndpointTilesProps {
   layout: Exclude<LayoutKey, 'list'>;
   selectedId: string;
   onSelect: (machineId: string) => void;
+  ticks: Ticks;
 }
 
 const estimate: RowGeometry = { rowHeight: 200, perRow: 1 };
@@ -37,31 +39,30 @@ interface TileProps {
   layout: EndpointTilesProps['layout'];
   selected: boolean;
   onSelect: (machineId: string) => void;
+  ticks: Ticks;
 }
 
-const EndpointTile = memo(function EndpointTile({ entry, layout, selected, onSelect }: TileProps): JSX.Element {
+const EndpointTile = memo(function EndpointTile({ entry, layout, selected, onSelect, ticks }: TileProps): JSX.Element {
   const { agent, facts } = entry;
   const select = (): void => onSelect(agent.machine_id);
   const hostname = agent.hostname === '' ? '—' : agent.hostname;
   return (
-    <div
-      className={selected ? 'thumb-tile selected' : 'thumb-tile'}
-      data-tile=""
-      role="button"
-      tabIndex={0}
-      aria-pressed={selected}
-      onClick={select}
-      onKeyDown={activateOnKey(select)}
-    >
-      <div className={agent.status === 'offline' ? 'thumb-shot offline' : 'thumb-shot'}>{shotText(entry, layout)}</div>
-      <div className="thumb-meta">
-        <StatusIcons agent={agent} facts={facts} />
-        <span className="name" title={agent.hostname}>
-          {hostname}
-        </span>
-        <span className="thumb-metric">
-          {facts.cpu}% · {facts.mem}%
-        </span>
+    // The check box sits beside the tile's button, not in it: controls do not nest.
+    <div className={selected ? 'thumb-tile selected' : 'thumb-tile'} data-tile="" onClick={select}>
+      <TickBox agent={agent} ticks={ticks} />
+      <div role="button" tabIndex={0} aria-pressed={selected} onKeyDown={activateOnKey(select)}>
+        <div className={agent.status === 'offline' ? 'thumb-shot offline' : 'thumb-shot'}>
+          {shotText(entry, layout)}
+        </div>
+        <div className="thumb-meta">
+          <StatusIcons agent={agent} facts={facts} />
+          <span className="name" title={agent.hostname}>
+            {hostname}
+          </span>
+          <span className="thumb-metric">
+            {facts.cpu}% · {facts.mem}%
+          </span>
+        </div>
       </div>
     </div>
   );
@@ -74,7 +75,15 @@ function GapSpacer({ height }: { height: number }): JSX.Element | null {
 }
 
 /** The two thumbnail layouts: one tile per visible endpoint. */
-export function EndpointTiles({ rows, loading, empty, layout, selectedId, onSelect }: EndpointTilesProps): JSX.Element {
+export function EndpointTiles({
+  rows,
+  loading,
+  empty,
+  layout,
+  selectedId,
+  onSelect,
+  ticks,
+}: EndpointTilesProps): JSX.Element {
   const grid = useRef<HTMLDivElement>(null);
   const win = useRowWindow(rows.length, grid, measureTiles, estimate);
   if (rows.length === 0 && !loading) return <p className="muted">{empty}</p>;
@@ -88,6 +97,7 @@ export function EndpointTiles({ rows, loading, empty, layout, selectedId, onSele
           layout={layout}
           selected={selectedId !== '' && entry.agent.machine_id === selectedId}
           onSelect={onSelect}
+          ticks={ticks}
         />
       ))}
       <GapSpacer height={win.afterPx} />

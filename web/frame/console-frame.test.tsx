@@ -6,6 +6,7 @@ import { agent } from '../demo/agent.fixture';
 import { applyTheme } from '../theme/theme';
 import { ConsoleFrame } from './console-frame';
 import { buildSectionGroups, resolveSection } from './sections';
+import { prepareToolRun } from '../toolboxes/run-store';
 
 const railOrder = [
   'Access',
@@ -290,5 +291,36 @@ describe('closing the console', () => {
     await connect();
     await user.click(item('Alerts'));
     expect(unloadAsked()).toBe(false);
+  });
+});
+
+describe('handing endpoints across sections', () => {
+  it('Ask Ossia opens Ossia scoped to the ticked endpoints, and Access keeps its ticks on return', async () => {
+    const { user, item, title } = renderFrame();
+    await accessListed();
+    await user.click(screen.getByRole('checkbox', { name: 'Select dc-srv-002' }));
+    await user.click(screen.getByRole('checkbox', { name: 'Select sales-ws-088' }));
+    await user.click(screen.getByRole('button', { name: 'Ask Ossia' }));
+    expect(title()).toHaveTextContent('Ossia');
+    expect(screen.getByText('2 endpoints in scope')).toBeInTheDocument();
+    await user.click(item('Access'));
+    await accessListed();
+    expect(screen.getByRole('checkbox', { name: 'Select dc-srv-002' })).toBeChecked();
+    // The hand-over held for that one opening: Ossia opens unscoped again.
+    await user.click(item('Ossia'));
+    expect(screen.getByText('0 endpoints in scope')).toBeInTheDocument();
+  });
+
+  it('Run a tool opens Toolboxes with exactly the ticked endpoints ticked', async () => {
+    const { user, title } = renderFrame();
+    await accessListed();
+    await user.click(screen.getByRole('checkbox', { name: 'Select dc-srv-002' }));
+    await user.click(screen.getByRole('button', { name: 'Run a tool' }));
+    expect(title()).toHaveTextContent('Toolboxes');
+    expect(await screen.findByText('1 of 4 selected')).toBeInTheDocument();
+    expect(screen.getByRole('checkbox', { name: 'Select dc-srv-002' })).toBeChecked();
+    // The Toolboxes choices outlive the view; leave them as a fresh console has them.
+    cleanup();
+    prepareToolRun([]);
   });
 });

@@ -11,19 +11,46 @@ import { PresentationView } from '../support/presentation-view';
 import { SupportView } from '../support/support-view';
 import { ToolboxesView } from '../toolboxes/toolboxes-view';
 
+/** What crosses from one section to another, which only the frame hands over. */
+export interface SectionLink {
+  /** Access's ticked endpoints, kept while other sections are shown. */
+  ticked: readonly string[];
+  onTicked: (ids: readonly string[]) => void;
+  /** Endpoints handed to this section (Ossia's scope); empty when none were. */
+  handed: readonly string[];
+  /** Shows Toolboxes with these endpoints ticked (and the tool chosen, when given). */
+  runTool: (ids: readonly string[], toolId?: string) => void;
+  askOssia: (ids: readonly string[]) => void;
+}
+
+export interface SectionProps {
+  link: SectionLink;
+}
+
 export interface Section {
   key: string;
   label: string;
   /** A shorter name for the rail (text and tooltip); never the title above the view. */
   labelOverride?: string;
   icon: IconKey;
-  Comp: ComponentType;
+  Comp: ComponentType<SectionProps>;
   badge?: number;
 }
 
 export interface SectionGroups {
   upper: readonly Section[];
   lower: readonly Section[];
+}
+
+function LinkedAccess({ link }: SectionProps): JSX.Element {
+  return (
+    <AccessView
+      ticked={link.ticked}
+      onTicked={link.onTicked}
+      onRunTool={(ids) => link.runTool(ids)}
+      onAskOssia={link.askOssia}
+    />
+  );
 }
 
 /**
@@ -33,13 +60,13 @@ export interface SectionGroups {
 export function buildSectionGroups(): SectionGroups {
   return {
     upper: [
-      { key: 'access', label: 'Access', icon: 'access', Comp: AccessView },
-      { key: 'ossia', label: 'Ossia', icon: 'ossia', Comp: OssiaView },
+      { key: 'access', label: 'Access', icon: 'access', Comp: LinkedAccess },
+      { key: 'ossia', label: 'Ossia', icon: 'ossia', Comp: ({ link }) => <OssiaView scope={link.handed} /> },
       { key: 'support', label: 'Support', icon: 'support', Comp: SupportView },
       { key: 'presentation', label: 'Present', icon: 'presentation', Comp: PresentationView },
       { key: 'alerts', label: 'Alerts', icon: 'alerts', Comp: AlertsView },
       { key: 'history', label: 'History', icon: 'history', Comp: HistoryView },
-      { key: 'toolboxes', label: 'Toolboxes', icon: 'toolboxes', Comp: ToolboxesView },
+      { key: 'toolboxes', label: 'Toolboxes', icon: 'toolboxes', Comp: () => <ToolboxesView /> },
       { key: 'admin', label: 'Admin', icon: 'admin', Comp: AdminView },
     ],
     lower: [
@@ -58,5 +85,5 @@ export function buildSectionGroups(): SectionGroups {
 /** The section shown for a selected key: upper group first, then lower; an unknown key shows Access. */
 export function resolveSection(groups: SectionGroups, key: string): Pick<Section, 'label' | 'Comp'> {
   const found = groups.upper.find((s) => s.key === key) ?? groups.lower.find((s) => s.key === key);
-  return found ?? { label: 'Access', Comp: AccessView };
+  return found ?? { label: 'Access', Comp: LinkedAccess };
 }

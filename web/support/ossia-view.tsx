@@ -24,10 +24,13 @@ function Message({ message }: { message: AssistantMessage }): JSX.Element {
   );
 }
 
-/** The Ossia section: a conversation with the assistant about the endpoints in scope. */
-export function OssiaView(): JSX.Element {
+/**
+ * The Ossia section: a conversation with the assistant about the endpoints in scope;
+ * `scope` is the scope it opens with (endpoints handed over from Access).
+ */
+export function OssiaView({ scope: handed = [] }: { scope?: readonly string[] }): JSX.Element {
   const endpoints = useEndpointList();
-  const [scope, setScope] = useState<readonly string[]>([]);
+  const [scope, setScope] = useState<readonly string[]>(handed);
   const [conversation, setConversation] = useState<readonly AssistantMessage[]>([GREETING]);
   const [busy, setBusy] = useState(false);
   const chat = useRef<HTMLDivElement>(null);

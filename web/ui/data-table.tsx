@@ -41,6 +41,8 @@ export interface DataTableProps<T> {
   selectedKey?: string;
   /** A row click, or Enter or Space on the row (clickable rows are in the Tab order). */
   onRowClick?: (row: T) => void;
+  /** Space on a row, in a list whose rows have check boxes: ticks or unticks it. */
+  onRowTick?: (row: T) => void;
   /** Extra style classes of a row, such as `dimmed` for a row drawn faded (in the muted colour). */
   rowClassName?: (row: T) => string | undefined;
   onRowDoubleClick?: (row: T) => void;
@@ -110,6 +112,7 @@ interface DataRowProps<T> {
   rowIndex?: number;
   extraClass?: string;
   onRowClick?: (row: T) => void;
+  onRowTick?: (row: T) => void;
   onRowDoubleClick?: (row: T) => void;
 }
 
@@ -120,6 +123,7 @@ function DataRowInner<T>({
   rowIndex,
   extraClass,
   onRowClick,
+  onRowTick,
   onRowDoubleClick,
 }: DataRowProps<T>): JSX.Element {
   const clickable = onRowClick || onRowDoubleClick ? 'clickable' : '';
@@ -132,7 +136,7 @@ function DataRowInner<T>({
       className={classes === '' ? undefined : classes}
       tabIndex={click ? 0 : undefined}
       onClick={click}
-      onKeyDown={click ? (e) => onRowKey(e, click) : undefined}
+      onKeyDown={click ? (e) => onRowKey(e, click, onRowTick && (() => onRowTick(row))) : undefined}
       onDoubleClick={onRowDoubleClick ? () => onRowDoubleClick(row) : undefined}
     >
       {columns.map((c) => (
@@ -172,6 +176,7 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
     loading = false,
     selectedKey,
     onRowClick,
+    onRowTick,
     onRowDoubleClick,
     rowClassName,
     windowed = false,
@@ -220,6 +225,7 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
               rowIndex={windowed ? first + i + 2 : undefined}
               extraClass={rowClassName?.(row)}
               onRowClick={onRowClick}
+              onRowTick={onRowTick}
               onRowDoubleClick={onRowDoubleClick}
             />
           );

@@ -1,0 +1,64 @@
+import { describe, expect, it } from 'vitest';
+import { byText, e2eTarget, useConsole, type ConsolePage, type Locator } from './harness';
+
+// Ticking many endpoints in Access and acting on them.
+
+const rows = '.tab-body table[aria-label="Endpoints"] tbody tr[data-row]';
+const countText = '.tab-body .toolbar [role="status"]';
+const ticked = '.tab-body .selection-count';
+const searchBox = '.tab-body input[type="search"]';
+const bar = (label: string): Locator => byText('.tab-body .selection-bar button', label);
+const title = '.tab-body .tab-title';
+
+const h = useConsole();
+
+async function openAccess(): Promise<ConsolePage> {
+  const page = await h.open();
+  await page.waitFor(byText('.tab-body .toolbar button', 'Refresh'));
+  return page;
+}
+
+describe.skipIf(e2eTarget === 'shell')('acting on many endpoints', () => {
+  it('ticks with Space and Ctrl+A, keeps the ticks through the search, and hands them to Toolboxes and Ossia', async () => {
+    const page = await openAccess();
+    await expect.poll(() => page.text(countText)).toBe('12 endpoints');
+    await page.press(' ', `${rows}:nth-child(1)`);
+    expect(await page.text(ticked)).toBe('1 selected · 0 offline');
+    await page.press('Control+a', `${rows}:nth-child(1)`);
+    expect(await page.text(ticked)).toBe('12 selected · 2 offline');
+    await page.fill(searchBox, 'status:offline');
+    await expect.poll(() => page.text(countText)).toBe('2 endpoints');
+    expect(await page.text(ticked)).toBe('12 selected · 2 offline · 10 not shown');
+
+    await page.click(bar('Copy hostnames'));
+    await expect.poll(() => page.clipboardText()).toContain('backup-srv-030\ndb-srv-011\n');
+    expect((await page.clipboardText()).split('\n')).toHaveLength(12);
+
+    await page.click(bar('Run a tool'));
+    await expect.poll(() => page.text(title)).toBe('Toolboxes');
+    await expect.poll(() => page.texts('.tab-body .toolbar .muted')).toContain('12 of 12 selected');
+
+    await page.click('.rail [data-section="access"]');
+    await expect.poll(() => page.text(ticked)).toBe('12 selected · 2 offline');
+    await page.click(bar('Ask Ossia'));
+    await expect.poll(() => page.text(title)).toBe('Ossia');
+    expect(await page.texts('.tab-body .ossia-scope p.muted')).toContain('12 endpoints in scope');
+  });
+
+  it('exports the ticked endpoints as CSV, in the shown order and columns; Escape clears', async () => {
+    const page = await openAccess();
+    await expect.poll(() => page.text(countText)).toBe('12 endpoints');
+    await page.click(`${rows}:nth-child(2) input[type="checkbox"]`);
+    await page.click(`${rows}:nth-child(1) input[type="checkbox"]`);
+    const file = await page.download(() => page.click(byText('.tab-body .selection-bar button', 'Export CSV')));
+    expect(file.name).toBe('endpoints-selected.csv');
+    expect(file.text.replace(/^\uFEFF/, '').split('\r\n')).toEqual([
+      'Machine,Status,User,IP,CPU,Mem,Machine ID',
+      'backup-srv-030,idle,—,—,0%,0%,m-srv-030',
+      'db-srv-011,idle,—,—,0%,0%,m-srv-011',
+      '',
+    ]);
+    await page.press('Escape', `${rows}:nth-child(1)`);
+    expect(await page.text(ticked)).toBe('');
+  });
+});
