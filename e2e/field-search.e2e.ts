@@ -24,4 +24,19 @@ describe('the field search', () => {
     await page.fill(searchBox, 'sessions>0 srv');
     await expect.poll(() => page.text(countText)).toBe(shell ? '1 endpoint' : '0 endpoints');
   });
+
+  it('completes keys and values, with the number of endpoints that have each', async () => {
+    const page = await openAccess();
+    const shell = e2eTarget === 'shell';
+    await expect.poll(() => page.text(countText)).toBe(shell ? '4 endpoints' : '12 endpoints');
+    const options = (): Promise<string[]> =>
+      page.evaluate(() =>
+        Array.from(document.querySelectorAll('.tab-body datalist option'), (o) => o.getAttribute('label') ?? ''),
+      );
+    await page.fill(searchBox, 'ta');
+    await expect.poll(options).toEqual(['tag:']);
+    await page.fill(searchBox, 'tag:s');
+    // Most frequent first.
+    await expect.poll(options).toEqual(shell ? ['server · 1', 'sales · 1'] : ['server · 3', 'support · 1']);
+  });
 });

@@ -16,7 +16,7 @@ async function renderLoaded(agents: readonly Agent[] = demoAgents, props: Access
 
 const box = (host: string): HTMLElement => screen.getByRole('checkbox', { name: `Select ${host}` });
 const selection = (): string => document.querySelector('.selection-count')!.textContent!;
-const search = (): HTMLElement => screen.getByRole('searchbox', { name: 'Filter endpoints' });
+const search = (): HTMLElement => screen.getByRole('combobox', { name: 'Filter endpoints' });
 
 beforeEach(() => {
   vi.restoreAllMocks();

@@ -1,6 +1,6 @@
 import { OfflineNote, SeedRefreshButton, type OfflineSeed } from '../api';
 import { Icon } from '../icons';
-import { SearchField, ToggleGroup, countLabel } from '../ui';
+import { QueryField, ToggleGroup, countLabel, type FleetEntry } from '../ui';
 import { layouts, type LayoutKey } from './columns';
 
 export interface AccessToolbarProps {
@@ -10,6 +10,8 @@ export interface AccessToolbarProps {
   onLayout: (layout: LayoutKey) => void;
   seed: Pick<OfflineSeed<unknown>, 'loading' | 'offline' | 'refresh' | 'source' | 'error' | 'loadedAt'>;
   visibleCount: number;
+  /** The loaded endpoints, whose fields the search completes. */
+  entries: readonly FleetEntry[];
 }
 
 /** Search box, layout switch, Refresh, the number of visible endpoints and the offline note. */
@@ -20,10 +22,12 @@ export function AccessToolbar({
   onLayout,
   seed,
   visibleCount,
+  entries,
 }: AccessToolbarProps): JSX.Element {
   return (
     <div className="toolbar">
-      <SearchField
+      <QueryField
+        entries={entries}
         label="Filter endpoints"
         placeholder="Filter by hostname, IP, machine id, tag…"
         value={query}

@@ -31,7 +31,7 @@ async function renderLoaded(...answers: (unknown[] | Error)[]): Promise<ReturnTy
 
 const groupButton = (label: string): HTMLElement =>
   screen.getByRole('button', { name: new RegExp(`(^| )${label} \\d+$`) });
-const search = (): HTMLElement => screen.getByRole('searchbox', { name: 'Filter endpoints' });
+const search = (): HTMLElement => screen.getByRole('combobox', { name: 'Filter endpoints' });
 const header = (label: RegExp): HTMLElement => screen.getByRole('columnheader', { name: label });
 
 beforeEach(() => {

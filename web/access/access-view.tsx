@@ -126,6 +126,7 @@ export function AccessView(props: AccessViewProps): JSX.Element {
           onLayout={chooseLayout}
           seed={{ ...seed, refresh: reload }}
           visibleCount={visible.length}
+          entries={fleet}
         />
         <ErrorBanner text={bannerInPane ? '' : banner} />
         <div onKeyDown={onListKey}>

@@ -23,6 +23,11 @@ export const shortcutList: readonly (readonly [string, string])[] = [
   ['Ctrl+Q', 'Quit (desktop)'],
   ['Ctrl+plus, minus, 0', 'Zoom (desktop)'],
   ['F11', 'Full screen (desktop)'],
+  // The search of the endpoint lists (Access, Toolboxes) understands fields; anything else
+  // is plain text.
+  ['status:online|idle  tag:  os:  user:  ip:  id:', 'Endpoint search by field (status, tag whole)'],
+  ['cpu>80  mem>=50  sessions>0', 'Endpoint search by number'],
+  ['-tag:lab  os:"Windows 11"', 'Leave out; a value with blanks'],
 ];
 
 function digitOf(press: KeyPress): number | null {

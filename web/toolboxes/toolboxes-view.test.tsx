@@ -145,11 +145,11 @@ describe('ToolboxesView: endpoints and selection', () => {
       agent({ machine_id: 'm-2', hostname: 'ws-2', status: 'online', tags: ['server'] }),
       agent({ machine_id: 'm-3', hostname: 'ws-3' }),
     ]);
-    await user.type(screen.getByRole('searchbox', { name: 'Filter endpoints' }), 'SERV');
+    await user.type(screen.getByRole('combobox', { name: 'Filter endpoints' }), 'SERV');
     expect(within(table()).getAllByRole('checkbox').length).toBe(3);
     await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
     expect(screen.getByText('2 of 3 selected')).toBeInTheDocument();
-    await user.type(screen.getByRole('searchbox', { name: 'Filter endpoints' }), 'nothing');
+    await user.type(screen.getByRole('combobox', { name: 'Filter endpoints' }), 'nothing');
     expect(screen.getByRole('cell', { name: 'No endpoints match the filter.' })).toBeInTheDocument();
   });
 });
@@ -254,7 +254,7 @@ describe('ToolboxesView: a run', () => {
     const first = render(<ToolboxesView store={store} />);
     await user.click(await screen.findByRole('button', { name: 'Security' }));
     await user.click(screen.getByRole('checkbox', { name: 'Select all' }));
-    await user.type(screen.getByRole('searchbox', { name: 'Filter endpoints' }), 'o');
+    await user.type(screen.getByRole('combobox', { name: 'Filter endpoints' }), 'o');
     await user.click(runButton());
     await waitFor(() => expect(pending).toHaveLength(3));
     first.unmount();
@@ -266,7 +266,7 @@ describe('ToolboxesView: a run', () => {
     await waitFor(() => expect(runCell('one')).toBe('ok [0]clean'));
     expect(tally()).toBe('Dispatched to 3 endpoints —  2 ok, 0 failed, 1 in flight.');
     expect(screen.getByText('2 of 3 · 0 failed')).toBeInTheDocument();
-    expect(screen.getByRole('searchbox', { name: 'Filter endpoints' })).toHaveValue('o');
+    expect(screen.getByRole('combobox', { name: 'Filter endpoints' })).toHaveValue('o');
     expect(screen.getByRole('button', { name: 'Security' })).toHaveAttribute('aria-pressed', 'true');
     expect(screen.getByText('3 of 3 selected')).toBeInTheDocument();
     pending[2].resolve({ return_status: 0, summary: 'clean' });

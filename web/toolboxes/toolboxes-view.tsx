@@ -1,7 +1,7 @@
 import { useCallback, useMemo, useRef, useState } from 'react';
 import { OfflineNote, SeedRefreshButton, useBannerHandOff, useEndpointList, useRequestBanner } from '../api';
 import { Modal } from '../theme';
-import { DialogHeader, ErrorBanner, SearchField, filterFleet, prepareFleet } from '../ui';
+import { DialogHeader, ErrorBanner, QueryField, filterFleet, prepareFleet } from '../ui';
 import { EndpointGrid } from './endpoint-grid';
 import { offlineText } from './outcome-groups';
 import { RunResults } from './run-results';
@@ -95,7 +95,8 @@ export function ToolboxesView({ store = toolboxesStore }: { store?: ToolboxesSto
               : `${k.toLocaleString()} of ${endpoints.length.toLocaleString()} selected`}
           </span>
           <OfflineNote seed={seed} />
-          <SearchField
+          <QueryField
+            entries={fleet}
             label="Filter endpoints"
             placeholder="Filter…"
             value={query}

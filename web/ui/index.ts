@@ -29,3 +29,4 @@ export { unavailable } from './unavailable';
 export { useNow } from './use-now';
 export { oneEmailAddress } from './email-address';
 export { KeptValue, useKept } from './kept-value';
+export { QueryField } from './query-field';

@@ -4,13 +4,15 @@ export interface SearchFieldProps {
   placeholder: string;
   value: string;
   onChange: (value: string) => void;
+  /** The id of a `datalist` of completions. */
+  list?: string;
 }
 
 /**
  * A search box that narrows a list as the technician types. Escape clears it (and goes no
  * further, so a dialog around it stays open); Ctrl+F and "/" find it by `data-search`.
  */
-export function SearchField({ label, placeholder, value, onChange }: SearchFieldProps): JSX.Element {
+export function SearchField({ label, placeholder, value, onChange, list }: SearchFieldProps): JSX.Element {
   return (
     <input
       type="search"
@@ -19,6 +21,7 @@ export function SearchField({ label, placeholder, value, onChange }: SearchField
       placeholder={placeholder}
       size={placeholder.length}
       value={value}
+      list={list}
       onChange={(e) => onChange(e.target.value)}
       onKeyDown={(e) => {
         if (e.key !== 'Escape' || value === '') return;
