@@ -12,7 +12,7 @@
 //
 //   cmake --build build --target rookvale-tech-automation
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- node bench/soak.mjs \
-//     [--actions 7000] [--every 100] [--warmup 1000]
+//     [--actions 7000] [--every 100] [--warmup 1000] [--mix day|switch|idle]
 //
 // A benchmark, not a test: it prints figures next to their goal and exits 0.
 
@@ -30,6 +30,9 @@ const warmup = Number(option('warmup', '1000'));
 const binary =
   process.env.E2E_SHELL_BINARY ?? fileURLToPath(new URL('../build/rookvale-tech-automation', import.meta.url));
 const goalMbPer1000 = 1;
+// "day" (the mix above), "switch" (section switches only) or "idle" (an empty script
+// each time: what the WebDriver round trips alone cost the page).
+const mix = option('mix', 'day');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -121,7 +124,7 @@ function slopePer1000(points) {
 // then a session window opened and ended, an Ossia question, a Toolboxes run. Resolves
 // once the page has drawn the result.
 const actionScript = `
-  const [n, done] = arguments;
+  const [n, mix, done] = arguments;
   const frames = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
   const wait = async (test) => { for (let i = 0; i < 200 && !test(); i++) await new Promise((r) => setTimeout(r, 10)); return test(); };
   const rail = [...document.querySelectorAll('[data-section]')];
@@ -133,7 +136,8 @@ const actionScript = `
     field.dispatchEvent(new Event('input', { bubbles: true }));
   };
   (async () => {
-    const kind = n % 50;
+    const kind = mix === 'switch' ? 0 : n % 50;
+    if (mix === 'idle') return done(0);
     if (kind === 10) {
       await go('access');
       if (await wait(() => button('Connect'))) {
@@ -209,15 +213,24 @@ async function main() {
     };
     record(0);
     for (let n = 1; n <= actions; n++) {
-      elements = await command(base, 'POST', `${path}/execute/async`, { script: actionScript, args: [n] });
+      elements = await command(base, 'POST', `${path}/execute/async`, { script: actionScript, args: [n, mix] });
       if (typeof elements === 'string') console.log(`action ${n}: ${elements}`);
       if (n % every === 0) record(n);
     }
     const after = curve.filter((p) => p.n >= warmup);
     const slope = (key) => slopePer1000(after.map((p) => ({ x: p.n, y: p[key] }))).toFixed(2);
+    // The engine frees in bursts: what stays is the low point of each 1,000 actions.
+    const floors = [];
+    for (const p of after) {
+      if (p.n <= warmup) continue;
+      const block = Math.floor((p.n - warmup - 1) / 1000);
+      if (!floors[block] || p.webOwn < floors[block].y) floors[block] = { x: p.n, y: p.webOwn };
+    }
     console.log(
       `\n${actions} actions in ${((Date.now() - started) / 1000).toFixed(0)} s; web process after ${warmup} actions: ` +
-        `PSS ${slope('web')} MB, own ${slope('webOwn')} MB per 1,000 actions (goal: at most ${goalMbPer1000})`,
+        `PSS ${slope('web')} MB, own ${slope('webOwn')} MB per 1,000 actions; its low points ` +
+        `${floors.map((f) => f.y.toFixed(0)).join(' ')} MB, ${slopePer1000(floors).toFixed(2)} MB per 1,000 actions ` +
+        `(goal: at most ${goalMbPer1000})`,
     );
     await command(base, 'DELETE', path).catch(() => undefined);
   } finally {

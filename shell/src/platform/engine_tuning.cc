@@ -2,10 +2,26 @@
 
 namespace rookvale::platform {
 
+namespace {
+
+constexpr guint web_process_memory_limit_mb = 300;
+constexpr double memory_poll_seconds = 5;
+
+}  // namespace
+
 GObjectPtr<WebKitWebContext> new_console_web_context(WebKitWebsiteDataManager* storage) {
-  // The engine's memory-pressure thresholds stay as they are: lower limits made no
-  // difference to the web process once the console has mounted (bench/shell-mount.sh).
-  GObjectPtr<WebKitWebContext> context{webkit_web_context_new_with_website_data_manager(storage)};
+  // Lower memory-pressure limits make no difference to the web process at start-up
+  // (bench/shell-mount.sh), but over a long day the engine keeps what section switches
+  // leave behind until it feels pressure: above a third of this limit it frees its
+  // caches and collects, checked every few seconds, and the web process levels off
+  // (bench/soak.mjs). It is never ended for memory (no kill threshold).
+  const GlibPtr<WebKitMemoryPressureSettings, webkit_memory_pressure_settings_free> pressure{
+      webkit_memory_pressure_settings_new()};
+  webkit_memory_pressure_settings_set_memory_limit(pressure.get(), web_process_memory_limit_mb);
+  webkit_memory_pressure_settings_set_poll_interval(pressure.get(), memory_poll_seconds);
+  GObjectPtr<WebKitWebContext> context{
+      WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", storage,
+                                      "memory-pressure-settings", pressure.get(), nullptr))};
   if (!context) {
     return context;
   }
