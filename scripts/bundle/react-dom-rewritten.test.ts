@@ -1,11 +1,11 @@
-// The rewritten React DOM (withoutHydration, then withoutUnusedFibers) still renders: run as
+// The rewritten React DOM (withoutHydration, then withoutUnusedCode) still renders: run as
 // CommonJS over the production React and scheduler, it mounts, updates, catches an error in a
 // boundary, and refuses the element types whose fibers it no longer has.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import type * as ReactTypes from 'react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { files, withoutHydration, withoutUnusedFibers } from './react-modules.mjs';
+import { files, withoutHydration, withoutUnusedCode } from './react-modules.mjs';
 
 const require = createRequire(import.meta.url);
 const React = require(files.react) as typeof ReactTypes;
@@ -16,7 +16,7 @@ interface RewrittenDom {
 }
 
 function rewrittenDom(): RewrittenDom {
-  const code = withoutUnusedFibers(withoutHydration(readFileSync(files['react-dom'], 'utf8')));
+  const code = withoutUnusedCode(withoutHydration(readFileSync(files['react-dom'], 'utf8')));
   const exports = {};
   const load = new Function('exports', 'require', code) as (e: object, r: (id: string) => unknown) => void;
   load(exports, (id) => require(id === 'react' ? files.react : files.scheduler));
@@ -36,11 +36,33 @@ class Boundary extends React.Component<{ children: ReactTypes.ReactNode }, { fai
   }
 }
 
+const Place = React.createContext('nowhere');
+let outside = 'calm';
+const listeners = new Set<() => void>();
+const subscribe = (listener: () => void): (() => void) => {
+  listeners.add(listener);
+  return () => listeners.delete(listener);
+};
+
+// Every hook the console calls, on the dispatchers the rewrite keeps.
 function Counter({ label }: { label: string }): ReactTypes.ReactElement {
   const [n, setN] = React.useState(0);
+  const [twice, addTwo] = React.useReducer((x: number) => x + 2, 0);
   const [seen, setSeen] = React.useState('');
+  const laid = React.useRef(0);
+  const id = React.useId();
+  const place = React.useContext(Place);
+  const shown = React.useMemo(() => `${label} ${n} ${twice}`, [label, n, twice]);
+  const click = React.useCallback(() => {
+    setN((v) => v + 1);
+    addTwo();
+  }, []);
+  const weather = React.useSyncExternalStore(subscribe, () => outside);
+  React.useLayoutEffect(() => {
+    laid.current += 1;
+  });
   React.useEffect(() => setSeen(`effect ${n}`), [n]);
-  return h('button', { onClick: () => setN(n + 1) }, `${label} ${n} ${seen}`);
+  return h('button', { id, onClick: click }, `${shown} ${place} ${weather} ${seen}`);
 }
 
 function Thrower(): ReactTypes.ReactElement {
@@ -57,11 +79,16 @@ describe('the rewritten React DOM', () => {
     root = createRoot(container);
   });
 
-  it('mounts, runs effects and handles a click', async () => {
-    render(h(React.Fragment, null, h(Counter, { label: 'count' }), h('svg', null, h('title', null, 'mark'))));
-    await vi.waitFor(() => expect(container.textContent).toContain('count 0 effect 0'));
+  it('mounts, runs effects and handles a click and an outside change', async () => {
+    const tree = h(Place.Provider, { value: 'desk' }, h(Counter, { label: 'count' }));
+    render(h(React.Fragment, null, tree, h('svg', null, h('title', null, 'mark'))));
+    await vi.waitFor(() => expect(container.textContent).toContain('count 0 0 desk calm effect 0'));
     flushSync(() => container.querySelector('button')?.click());
-    await vi.waitFor(() => expect(container.textContent).toContain('count 1 effect 1'));
+    await vi.waitFor(() => expect(container.textContent).toContain('count 1 2 desk calm effect 1'));
+    outside = 'storm';
+    flushSync(() => listeners.forEach((listener) => listener()));
+    expect(container.textContent).toContain('storm');
+    expect(container.querySelector('button')?.id).toMatch(/^:r/);
     expect(container.querySelector('svg')?.namespaceURI).toBe('http://www.w3.org/2000/svg');
   });
 

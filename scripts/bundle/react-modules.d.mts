@@ -10,8 +10,8 @@ export const leftOutExports: readonly string[];
 export function withoutHydration(source: string): string;
 /** React's exports that the production build leaves out: the element types whose fibers React DOM's rewrite removes. */
 export const leftOutReactExports: readonly string[];
-/** One cut of `withoutUnusedFibers`: from `from` (removed) to the first `until` after it (kept), replaced by `by`. */
-export interface FiberCut {
+/** One cut of `withoutUnusedCode`: from `from` (removed) to the first `until` after it (kept), replaced by `by`. */
+export interface CodeCut {
   readonly what: string;
   readonly from: string;
   readonly until: string;
@@ -20,11 +20,11 @@ export interface FiberCut {
   readonly digest: string;
 }
 /** The code of the fiber kinds the console never makes (Profiler, Suspense, SuspenseList, Offscreen). */
-export const unusedFiberCuts: readonly FiberCut[];
+export const unusedCodeCuts: readonly CodeCut[];
 /** The first 16 hex digits of the SHA-256 of `text`. */
 export function digestOf(text: string): string;
-/** React DOM's production file (as `withoutHydration` leaves it) without the code of `unusedFiberCuts`. */
-export function withoutUnusedFibers(source: string): string;
+/** React DOM's production file (as `withoutHydration` leaves it) without the code of `unusedCodeCuts`. */
+export function withoutUnusedCode(source: string): string;
 /** The Vite plugin that bundles React, react-dom and the scheduler as ES modules. */
 export function reactModules(): Plugin;
 /** A legacy context declaration (`contextTypes`, `childContextTypes`) anywhere in the bundle. */

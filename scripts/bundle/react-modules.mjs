@@ -163,26 +163,37 @@ export function withoutHydration(source) {
 }
 
 /**
- * The fiber kinds of the element types the console never renders: Profiler (tag 12), Suspense
- * (13), SuspenseList (19) and Offscreen (22; 23, LegacyHidden, is never made at all). React's
- * Profiler and Suspense are left out of the bundle's React (`leftOutReactExports`), and
- * SuspenseList and Offscreen are not exported by this release.
+ * React's exports the console never uses and whose code React DOM's production build
+ * leaves out (importing one fails the build): the element types Profiler and Suspense
+ * (with SuspenseList and Offscreen, which this release does not export, their fibers are
+ * tags 12, 13, 19 and 22; 23, LegacyHidden, is never made at all), and the hooks
+ * useDeferredValue, useTransition, useImperativeHandle and useInsertionEffect.
  */
-export const leftOutReactExports = ['Profiler', 'Suspense'];
+export const leftOutReactExports = [
+  'Profiler',
+  'Suspense',
+  'useDeferredValue',
+  'useTransition',
+  'useImperativeHandle',
+  'useInsertionEffect',
+];
 
 /**
- * The code of those fiber kinds in React DOM's production file, after `withoutHydration`:
- * each cut runs from its `from` (removed) up to the first `until` after it (kept), is
+ * The code in React DOM's production file, after `withoutHydration`, that the console never
+ * reaches: each cut runs from its `from` (removed) up to the first `until` after it (kept), is
  * replaced by `by` (nothing unless given), and must be `length` characters whose SHA-256
- * begins with `digest`. The first cut makes the element types fall through to React DOM's
- * "Element type is invalid" error, so no fiber of those kinds is ever made; the others are
- * the branches for them (of beginWork, the bailout, completeWork, unwindWork and the commit
- * phases), which then never run. The last three are what is left of hydration: the deletion
- * of a DehydratedFragment (tag 18, made only while hydrating), popHydrationState (true only
- * for the hydration parent, which only hydration sets, so false), and the hydration root's
- * scheduleHydration (hydrateRoot, the one maker of that root, is left out).
+ * begins with `digest`. The first cut makes the element types left out of React fall through
+ * to React DOM's "Element type is invalid" error, so no fiber of those kinds is ever made;
+ * the next are the branches for them (of beginWork, the bailout, completeWork, unwindWork and
+ * the commit phases), which then never run. Then what is left of hydration: the deletion of a
+ * DehydratedFragment (tag 18, made only while hydrating), popHydrationState (true only for
+ * the hydration parent, which only hydration sets, so false), and the hydration root's
+ * scheduleHydration (hydrateRoot, the one maker of that root, is left out). Then the hook
+ * dispatchers' entries for the hooks left out of React (and useMutableSource, which this
+ * release of React does not export). Last, the tests of `document.documentMode`, a property
+ * only Internet Explorer has: in the engines the console runs in it is undefined.
  */
-export const unusedFiberCuts = [
+export const unusedCodeCuts = [
   {
     what: 'the element types Profiler, Suspense, SuspenseList and Offscreen (createFiberFromTypeAndProps)',
     from: 'case Aa:return a=Bg(12,c,b,e|2)',
@@ -283,20 +294,94 @@ export const unusedFiberCuts = [
     length: 194,
     digest: '8d66c4874c8b17c2',
   },
+  {
+    what: 'the mount dispatch of the hooks left out (HooksDispatcherOnMount)',
+    from: 'useImperativeHandle:function(a,b,c){c=null!==c&&void 0!==c?c.concat([a]):null;',
+    until: 'useLayoutEffect:function(a,b){return ki(4194308,4,a,b)},',
+    length: 121,
+    digest: '9ddb483940afc0e0',
+  },
+  {
+    what: 'the mount dispatch of useInsertionEffect',
+    from: 'useInsertionEffect:function(a,b){return ki(4,2,a,b)},',
+    until: 'useMemo:function(a,b){var c=Th();',
+    length: 53,
+    digest: 'bc9efa1132e47c5e',
+  },
+  {
+    what: 'the mount dispatch of useDeferredValue, useTransition and useMutableSource',
+    from: 'useDeferredValue:function(a){return Th().memoizedState=a},',
+    until: 'useSyncExternalStore:function(a,b,c){var d=M,e=Th();',
+    length: 188,
+    digest: 'bc08e72900193e5d',
+  },
+  {
+    what: 'the update dispatch of useImperativeHandle and useInsertionEffect (HooksDispatcherOnUpdate)',
+    from: 'useImperativeHandle:qi,useInsertionEffect:ni,useLayoutEffect:oi,useMemo:ti,useReducer:Wh,',
+    until: 'useRef:ji,useState:function(){return Wh(Vh)},',
+    by: 'useLayoutEffect:oi,useMemo:ti,useReducer:Wh,',
+    length: 89,
+    digest: '7b020b03239a6364',
+  },
+  {
+    what: 'the update dispatch of useDeferredValue, useTransition and useMutableSource',
+    from: 'useDeferredValue:function(a){var b=Uh();return ui(b,N.memoizedState,a)},',
+    until: 'useSyncExternalStore:Zh,useId:wi,unstable_isNewReconciler:!1},Qh=',
+    length: 167,
+    digest: 'd6d21f2971422ce5',
+  },
+  {
+    what: 'the rerender dispatch of useImperativeHandle and useInsertionEffect (HooksDispatcherOnRerender)',
+    from: 'useImperativeHandle:qi,useInsertionEffect:ni,useLayoutEffect:oi,useMemo:ti,useReducer:Xh,',
+    until: 'useRef:ji,useState:function(){return Xh(Vh)},',
+    by: 'useLayoutEffect:oi,useMemo:ti,useReducer:Xh,',
+    length: 89,
+    digest: '834f7a5e92752723',
+  },
+  {
+    what: 'the rerender dispatch of useDeferredValue, useTransition and useMutableSource',
+    from: 'useDeferredValue:function(a){var b=Uh();return null===',
+    until: 'useSyncExternalStore:Zh,useId:wi,unstable_isNewReconciler:!1};',
+    length: 195,
+    digest: '1df48baffbc75e0c',
+  },
+  {
+    what: 'the document mode read for text input (BeforeInputEventPlugin)',
+    from: 'ia&&"documentMode"in document&&(be=document.documentMode);',
+    until: 'var ce=ia&&"TextEvent"in window&&!be',
+    length: 58,
+    digest: '40341d5638e6a917',
+  },
+  {
+    what: 'the document mode test of the input event (ChangeEventPlugin)',
+    from: '&&(!document.documentMode||9<document.documentMode)}',
+    until: 'function Ae(){',
+    by: '}',
+    length: 52,
+    digest: 'cd9f485061387839',
+  },
+  {
+    what: 'the document mode test of selection events (SelectEventPlugin)',
+    from: 'ia&&"documentMode"in document&&11>=document.documentMode,',
+    until: 'Qe=null,Re=null,Se=null,Te=!1;',
+    by: '!1,',
+    length: 57,
+    digest: '13da65280cb77a89',
+  },
 ];
 
 /** The first 16 hex digits of the SHA-256 of `text`. */
 export const digestOf = (text) => createHash('sha256').update(text).digest('hex').slice(0, 16);
 
 /**
- * Removes the code of the fiber kinds the console never makes (`unusedFiberCuts`) from React
+ * Removes the code of the fiber kinds the console never makes (`unusedCodeCuts`) from React
  * DOM's production file as `withoutHydration` leaves it. Throws when a cut's `from` is not
  * there exactly once, its `until` does not follow, or what lies between has another length
  * or digest (a changed package fails the build).
  */
-export function withoutUnusedFibers(source) {
+export function withoutUnusedCode(source) {
   let code = source;
-  for (const cut of unusedFiberCuts) {
+  for (const cut of unusedCodeCuts) {
     const at = code.indexOf(cut.from);
     if (at < 0 || code.indexOf(cut.from, at + 1) >= 0)
       throw new Error(`react-modules: react-dom ${cut.what} not found once`);
@@ -315,7 +400,7 @@ export function withoutUnusedFibers(source) {
  * extension that the shell's webview never runs, React DOM's hydration of server-rendered
  * markup, which the console never has, and its legacy roots, which it never makes
  * (`withoutHydration`), and the code of the Profiler, Suspense, SuspenseList and Offscreen
- * element types, which it never renders (`withoutUnusedFibers`); the dev server keeps all of them.
+ * element types, which it never renders (`withoutUnusedCode`); the dev server keeps all of them.
  */
 export function reactModules() {
   return {
@@ -345,7 +430,7 @@ export function reactModules() {
       if (!name) return null;
       const source = readFileSync(id, 'utf8');
       if (name === 'react-dom')
-        return commonJsToModule(withoutUnusedFibers(withoutHydration(source)), name, leftOutExports);
+        return commonJsToModule(withoutUnusedCode(withoutHydration(source)), name, leftOutExports);
       return commonJsToModule(source, name, name === 'react' ? leftOutReactExports : []);
     },
   };

@@ -8,9 +8,9 @@ import {
   files,
   leftOutExports,
   leftOutReactExports,
-  unusedFiberCuts,
+  unusedCodeCuts,
   withoutHydration,
-  withoutUnusedFibers,
+  withoutUnusedCode,
 } from './react-modules.mjs';
 
 const require = createRequire(import.meta.url);
@@ -131,11 +131,11 @@ describe('withoutHydration, on the installed React DOM', () => {
   });
 });
 
-describe('withoutUnusedFibers, on the installed React DOM without hydration', () => {
+describe('withoutUnusedCode, on the installed React DOM without hydration', () => {
   const original = withoutHydration(source('react-dom'));
-  const rewritten = withoutUnusedFibers(original);
+  const rewritten = withoutUnusedCode(original);
 
-  it.each(unusedFiberCuts.map((cut) => [cut.what, cut] as const))('removes %s', (_what, cut) => {
+  it.each(unusedCodeCuts.map((cut) => [cut.what, cut] as const))('removes %s', (_what, cut) => {
     expect(original.split(cut.from)).toHaveLength(2);
     expect(rewritten).not.toContain(cut.from);
     expect(rewritten).toContain(cut.until);
@@ -148,7 +148,7 @@ describe('withoutUnusedFibers, on the installed React DOM without hydration', ()
   });
 
   // One character changed inside a cut, or an anchor gone or doubled, stands for another release.
-  const first = unusedFiberCuts[0];
+  const first = unusedCodeCuts[0];
   const inside = (c: string): number => c.indexOf(first.from) + first.from.length + 2;
   it.each<[string, (code: string) => string, RegExp]>([
     ['a cut with other code', (c) => `${c.slice(0, inside(c))}x${c.slice(inside(c) + 1)}`, /not as expected/],
@@ -156,6 +156,6 @@ describe('withoutUnusedFibers, on the installed React DOM without hydration', ()
     ['a cut whose start is gone', (c) => c.replace(first.from, ''), /not found once/],
     ['a cut whose start is there twice', (c) => `${c};${first.from}`, /not found once/],
   ])('fails closed on %s', (_case, change, message) => {
-    expect(() => withoutUnusedFibers(change(original))).toThrow(message);
+    expect(() => withoutUnusedCode(change(original))).toThrow(message);
   });
 });
