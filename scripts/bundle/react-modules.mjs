@@ -86,8 +86,13 @@ const unblockedDispatch = 'Yc(a,b,c,d);hd(a,b,d,id,c);Sc(a,d)';
 const legacyContextRead = /(?<![\w$.])[\w$]+(?:\.[\w$]+)*\.(?:childC|c)ontextTypes\b/g;
 /** A legacy context declaration anywhere in the bundle. */
 export const legacyContextName = /(?:childC|\bc)ontextTypes\b/;
-/** The class lifecycles no component of the console declares (the will- ones, derived state from props). */
-const unusedLifecycle = '(?:(?:UNSAFE_)?componentWill(?:Mount|ReceiveProps|Update)|getDerivedStateFromProps)\\b';
+/**
+ * The class lifecycles no component of the console declares: the will- ones, derived state
+ * from props, and (its one class, the view boundary, has none of them) the did- ones, the
+ * unmount, shouldComponentUpdate and the snapshot before an update.
+ */
+const unusedLifecycle =
+  '(?:(?:UNSAFE_)?componentWill(?:Mount|ReceiveProps|Update)|getDerivedStateFromProps|componentDid(?:Mount|Update)|componentWillUnmount|shouldComponentUpdate|getSnapshotBeforeUpdate)\\b';
 const unusedLifecycleRead = new RegExp(`(?<![\\w$.])[\\w$]+(?:\\.[\\w$]+)*\\.${unusedLifecycle}`, 'g');
 /** One of those lifecycles named anywhere in the bundle. */
 export const unusedLifecycleName = new RegExp(`\\b${unusedLifecycle}`);
@@ -120,7 +125,8 @@ export const leftOutExports = [
  * context (the plugin fails the build if the bundle names one), React DOM's reads of those
  * declarations are `void 0` and the legacy context code goes. The same holds for the class
  * lifecycles no component declares: componentWillMount, componentWillReceiveProps,
- * componentWillUpdate (each also as UNSAFE_) and getDerivedStateFromProps.
+ * componentWillUpdate (each also as UNSAFE_), getDerivedStateFromProps, componentDidMount,
+ * componentDidUpdate, componentWillUnmount, shouldComponentUpdate and getSnapshotBeforeUpdate.
  * Throws when the file has another shape (a changed package fails the build).
  */
 export function withoutHydration(source) {
@@ -148,7 +154,7 @@ export function withoutHydration(source) {
     throw new Error('react-modules: react-dom legacy context not as expected');
   const lifecycleReads = source.match(unusedLifecycleRead)?.length;
   const lifecycleNames = source.match(new RegExp(`\\b${unusedLifecycle}`, 'g'))?.length;
-  if (lifecycleReads !== 30 || lifecycleNames !== 30)
+  if (lifecycleReads !== 54 || lifecycleNames !== 54)
     throw new Error('react-modules: react-dom class lifecycles not as expected');
   if (source.split(blockedDispatch).length !== 2)
     throw new Error('react-modules: react-dom event dispatch not as expected');
@@ -254,8 +260,8 @@ export const unusedCodeCuts = [
     what: 'the mutation effects of a Suspense boundary, an Offscreen subtree and a SuspenseList',
     from: 'case 13:ck(b,a);ek(a);e=a.child;',
     until: 'case 21:break;default:ck(b,',
-    length: 1579,
-    digest: 'c61b1785b1adb82a',
+    length: 1547,
+    digest: 'e7c27b9bbe76c10a',
   },
   {
     what: 'the layout effects of a Suspense boundary (commitLayoutEffectOnFiber)',

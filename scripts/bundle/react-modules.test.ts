@@ -94,8 +94,8 @@ describe('withoutHydration, on the installed React DOM', () => {
     ['reads of legacy context declarations', /\.(?:childC|c)ontextTypes\b/g, 5, 0],
     [
       'reads of the lifecycles no component declares',
-      /\.(?:(?:UNSAFE_)?componentWill(?:Mount|ReceiveProps|Update)|getDerivedStateFromProps)\b/g,
-      30,
+      /\.(?:(?:UNSAFE_)?componentWill(?:Mount|ReceiveProps|Update|Unmount)|getDerivedStateFromProps|componentDid(?:Mount|Update)|shouldComponentUpdate|getSnapshotBeforeUpdate)\b/g,
+      54,
       0,
     ],
     ['the replay of events held back for server-rendered content', /Uc\(e,a,b,c,d\)/g, 1, 0],
