@@ -262,6 +262,17 @@ const consoleInternals = [
   'command',
   'choices',
   'recording',
+  'agent',
+  'tool',
+  'metrics',
+  'timeoutMs',
+  'stopped',
+  'choose',
+  'flow',
+  'windowed',
+  'draft',
+  'days',
+  'busy',
 ];
 
 export const privateNames = [...reactInternals, ...consoleInternals];
