@@ -152,4 +152,30 @@ describe('accessibility', () => {
     await page.evaluate(() => document.querySelector('.tab-body')!.append(document.createElement('button')));
     expect((await runAxe(page)).filter((v) => v.impact === 'critical').map((v) => v.id)).toEqual(['button-name']);
   });
+
+  // What a technician opens on top of the sections: a detail pane, the editors with their hints.
+  it.each(['light', 'dark'] as const)(
+    'the detail pane, the rule editor and the invitation editor have no serious or critical finding in the %s theme',
+    async (theme) => {
+      const page = await h.open({ localStorage: { rookvale_theme: theme } });
+      await injectAxe(page);
+      const found: Record<string, Violation[]> = {};
+      await page.click(`${railTabs}[title="Access"]`);
+      await page.click('table[aria-label="Endpoints"] tbody tr[data-row]:nth-child(2) td:nth-child(2)');
+      await page.waitFor('.detail-pane');
+      found['endpoint detail pane'] = await runAxe(page);
+
+      await page.click(`${railTabs}[title="Alerts"]`);
+      await page.click(byText('.tab-body .toolbar button', 'New rule', false));
+      await page.click(byText('[role="dialog"] label', 'Send Email', false));
+      found['rule editor with a hint'] = await runAxe(page);
+      await page.press('Escape');
+
+      await page.click(`${railTabs}[title="Support"]`);
+      await page.click(byText('.tab-body .toolbar button', 'Create', false));
+      await page.fill('[role="dialog"] input[type="email"]', 'dana@example.com');
+      found['invitation editor'] = await runAxe(page);
+      expect(lines(found, ['critical', 'serious'])).toEqual([]);
+    },
+  );
 });
