@@ -145,6 +145,22 @@ describe('accessibility', () => {
     },
   );
 
+  it.each(['light', 'dark'] as const)(
+    'ticked endpoints, the column chooser and the saved-view form have no serious or critical finding in the %s theme',
+    async (theme) => {
+      const page = await h.open({ localStorage: { rookvale_theme: theme } });
+      await page.waitFor('.tab-body table[aria-label="Endpoints"] tbody tr[data-row]');
+      await page.click('.tab-body thead input[aria-label="Select all shown"]');
+      await page.click(byText('.tab-body summary', 'Columns'));
+      await page.click(byText('.tab-body .tree button', 'Save view', false));
+      await injectAxe(page);
+      const found: Record<string, Violation[]> = { 'Access, ticked': await runAxe(page) };
+      await page.click(byText('.tab-body .toolbar button', 'Grid', false));
+      found['Access tiles, ticked'] = await runAxe(page);
+      expect(lines(found, ['critical', 'serious'])).toEqual([]);
+    },
+  );
+
   it('sees a critical fault when there is one: a button without a name', async () => {
     const page = await h.open();
     await page.waitFor(railTabs);

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { byText, e2eTarget, useConsole, type ConsolePage, type Locator } from './harness';
 
-// Ticking many endpoints in Access and acting on them.
+// Ticking many endpoints in Access and acting on them; saved views and chosen columns.
 
 const rows = '.tab-body table[aria-label="Endpoints"] tbody tr[data-row]';
 const countText = '.tab-body .toolbar [role="status"]';
@@ -60,5 +60,30 @@ describe.skipIf(e2eTarget === 'shell')('acting on many endpoints', () => {
     ]);
     await page.press('Escape', `${rows}:nth-child(1)`);
     expect(await page.text(ticked)).toBe('');
+  });
+});
+
+describe('saved views and columns', () => {
+  it('keeps a saved view and the chosen columns across a restart', async () => {
+    const page = await openAccess();
+    await page.fill(searchBox, 'status:offline');
+    await page.click(byText('.tab-body .tree button', 'Save view', false));
+    await page.fill('.tab-body .tree-form input', 'Offline ones');
+    await page.press('Enter', '.tab-body .tree-form input');
+    const view = byText('.tab-body .saved-view .tree-node', 'Offline ones', false);
+    await page.waitFor(view);
+    // Its live count, of every endpoint loaded.
+    expect(await page.text('.tab-body .saved-view .count-badge')).toBe(e2eTarget === 'shell' ? '1' : '2');
+    await page.click(byText('.tab-body summary', 'Columns'));
+    await page.click(byText('.tab-body .column-list label', 'User'));
+    await page.click('.tab-body .column-list button[aria-label="Move Machine down"]');
+    const headers = (): Promise<string[]> => page.texts('.tab-body table[aria-label="Endpoints"] thead th');
+    await expect.poll(headers).toEqual(['', 'Status', 'Machine ▲', 'IP', 'CPU', 'Mem', 'Machine ID', 'Actions']);
+
+    await page.restart();
+    await page.waitFor(byText('.tab-body .toolbar button', 'Refresh'));
+    await expect.poll(headers).toEqual(['', 'Status', 'Machine ▲', 'IP', 'CPU', 'Mem', 'Machine ID', 'Actions']);
+    await page.click(view);
+    await expect.poll(() => page.text(countText)).toBe(e2eTarget === 'shell' ? '1 endpoint' : '2 endpoints');
   });
 });

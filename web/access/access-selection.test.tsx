@@ -1,9 +1,10 @@
-import { render, screen, waitFor, within } from '@testing-library/react';
+import { act, cleanup, render, screen, waitFor, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { type Agent, api } from '../api';
 import { demoAgents } from '../demo';
 import { agent } from '../demo/agent.fixture';
+import { runNoticeAction, useNotice } from '../ui/notice';
 import { AccessView, type AccessViewProps } from './access-view';
 
 async function renderLoaded(agents: readonly Agent[] = demoAgents, props: AccessViewProps = {}) {
@@ -17,6 +18,12 @@ async function renderLoaded(agents: readonly Agent[] = demoAgents, props: Access
 const box = (host: string): HTMLElement => screen.getByRole('checkbox', { name: `Select ${host}` });
 const selection = (): string => document.querySelector('.selection-count')!.textContent!;
 const search = (): HTMLElement => screen.getByRole('combobox', { name: 'Filter endpoints' });
+
+const headers = (): string[] =>
+  screen
+    .getAllByRole('columnheader')
+    .map((h) => h.textContent!.replace(/ [▲▼]$/, ''))
+    .filter(Boolean);
 
 beforeEach(() => {
   vi.restoreAllMocks();
@@ -87,5 +94,73 @@ describe('ticking many endpoints in Access', () => {
     expect(screen.getByRole('button', { name: 'Run a tool' })).toBeDisabled();
     await user.click(screen.getByRole('button', { name: 'Copy hostnames' }));
     expect(await navigator.clipboard.readText()).toBe('acct-ws-014\nvdi-pool-221');
+  });
+});
+
+describe('choosing the columns of the list', () => {
+  it('hides, shows and reorders columns, remembered for the next opening', async () => {
+    const user = await renderLoaded();
+    await user.click(screen.getByText('Columns'));
+    await user.click(screen.getByRole('checkbox', { name: 'CPU' }));
+    await user.click(screen.getByRole('button', { name: 'Move Machine down' }));
+    expect(headers()).toEqual(['Status', 'Machine', 'User', 'IP', 'Mem', 'Machine ID', 'Actions']);
+    await user.click(screen.getByRole('button', { name: 'Move Status up' }));
+    expect(headers()[0]).toBe('Status');
+    cleanup();
+
+    const again = await renderLoaded();
+    expect(headers()).toEqual(['Status', 'Machine', 'User', 'IP', 'Mem', 'Machine ID', 'Actions']);
+    await again.click(screen.getByText('Columns'));
+    await again.click(screen.getByRole('checkbox', { name: 'CPU' }));
+    expect(headers()).toEqual(['Status', 'Machine', 'User', 'IP', 'Mem', 'Machine ID', 'CPU', 'Actions']);
+  });
+});
+
+describe('saved views', () => {
+  it('saves the list as it is under a name, with a live count, and opens it again after a restart', async () => {
+    const user = await renderLoaded();
+    await user.type(search(), 'tag:server');
+    await user.click(screen.getByRole('button', { name: /Grid/ }));
+    await user.click(screen.getByRole('button', { name: 'Save view' }));
+    await user.keyboard('Servers only{Enter}');
+    expect(screen.getByRole('button', { name: /Servers only 1$/ })).toBeInTheDocument();
+    cleanup();
+
+    const again = await renderLoaded();
+    expect(search()).toHaveValue('');
+    await again.click(screen.getByRole('button', { name: /Servers only 1$/ }));
+    expect(search()).toHaveValue('tag:server');
+    expect(screen.getByRole('button', { name: /Grid/ })).toHaveAttribute('aria-pressed', 'true');
+    // the preset filters stay beside it
+    expect(screen.getByRole('button', { name: /Windows$/ })).toBeInTheDocument();
+  });
+
+  it('renames a view, refuses a name in use, and deletes one with an Undo', async () => {
+    const shown = { notice: null as ReturnType<typeof useNotice> };
+    const NoticeProbe = (): null => {
+      shown.notice = useNotice();
+      return null;
+    };
+    render(<NoticeProbe />);
+    localStorage.setItem(
+      'rookvale_access_views',
+      JSON.stringify([
+        { name: 'A', query: 'win' },
+        { name: 'B', query: 'status:offline' },
+      ]),
+    );
+    const user = await renderLoaded();
+    expect(screen.getByRole('button', { name: /^A 2$/ })).toBeInTheDocument();
+    await user.click(screen.getByRole('button', { name: 'Rename A' }));
+    await user.keyboard('B{Enter}');
+    expect(screen.getByRole('textbox', { name: 'New name for A' })).toBeInTheDocument();
+    await user.keyboard('{Backspace}Windows{Enter}');
+    expect(screen.getByRole('button', { name: /^Windows 2$/ })).toBeInTheDocument();
+    await user.click(screen.getByRole('button', { name: 'Delete B' }));
+    expect(screen.queryByRole('button', { name: /^B 1$/ })).toBeNull();
+    expect(JSON.parse(localStorage.getItem('rookvale_access_views')!)).toHaveLength(1);
+    expect(shown.notice?.text).toBe('View B removed');
+    act(() => void runNoticeAction());
+    expect(screen.getByRole('button', { name: /^B 1$/ })).toBeInTheDocument();
   });
 });

@@ -1,3 +1,4 @@
+import type { ReactNode } from 'react';
 import { OfflineNote, SeedRefreshButton, type OfflineSeed } from '../api';
 import { Icon } from '../icons';
 import { QueryField, ToggleGroup, countLabel, type FleetEntry } from '../ui';
@@ -12,6 +13,8 @@ export interface AccessToolbarProps {
   visibleCount: number;
   /** The loaded endpoints, whose fields the search completes. */
   entries: readonly FleetEntry[];
+  /** More controls of the list, after Refresh. */
+  children?: ReactNode;
 }
 
 /** Search box, layout switch, Refresh, the number of visible endpoints and the offline note. */
@@ -23,6 +26,7 @@ export function AccessToolbar({
   seed,
   visibleCount,
   entries,
+  children,
 }: AccessToolbarProps): JSX.Element {
   return (
     <div className="toolbar">
@@ -48,6 +52,7 @@ export function AccessToolbar({
         onChange={onLayout}
       />
       <SeedRefreshButton seed={seed} />
+      {children}
       <span className="muted" role="status">
         {seed.source === null && seed.loading ? 'Loading endpoints…' : countLabel(visibleCount, 'endpoint')}
       </span>

@@ -2,19 +2,22 @@ import { useCallback, useMemo, useRef, useState, type KeyboardEvent } from 'reac
 import { type Agent, useBannerHandOff, useEndpointList } from '../api';
 import { OpenedSessionWindow } from '../session-window';
 import { useSessionOpener } from '../sessions';
-import { ErrorBanner, filterFleet, prepareFleet, readStored, useAfterRender, writeStored } from '../ui';
+import { CsvActions, ErrorBanner, filterFleet, prepareFleet, toCsv, useAfterRender } from '../ui';
 import { AccessToolbar } from './access-toolbar';
-import { endpointColumns, toggleSort, type GroupKey, type LayoutKey, type SortKey } from './columns';
+import { ColumnChooser } from './column-chooser';
+import { csvColumns, toggleSort, type SortKey } from './columns';
 import { EndpointDetailPane } from './endpoint-detail-pane';
 import { EndpointTable } from './endpoint-table';
 import { EndpointTiles } from './endpoint-tiles';
 import { findSelected } from './fleet';
 import { GroupTree } from './group-tree';
 import { filterGroup, groupCounts } from './groups';
-import { layoutStorageKey, parseSort, sortStorageKey, storedLayout, type ListSort } from './remembered';
+import { rememberChoices, startChoices, type ListChoices } from './remembered';
+import { SavedViewList } from './saved-view-list';
 import { SelectionBar } from './selection-bar';
 import { summariseTicked } from './selection';
 import { sortFleet } from './sort';
+import { useSavedViews } from './use-saved-views';
 import { useTicks } from './use-ticks';
 
 export interface AccessViewProps {
@@ -26,23 +29,20 @@ export interface AccessViewProps {
   onAskOssia?: (ids: readonly string[]) => void;
 }
 
-const columnKeys = endpointColumns.map((c) => c.key);
-
 /** The Access section: the endpoint list with its groups, search, layouts, detail pane and Connect. */
 export function AccessView(props: AccessViewProps): JSX.Element {
   const seed = useEndpointList();
   const session = useSessionOpener();
   const { banner, refresh: reload } = useBannerHandOff(seed, session);
-  const [query, setQuery] = useState('');
-  const [sort, setSort] = useState<ListSort>(() => parseSort(readStored(sortStorageKey)));
-  const [group, setGroup] = useState<GroupKey>('all');
-  const [layout, setLayout] = useState(storedLayout);
+  const [choices, setChoices] = useState<ListChoices>(startChoices);
+  const { query, group, sort, layout, columns } = choices;
   const [selectedId, setSelectedId] = useState('');
-  // Only the technician's own choices are remembered.
-  const chooseLayout = useCallback((next: LayoutKey) => {
-    setLayout(next);
-    writeStored(layoutStorageKey, next);
+  // Only the technician's own choices are remembered (sort, layout, columns), as they make them.
+  const choose = useCallback((change: Partial<ListChoices>) => {
+    setChoices((c) => ({ ...c, ...change }));
+    rememberChoices(change);
   }, []);
+  const saved = useSavedViews();
 
   // Choosing an endpoint (click or Enter) brings the top of its detail pane into view, which
   // the list's own scrolling region keeps near the row, and the focus into the pane.
@@ -65,6 +65,10 @@ export function AccessView(props: AccessViewProps): JSX.Element {
   const counts = useMemo(
     () => groupCounts(fleet.map((e) => ({ status: e.agent.status, sessions: e.facts.sessions }))),
     [fleet],
+  );
+  const viewCounts = useMemo(
+    () => saved.views.map((v) => filterFleet(filterGroup(fleet, v.group), v.query).length),
+    [fleet, saved.views],
   );
   const sorted = useMemo(() => sortFleet(fleet, sort.key, sort.direction), [fleet, sort]);
   // Sorting runs when the list or the sort changes; a keystroke only filters the sorted list
@@ -90,14 +94,7 @@ export function AccessView(props: AccessViewProps): JSX.Element {
     e.preventDefault();
   };
 
-  const onSort = useCallback(
-    (key: SortKey) => {
-      const next = toggleSort(sort, key);
-      setSort(next);
-      writeStored(sortStorageKey, `${next.key} ${next.direction}`);
-    },
-    [sort],
-  );
+  const onSort = useCallback((key: SortKey) => choose({ sort: toggleSort(sort, key) }), [choose, sort]);
   const { start } = session;
   // A failed Connect shows beside the Connect that was pressed: the list's or the pane's.
   const [fromPane, setFromPane] = useState(false);
@@ -115,24 +112,40 @@ export function AccessView(props: AccessViewProps): JSX.Element {
       <GroupTree
         group={group}
         counts={seed.source === null && seed.loading ? null : counts}
-        onGroup={setGroup}
-        onQuery={setQuery}
-      />
+        onGroup={(g) => choose({ group: g })}
+        onQuery={(q) => choose({ query: q })}
+      >
+        <SavedViewList
+          saved={saved}
+          counts={viewCounts}
+          onOpen={({ name: _name, ...view }) => choose(view)}
+          onSave={(name) => saved.save(name, choices)}
+        />
+      </GroupTree>
       <div className="min-w-0">
         <AccessToolbar
           query={query}
-          onQuery={setQuery}
+          onQuery={(q) => choose({ query: q })}
           layout={layout}
-          onLayout={chooseLayout}
+          onLayout={(l) => choose({ layout: l })}
           seed={{ ...seed, refresh: reload }}
           visibleCount={visible.length}
           entries={fleet}
-        />
+        >
+          {layout === 'list' && <ColumnChooser columns={columns} onColumns={(c) => choose({ columns: c })} />}
+          <span className="contents" data-palette="Export CSV">
+            <CsvActions
+              name="access-endpoints"
+              csv={() => toCsv(csvColumns(columns), visible)}
+              disabled={!visible.length}
+            />
+          </span>
+        </AccessToolbar>
         <ErrorBanner text={bannerInPane ? '' : banner} />
         <div onKeyDown={onListKey}>
           <SelectionBar
             summary={summary}
-            columns={columnKeys}
+            columns={columns}
             onClear={clear}
             onRunTool={props.onRunTool}
             onAskOssia={props.onAskOssia}
@@ -150,7 +163,7 @@ export function AccessView(props: AccessViewProps): JSX.Element {
                 connectingId={session.pendingKey}
                 onSelect={select}
                 onConnect={connect}
-                columns={columnKeys}
+                columns={columns}
                 ticks={ticks}
                 allTicked={allTicked}
                 onTickAll={tickAll}

@@ -1,4 +1,4 @@
-import { useState } from 'react';
+import { useState, type ReactNode } from 'react';
 import { Icon } from '../icons';
 import { groupFilters, savedFilters, type GroupKey } from './columns';
 import type { GroupCounts } from './groups';
@@ -10,10 +10,12 @@ export interface GroupTreeProps {
   onGroup: (group: GroupKey) => void;
   /** A saved filter sets the search text only. */
   onQuery: (query: string) => void;
+  /** The technician's saved views, under the preset filters. */
+  children?: ReactNode;
 }
 
 /** The tree column: the groups with their counts (the arrow folds the ones under All Machines), then the saved filters. */
-export function GroupTree({ group, counts, onGroup, onQuery }: GroupTreeProps): JSX.Element {
+export function GroupTree({ group, counts, onGroup, onQuery, children }: GroupTreeProps): JSX.Element {
   const [open, setOpen] = useState(true);
   return (
     <div>
@@ -58,6 +60,7 @@ export function GroupTree({ group, counts, onGroup, onQuery }: GroupTreeProps): 
           </li>
         ))}
       </ul>
+      {children}
     </div>
   );
 }
