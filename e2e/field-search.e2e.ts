@@ -1,3 +1,4 @@
+// e2e-targets: chromium shell
 import { describe, expect, it } from 'vitest';
 import { byText, e2eTarget, useConsole, type ConsolePage } from './harness';
 
