@@ -1,6 +1,6 @@
 // The rewritten React DOM (withoutHydration, then withoutUnusedCode) still renders: run as
 // CommonJS over the production React and scheduler, it mounts, updates, catches an error in a
-// boundary, and refuses the element types whose fibers it no longer has.
+// boundary, and refuses the element types and children whose code it no longer has.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import type * as ReactTypes from 'react';
@@ -100,15 +100,25 @@ describe('the rewritten React DOM', () => {
     logged.mockRestore();
   });
 
-  it.each(['react.suspense', 'react.suspense_list', 'react.offscreen', 'react.profiler'])(
-    'refuses an element of type %s as an invalid element type',
-    (type) => {
-      const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
-      const View = (): ReactTypes.ReactElement => h(Symbol.for(type) as unknown as 'div', null, 'content');
-      render(h(Boundary, null, h(View)));
-      expect(container.textContent).toBe('caught');
-      expect(String(logged.mock.calls[0]?.[0])).toMatch(/React error #130/);
-      logged.mockRestore();
-    },
-  );
+  // What only a left-out export would make: an element type (refused as invalid, #130) or a
+  // child (refused as an object that is not an element, #31).
+  const lazy = { $$typeof: Symbol.for('react.lazy'), _payload: null, _init: () => 'p' };
+  const portal = { $$typeof: Symbol.for('react.portal'), key: null, children: 'content' };
+  const element = (type: string) => (): ReactTypes.ReactNode => h(Symbol.for(type) as unknown as 'div', null, 'x');
+  const cases: [string, () => ReactTypes.ReactNode, number][] = [
+    ...['react.suspense', 'react.suspense_list', 'react.offscreen', 'react.profiler'].map(
+      (type): [string, () => ReactTypes.ReactNode, number] => [type, element(type), 130],
+    ),
+    ['a lazy component', () => h(lazy as unknown as 'div', null), 130],
+    ['a lazy child', () => h('div', null, lazy as unknown as ReactTypes.ReactNode), 31],
+    ['a portal', () => h('div', null, portal as unknown as ReactTypes.ReactNode), 31],
+  ];
+  it.each(cases)('refuses %s', (_what, made, error) => {
+    const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
+    const View = (): ReactTypes.ReactNode => made();
+    render(h(Boundary, null, h(View)));
+    expect(container.textContent).toBe('caught');
+    expect(String(logged.mock.calls[0]?.[0])).toMatch(new RegExp(`React error #${error}[;&]`));
+    logged.mockRestore();
+  });
 });

@@ -98,7 +98,8 @@ const unusedLifecycleRead = new RegExp(`(?<![\\w$.])[\\w$]+(?:\\.[\\w$]+)*\\.${u
 export const unusedLifecycleName = new RegExp(`\\b${unusedLifecycle}`);
 /**
  * React DOM's exports that the production build leaves out (importing one fails the build):
- * those that hydrate, and those that make or use a legacy (not concurrent) root.
+ * those that hydrate, those that make or use a legacy (not concurrent) root, and createPortal
+ * (its children are left out, `unusedCodeCuts`).
  */
 export const leftOutExports = [
   'hydrate',
@@ -106,6 +107,7 @@ export const leftOutExports = [
   'render',
   'unmountComponentAtNode',
   'unstable_renderSubtreeIntoContainer',
+  'createPortal',
 ];
 
 /**
@@ -173,7 +175,7 @@ export function withoutHydration(source) {
  * leaves out (importing one fails the build): the element types Profiler and Suspense
  * (with SuspenseList and Offscreen, which this release does not export, their fibers are
  * tags 12, 13, 19 and 22; 23, LegacyHidden, is never made at all), and the hooks
- * useDeferredValue, useTransition, useImperativeHandle and useInsertionEffect.
+ * useDeferredValue, useTransition, useImperativeHandle and useInsertionEffect, and lazy.
  */
 export const leftOutReactExports = [
   'Profiler',
@@ -182,6 +184,7 @@ export const leftOutReactExports = [
   'useTransition',
   'useImperativeHandle',
   'useInsertionEffect',
+  'lazy',
 ];
 
 /**
@@ -196,8 +199,10 @@ export const leftOutReactExports = [
  * the hydration parent, which only hydration sets, so false), and the hydration root's
  * scheduleHydration (hydrateRoot, the one maker of that root, is left out). Then the hook
  * dispatchers' entries for the hooks left out of React (and useMutableSource, which this
- * release of React does not export). Last, the tests of `document.documentMode`, a property
- * only Internet Explorer has: in the engines the console runs in it is undefined.
+ * release of React does not export). Then the tests of `document.documentMode`, a property
+ * only Internet Explorer has: in the engines the console runs in it is undefined. Last, the
+ * children and fibers of portals and lazy components (createPortal and lazy are left out):
+ * such a child or element type is refused like any other object that is not an element.
  */
 export const unusedCodeCuts = [
   {
@@ -373,6 +378,53 @@ export const unusedCodeCuts = [
     by: '!1,',
     length: 57,
     digest: '13da65280cb77a89',
+  },
+  {
+    what: 'a portal or a lazy component as a new child (createChild)',
+    from: 'case wa:return b=Sg(b,a.mode,c),b.return=a,b;case Ha:',
+    until: 'if(eb(b)||Ka(b))return b=Tg(b,a.mode,c,null)',
+    by: '}',
+    length: 95,
+    digest: 'b8d0a52191567cf3',
+  },
+  {
+    what: 'a portal or a lazy component in the place of an old child (updateSlot)',
+    from: 'case wa:return c.key===e?l(a,b,c,d):null;case Ha:',
+    until: 'if(eb(c)||Ka(c))return null!==e?null:m(a,b,c,d,null)',
+    by: '}',
+    length: 90,
+    digest: 'e62661e48c0f2ffa',
+  },
+  {
+    what: 'a portal or a lazy component found by its key (updateFromMap)',
+    from: 'case wa:return a=a.get(null===d.key?c:d.key)||null,l(b,a,d,e);case Ha:',
+    until: 'if(eb(d)||Ka(d))return a=a.get(c)||null,m(b,a,d,e,null)',
+    by: '}',
+    length: 116,
+    digest: 'eaf7125532e4fcaf',
+  },
+  {
+    what: 'a portal or a lazy component as the one child (reconcileChildFibers)',
+    from: 'case wa:a:{for(l=f.key;null!==',
+    until: 'if(eb(f))return n(a,d,f,h);',
+    by: '}',
+    length: 348,
+    digest: 'e42f85ed99aec842',
+  },
+  {
+    what: 'the element type of a lazy component (createFiberFromTypeAndProps)',
+    from: 'case Ha:g=16;d=null;break a}',
+    until: 'throw Error(p(130,null==a?a:typeof a,""));}b=Bg(g,c,b,e);',
+    by: '}',
+    length: 28,
+    digest: '2bb66741a5c6215b',
+  },
+  {
+    what: 'beginWork of a lazy component (mountLazyComponent)',
+    from: 'case 16:d=b.elementType;a:{ij(a,b);',
+    until: 'case 0:return d=b.type,e=b.pendingProps,e=b.elementType===d?e:Ci(d,e),cj(a,b,d,e,c);',
+    length: 306,
+    digest: '2452d35befa24bcb',
   },
 ];
 
