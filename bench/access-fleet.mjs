@@ -13,6 +13,10 @@ import { generateAgents } from '../server/data.mjs';
 import { median, option, setFleet, withConsole } from './bench-kit.mjs';
 
 const targetMedianMs = 50;
+/** The command palette answers each keystroke within this, at any fleet size. */
+const targetPaletteMs = 50;
+// Typed into the palette one key at a time: an endpoint's name, a section, a machine id.
+const paletteKeys = ['h', 'o', 's', 't', '-', '1', '2', 'Backspace', 'Backspace', 'm', '-', '4', '2'];
 const targetWorstMs = 100;
 const rounds = Number(option('rounds', '3'));
 const counts = option('counts', '1000,10000,100000').split(',').map(Number);
@@ -55,6 +59,21 @@ function expectedCount(agents, query) {
 // The count as the console writes it, in the locale of the bench's windows (en-US: "10,000 endpoints").
 const countText = (n) => `${n.toLocaleString('en-US')} endpoint${n === 1 ? '' : 's'}`;
 
+// In the page: resolves with the time from the next keydown to the first frame drawn after
+// the field's input was handled (the palette answers within the input event).
+function armPaletteKey() {
+  window.__paletteKey = new Promise((resolve) => {
+    window.addEventListener(
+      'keydown',
+      () => {
+        const t0 = performance.now();
+        requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - t0)));
+      },
+      { capture: true, once: true },
+    );
+  });
+}
+
 // In the page: resolves with the times from the next keydown to the update of the list in
 // the document (commit) and to the first frame drawn after it (shown).
 function armKeystroke(expected) {
@@ -85,6 +104,8 @@ async function measureFleet(browser, origin, n) {
   const firstRenders = [];
   const keystrokes = [];
   const commits = [];
+  const paletteOpens = [];
+  const paletteTimes = [];
   for (let round = 0; round < rounds; round++) {
     const context = await browser.newContext({
       locale: 'en-US',
@@ -124,6 +145,21 @@ async function measureFleet(browser, origin, n) {
       commits.push(commit);
       keystrokes.push(shown);
     }
+
+    // The command palette over the same fleet: from Ctrl+K to the list of commands drawn,
+    // then each key typed into its field.
+    const opened = await page.evaluate(() => {
+      const t0 = performance.now();
+      document.dispatchEvent(new KeyboardEvent('keydown', { key: 'k', code: 'KeyK', ctrlKey: true, bubbles: true }));
+      return new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(performance.now() - t0))));
+    });
+    paletteOpens.push(opened);
+    await page.locator('.palette input').waitFor();
+    for (const key of paletteKeys) {
+      await page.evaluate(armPaletteKey);
+      await page.keyboard.press(key);
+      paletteTimes.push(await page.evaluate(() => window.__paletteKey));
+    }
     await context.close();
   }
   return {
@@ -133,6 +169,9 @@ async function measureFleet(browser, origin, n) {
     keystroke: median(keystrokes),
     worst: Math.max(...keystrokes),
     samples: keystrokes.length,
+    paletteOpen: median(paletteOpens),
+    palette: median(paletteTimes),
+    paletteWorst: Math.max(...paletteTimes),
   };
 }
 
@@ -150,6 +189,16 @@ async function report(browser, origin) {
     const verdict = r.keystroke <= targetMedianMs && r.worst <= targetWorstMs ? 'met' : 'MISSED';
     console.log(
       `${String(r.n).padEnd(10)}${fmt(r.firstRender).padStart(14)}${fmt(r.commit).padStart(13)}${fmt(r.keystroke).padStart(20)}${fmt(r.worst)}${String(r.samples).padStart(9)}  ${verdict}`,
+    );
+  }
+  console.log(`Command palette (Ctrl+K); target: each keystroke answered within ${targetPaletteMs} ms`);
+  console.log(
+    `${'endpoints'.padEnd(10)}${'open'.padStart(12)}${'keystroke (median)'.padStart(20)}${'worst'.padStart(10)}  target`,
+  );
+  for (const r of results) {
+    const verdict = r.paletteWorst <= targetPaletteMs ? 'met' : 'MISSED';
+    console.log(
+      `${String(r.n).padEnd(10)}${fmt(r.paletteOpen).padStart(12)}${fmt(r.palette).padStart(20)}${fmt(r.paletteWorst)}  ${verdict}`,
     );
   }
 }

@@ -146,7 +146,7 @@ describe('accessibility', () => {
   );
 
   it.each(['light', 'dark'] as const)(
-    'ticked endpoints, the column chooser and the saved-view form have no serious or critical finding in the %s theme',
+    'ticked endpoints, the column chooser, the saved-view form and the command palette have no serious or critical finding in the %s theme',
     async (theme) => {
       const page = await h.open({ localStorage: { rookvale_theme: theme } });
       await page.waitFor('.tab-body table[aria-label="Endpoints"] tbody tr[data-row]');
@@ -157,6 +157,9 @@ describe('accessibility', () => {
       const found: Record<string, Violation[]> = { 'Access, ticked': await runAxe(page) };
       await page.click(byText('.tab-body .toolbar button', 'Grid', false));
       found['Access tiles, ticked'] = await runAxe(page);
+      await page.press('Control+k');
+      await page.waitFor('.palette input');
+      found['Command palette'] = await runAxe(page);
       expect(lines(found, ['critical', 'serious'])).toEqual([]);
     },
   );

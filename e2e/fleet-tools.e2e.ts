@@ -2,7 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import { byText, e2eTarget, useConsole, type ConsolePage, type Locator } from './harness';
 
-// Ticking many endpoints in Access and acting on them; saved views and chosen columns.
+// Ticking many endpoints in Access and acting on them; saved views and chosen columns; the command palette.
 
 const rows = '.tab-body table[aria-label="Endpoints"] tbody tr[data-row]';
 const countText = '.tab-body .toolbar [role="status"]';
@@ -86,5 +86,32 @@ describe('saved views and columns', () => {
     await expect.poll(headers).toEqual(['', 'Status', 'Machine ▲', 'IP', 'CPU', 'Mem', 'Machine ID', 'Actions']);
     await page.click(view);
     await expect.poll(() => page.text(countText)).toBe(e2eTarget === 'shell' ? '1 endpoint' : '2 endpoints');
+  });
+});
+
+describe('the command palette', () => {
+  it('opens with Ctrl+K, finds an endpoint by its machine id and connects to it; Escape closes', async () => {
+    const page = await openAccess();
+    const shell = e2eTarget === 'shell';
+    await page.press('Control+k');
+    await page.fill('.palette input', shell ? 'm-srv-002' : 'm-srv-011');
+    await expect
+      .poll(() => page.text('.palette-list [aria-selected="true"]'))
+      .toContain(shell ? 'Connect to dc-srv-002' : 'Connect to db-srv-011');
+    await page.press('Enter', '.palette input');
+    await page.waitFor('.palette', { state: 'detached' });
+    await page.waitFor('.modal-backdrop .modal');
+
+    await page.click(byText('.modal-backdrop button', 'End session', false));
+    await page.waitFor('.modal-backdrop', { state: 'detached' });
+    await page.press('Control+k');
+    await page.fill('.palette input', 'go hist');
+    await page.press('ArrowDown', '.palette input');
+    await page.press('ArrowUp', '.palette input');
+    await page.press('Enter', '.palette input');
+    await expect.poll(() => page.text('.tab-body .tab-title')).toBe('History');
+    await page.press('Control+k');
+    await page.press('Escape', '.palette input');
+    await page.waitFor('.palette', { state: 'detached' });
   });
 });

@@ -24,6 +24,8 @@ export interface AccessViewProps {
   /** The endpoints ticked when the view opens; `onTicked` hears each change (the frame keeps them). */
   ticked?: readonly string[];
   onTicked?: (ids: readonly string[]) => void;
+  /** The list's choices when it opens, such as a saved view opened from the palette. */
+  choices?: ListChoices;
   /** Hand the ticked endpoints to Toolboxes or Ossia; without them those actions are unavailable. */
   onRunTool?: (ids: readonly string[]) => void;
   onAskOssia?: (ids: readonly string[]) => void;
@@ -34,7 +36,7 @@ export function AccessView(props: AccessViewProps): JSX.Element {
   const seed = useEndpointList();
   const session = useSessionOpener();
   const { banner, refresh: reload } = useBannerHandOff(seed, session);
-  const [choices, setChoices] = useState<ListChoices>(startChoices);
+  const [choices, setChoices] = useState<ListChoices>(() => props.choices ?? startChoices());
   const { query, group, sort, layout, columns } = choices;
   const [selectedId, setSelectedId] = useState('');
   // Only the technician's own choices are remembered (sort, layout, columns), as they make them.

@@ -10,6 +10,7 @@ import { OssiaView } from '../support/ossia-view';
 import { PresentationView } from '../support/presentation-view';
 import { SupportView } from '../support/support-view';
 import { ToolboxesView } from '../toolboxes/toolboxes-view';
+import type { ListChoices } from '../access/remembered';
 
 /** What crosses from one section to another, which only the frame hands over. */
 export interface SectionLink {
@@ -18,6 +19,8 @@ export interface SectionLink {
   onTicked: (ids: readonly string[]) => void;
   /** Endpoints handed to this section (Ossia's scope); empty when none were. */
   handed: readonly string[];
+  /** The list choices Access opens with, such as a saved view chosen in the palette. */
+  choices?: ListChoices;
   /** Shows Toolboxes with these endpoints ticked (and the tool chosen, when given). */
   runTool: (ids: readonly string[], toolId?: string) => void;
   askOssia: (ids: readonly string[]) => void;
@@ -47,6 +50,7 @@ function LinkedAccess({ link }: SectionProps): JSX.Element {
     <AccessView
       ticked={link.ticked}
       onTicked={link.onTicked}
+      choices={link.choices}
       onRunTool={(ids) => link.runTool(ids)}
       onAskOssia={link.askOssia}
     />

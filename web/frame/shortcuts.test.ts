@@ -23,6 +23,7 @@ describe('shortcutFor', () => {
     ['Alt+a is not one', press('a', { altKey: true, code: 'KeyA' }), false, null],
     ['Ctrl+F searches', press('f', { ctrlKey: true }), false, 'search'],
     ['Ctrl+F searches while typing', press('f', { ctrlKey: true }), true, 'search'],
+    ['Ctrl+K opens the palette, also while typing', press('k', { ctrlKey: true }), true, 'palette'],
     ['Ctrl+Shift+F is not one', press('F', { ctrlKey: true, shiftKey: true }), false, null],
     ['/ searches', press('/'), false, 'search'],
     ['/ types while typing', press('/'), true, null],

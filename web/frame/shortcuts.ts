@@ -1,5 +1,5 @@
 /** What a console-wide shortcut asks for: a section by its place on the rail (0 to 9), or a named action. */
-export type ShortcutAction = number | 'search' | 'help' | 'undo';
+export type ShortcutAction = number | 'search' | 'help' | 'undo' | 'palette';
 
 /** The parts of a key press that decide a shortcut. */
 export interface KeyPress {
@@ -14,6 +14,7 @@ export interface KeyPress {
 
 /** The list the shortcuts dialog shows: keys, then what they do. */
 export const shortcutList: readonly (readonly [string, string])[] = [
+  ['Ctrl+K', 'Command palette'],
   ['Alt+1 … Alt+0', 'Section, in rail order'],
   ['Ctrl+F, /', 'Search field'],
   ['Escape', 'Clear search; close dialog'],
@@ -51,6 +52,7 @@ export function shortcutFor(press: KeyPress, typing: boolean): ShortcutAction | 
   if (ctrlKey) {
     if (shiftKey) return null;
     if (key === 'f' || key === 'F') return 'search';
+    if (key === 'k' || key === 'K') return 'palette';
     if ((key === 'z' || key === 'Z') && !typing) return 'undo';
     return null;
   }

@@ -7,6 +7,7 @@ export interface ShortcutHandlers {
   keys: readonly string[];
   onSection: (key: string) => void;
   onHelp: () => void;
+  onPalette: () => void;
   /** The element holding the selected section's view. */
   panel: () => HTMLElement | null;
 }
@@ -23,15 +24,15 @@ export function useShortcuts(handlers: ShortcutHandlers): void {
       if (e.defaultPrevented || document.querySelector('[role="dialog"][aria-modal="true"]')) return;
       const action = shortcutFor(e, takesText(document.activeElement));
       if (action === null) return;
-      const { keys, onSection, onHelp, panel } = latest.current;
+      const { keys, onSection, onHelp, onPalette, panel } = latest.current;
       if (typeof action === 'number') {
         const key = keys[action];
         if (key === undefined) return;
         e.preventDefault();
         onSection(key);
-      } else if (action === 'help') {
+      } else if (action === 'help' || action === 'palette') {
         e.preventDefault();
-        onHelp();
+        (action === 'help' ? onHelp : onPalette)();
       } else if (action === 'search') {
         const field = panel()?.querySelector<HTMLInputElement>('[data-search]');
         if (!field) return;
