@@ -7,7 +7,7 @@ import { e2eTarget, useConsole, type ConsolePage } from './harness';
 
 const railTabs = 'nav.rail .rail-item';
 
-/** What is wrong in the section shown now: clipped placeholders, words broken across lines, uneven rows. */
+/** What is wrong in the section shown now: clipped placeholders, words broken across lines, tables wider than the window, uneven rows. */
 function flaws(page: ConsolePage): Promise<string[]> {
   return page.evaluate(() => {
     const out: string[] = [];
@@ -29,6 +29,9 @@ function flaws(page: ConsolePage): Promise<string[]> {
         const lines = new Set([...range.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top)));
         if (lines.size > 1) out.push(`broken: ${word[0]}`);
       }
+    }
+    for (const table of document.querySelectorAll<HTMLElement>('.tab-body table')) {
+      if (table.getBoundingClientRect().right > innerWidth + 1) out.push(`wider than the window: ${table.ariaLabel}`);
     }
     for (const row of document.querySelectorAll<HTMLElement>('.tab-body tr')) {
       const heights = new Set(

@@ -30,15 +30,16 @@ describe('DataTable', () => {
     expect(screen.queryByText('No things.')).not.toBeInTheDocument();
   });
 
-  // A token stays whole (a fixed column may cut it, so its tooltip holds it); words wrap
+  // A token never breaks but may end in an ellipsis, so its tooltip holds it; words wrap
   // between them; only a word too long for any cell may break anywhere.
   it.each([
     ['a token', '10.0.3.14', 'cell-text token', '10.0.3.14'],
+    ['a very long token', 'x'.repeat(300), 'cell-text token', 'x'.repeat(300)],
     ['words', 'Sustained memory pressure', 'cell-text', null],
     ['a word too long for any cell', `see ${'x'.repeat(41)}`, 'cell-text long', `see ${'x'.repeat(41)}`],
   ])('draws %s of a text cell with its look and tooltip', (_case, name, className, title) => {
     render(<DataTable label="Things" columns={columns} rows={[{ id: 'x', name }]} rowKey={(r) => r.id} />);
-    const value = screen.getByText(name);
+    const value = screen.getByRole('cell', { name }).firstElementChild as HTMLElement;
     expect(value).toHaveAttribute('class', className);
     expect(value.getAttribute('title')).toBe(title);
     expect(screen.getByRole('cell', { name })).toBeInTheDocument();

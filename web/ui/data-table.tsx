@@ -2,7 +2,7 @@ import { memo, useMemo, useRef, type ReactNode } from 'react';
 import { activateOnKey } from './activate-key';
 import type { CsvCell } from './csv';
 import { onRowKey } from './row-keys';
-import { meanHeight, type RowGeometry } from './row-window';
+import { meanHeight, renderAllLimit, type RowGeometry } from './row-window';
 import { uniqueKeys } from './unique-keys';
 import { useRowWindow } from './use-row-window';
 
@@ -13,7 +13,7 @@ export interface TableColumn<T> {
   /** The cell as plain text, for an export of the table; a column without it is left out. */
   text?: (row: T) => CsvCell;
   className?: string;
-  /** The column's width in a windowed table (its layout is fixed). */
+  /** The column's width once only the rows in view are drawn (the layout is fixed then). */
   width?: string;
   /** The column's order while the list is sorted by it. */
   sorted?: 'ascending' | 'descending';
@@ -86,20 +86,17 @@ function HeaderCell<T>({ column }: { column: TableColumn<T> }): JSX.Element {
   );
 }
 
-/** A text longer than any cell can hold in one line. */
-export const longText = (text: string): boolean => /\S{41}/.test(text);
-
 /**
- * A cell's value. Text wraps between words and a token (no blank) stays whole, its whole
- * value in the tooltip where a fixed column cuts it; only a word too long for any cell
- * breaks anywhere.
+ * A cell's value. Words wrap between them; a token (no blank) never breaks but ends in an
+ * ellipsis where its column is too narrow, its whole value in the tooltip; only a word too
+ * long for any cell (over 40 characters) breaks anywhere.
  */
 export function CellText({ value }: { value: ReactNode }): ReactNode {
   if (typeof value !== 'string' || value === '') return value;
-  const kind = longText(value) ? ' long' : /\s/.test(value) ? '' : ' token';
+  const kind = !/\s/.test(value) ? ' token' : /\S{41}/.test(value) ? ' long' : '';
   return (
     <span className={`cell-text${kind}`} title={kind ? value : undefined}>
-      {value}
+      {kind === ' token' ? <span>{value}</span> : value}
     </span>
   );
 }
@@ -188,8 +185,7 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
   const last = windowed ? win.end : rows.length;
   // Keys for the drawn rows only: a keystroke that narrows a long list costs no pass over it.
   const keys = useMemo(() => uniqueKeys(rows.slice(first, last), rowKey), [rows, first, last, rowKey]);
-  // A windowed table keeps its columns' widths, whatever rows are drawn and however long their values.
-  const fixed = windowed;
+  const fixed = windowed && rows.length > renderAllLimit;
   const showEmpty = rows.length === 0 && !loading && empty !== undefined;
 
   return (

@@ -1,14 +1,11 @@
 import type { ReactNode } from 'react';
-import { longText } from './data-table';
 
-/** A small neutral label, as in a row's tags; its tooltip holds all of a text that it clips. */
+/** A small neutral label, as in a row's tags: one line, cut with an ellipsis where its cell is too narrow. */
 export function Tag({ children }: { children: ReactNode }): JSX.Element {
+  const text = typeof children === 'string' ? children : undefined;
   return (
-    <span
-      className={typeof children === 'string' && longText(children) ? 'tag long' : 'tag'}
-      title={typeof children === 'string' ? children : undefined}
-    >
-      {children}
+    <span className="tag" title={text}>
+      <span>{children}</span>
     </span>
   );
 }
