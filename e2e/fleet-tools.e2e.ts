@@ -2,7 +2,8 @@
 import { describe, expect, it } from 'vitest';
 import { byText, e2eTarget, useConsole, type ConsolePage, type Locator } from './harness';
 
-// Ticking many endpoints in Access and acting on them; saved views and chosen columns; the command palette.
+// Ticking many endpoints in Access and acting on them, the search that understands fields,
+// saved views and chosen columns, the command palette.
 
 const rows = '.tab-body table[aria-label="Endpoints"] tbody tr[data-row]';
 const countText = '.tab-body .toolbar [role="status"]';
@@ -113,5 +114,32 @@ describe('the command palette', () => {
     await page.press('Control+k');
     await page.press('Escape', '.palette input');
     await page.waitFor('.palette', { state: 'detached' });
+  });
+});
+
+describe('the field search', () => {
+  it('narrows by fields, negation and numbers, beside plain text', async () => {
+    const page = await openAccess();
+    const shell = e2eTarget === 'shell';
+    await expect.poll(() => page.text(countText)).toBe(shell ? '4 endpoints' : '12 endpoints');
+    await page.fill(searchBox, 'tag:server -status:idle');
+    await expect.poll(() => page.text(countText)).toBe('1 endpoint');
+    await page.fill(searchBox, 'sessions>0 srv');
+    await expect.poll(() => page.text(countText)).toBe(shell ? '1 endpoint' : '0 endpoints');
+  });
+
+  it('completes keys and values, with the number of endpoints that have each', async () => {
+    const page = await openAccess();
+    const shell = e2eTarget === 'shell';
+    await expect.poll(() => page.text(countText)).toBe(shell ? '4 endpoints' : '12 endpoints');
+    const options = (): Promise<string[]> =>
+      page.evaluate(() =>
+        Array.from(document.querySelectorAll('.tab-body datalist option'), (o) => o.getAttribute('label') ?? ''),
+      );
+    await page.fill(searchBox, 'ta');
+    await expect.poll(options).toEqual(['tag:']);
+    await page.fill(searchBox, 'tag:s');
+    // Most frequent first.
+    await expect.poll(options).toEqual(shell ? ['server · 1', 'sales · 1'] : ['server · 3', 'support · 1']);
   });
 });

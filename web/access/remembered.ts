@@ -1,4 +1,4 @@
-import { readStored, readStoredChoice, writeStored } from '../ui';
+import { readStored, writeStored } from '../ui';
 import {
   endpointColumns,
   groupFilters,
@@ -49,29 +49,24 @@ export function parseColumns(raw: unknown): readonly SortKey[] {
   return keys.length ? [...new Set(keys)] : columnKeys;
 }
 
+const oneOf = <T extends string>(allowed: readonly T[], raw: unknown, fallback: T): T =>
+  allowed.find((a) => a === raw) ?? fallback;
+
 export const parseLayout = (raw: unknown): LayoutKey =>
-  isOneOf(
+  oneOf(
     layouts.map((l) => l.key),
     raw,
-  )
-    ? raw
-    : 'list';
-
-export const parseGroup = (raw: unknown): GroupKey =>
-  isOneOf(
-    groupFilters.map((g) => g.key),
-    raw,
-  )
-    ? raw
-    : 'all';
-
-export function storedLayout(): LayoutKey {
-  return readStoredChoice(
-    layoutStorageKey,
-    layouts.map((l) => l.key),
     'list',
   );
-}
+
+export const parseGroup = (raw: unknown): GroupKey =>
+  oneOf(
+    groupFilters.map((g) => g.key),
+    raw,
+    'all',
+  );
+
+export const storedLayout = (): LayoutKey => parseLayout(readStored(layoutStorageKey));
 
 /** The choices a new list starts with: an empty search, every group, the remembered rest. */
 export function startChoices(): ListChoices {
