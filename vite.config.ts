@@ -22,7 +22,9 @@ export default defineConfig({
     minify: 'terser',
     terserOptions: {
       module: true,
-      compress: { passes: 2, ecma: 2020, pure_getters: true },
+      // Symbol.for only looks a symbol up in the registry: an unused one (React's element
+      // types the console never makes) can go.
+      compress: { passes: 2, ecma: 2020, pure_getters: true, pure_funcs: ['Symbol.for'] },
       // Property names only from the list of names that never leave the script.
       // builtins: the listed names are renamed even where terser's list of DOM names has them.
       mangle: { toplevel: true, properties: { regex: privateNamesPattern, builtins: true } },
