@@ -24,6 +24,8 @@ export const shortcutList: readonly (readonly [string, string])[] = [
   ['Ctrl+Q', 'Quit (desktop)'],
   ['Ctrl+plus, minus, 0', 'Zoom (desktop)'],
   ['F11', 'Full screen (desktop)'],
+  ['Space, Shift+click', 'Tick an endpoint; a range (Access)'],
+  ['Ctrl+A, Escape', 'Tick every endpoint shown; none'],
   // The search of the endpoint lists (Access, Toolboxes) understands fields; anything else
   // is plain text.
   ['status:online|idle  tag:  os:  user:  ip:  id:', 'Endpoint search by field (status, tag whole)'],
