@@ -26,10 +26,14 @@ function rewrittenDom(): RewrittenDom {
 const { createRoot, flushSync } = rewrittenDom();
 const h = React.createElement;
 
+let caughtStack: string | null | undefined;
 class Boundary extends React.Component<{ children: ReactTypes.ReactNode }, { failed: boolean }> {
   state = { failed: false };
   static getDerivedStateFromError(): { failed: boolean } {
     return { failed: true };
+  }
+  componentDidCatch(_error: unknown, info: ReactTypes.ErrorInfo): void {
+    caughtStack = info.componentStack;
   }
   render(): ReactTypes.ReactNode {
     return this.state.failed ? h('p', null, 'caught') : this.props.children;
@@ -94,9 +98,12 @@ describe('the rewritten React DOM', () => {
 
   it('shows an error boundary in place of a view that throws', () => {
     const logged = vi.spyOn(console, 'error').mockImplementation(() => {});
+    caughtStack = undefined;
     render(h(Boundary, null, h(Thrower)));
     expect(container.textContent).toBe('caught');
     expect(logged).toHaveBeenCalled();
+    // The component stack is left empty: building it called each component outside React.
+    expect(caughtStack).toBe('');
     logged.mockRestore();
   });
 

@@ -21,6 +21,8 @@ export interface CodeCut {
 }
 /** The code of the fiber kinds the console never makes (Profiler, Suspense, SuspenseList, Offscreen). */
 export const unusedCodeCuts: readonly CodeCut[];
+/** How many times React DOM names `componentStack`: the two error infos it writes. */
+export const componentStackWrites: number;
 /** The first 16 hex digits of the SHA-256 of `text`. */
 export function digestOf(text: string): string;
 /** React DOM's production file (as `withoutHydration` leaves it) without the code of `unusedCodeCuts`. */

@@ -203,6 +203,10 @@ export const leftOutReactExports = [
  * only Internet Explorer has: in the engines the console runs in it is undefined. Last, the
  * children and fibers of portals and lazy components (createPortal and lazy are left out):
  * such a child or element type is refused like any other object that is not an element.
+ * And the component stack handed to componentDidCatch is empty: building it called each
+ * component outside React to read a line of a thrown error's stack, and no component of the
+ * console reads it (the plugin fails the build if the bundle names it more than React DOM's
+ * own two writes, `componentStackWrites`).
  */
 export const unusedCodeCuts = [
   {
@@ -426,7 +430,18 @@ export const unusedCodeCuts = [
     length: 306,
     digest: '2452d35befa24bcb',
   },
+  {
+    what: 'the component stack of a caught error (describeFiber), as empty: the console reads none',
+    from: 'function Pa(a){switch(a.tag){case 5:return Ma(a.type);',
+    until: 'function Qa(a){',
+    by: 'function Pa(){return""}',
+    length: 282,
+    digest: 'fc01e6c4e4d4ac3f',
+  },
 ];
+
+/** How many times React DOM names `componentStack`: the two error infos it writes. */
+export const componentStackWrites = 2;
 
 /** The first 16 hex digits of the SHA-256 of `text`. */
 export const digestOf = (text) => createHash('sha256').update(text).digest('hex').slice(0, 16);
@@ -478,6 +493,9 @@ export function reactModules() {
       const lifecycle = unusedLifecycleName.exec(code);
       if (lifecycle)
         this.error(`react-modules: ${chunk.fileName} declares ${lifecycle[0]}, which the bundle leaves out`);
+      // The component stack is left empty (withoutUnusedCode): nothing but React DOM's own writes may name it.
+      if ((code.match(/\bcomponentStack\b/g)?.length ?? 0) !== componentStackWrites)
+        this.error(`react-modules: ${chunk.fileName} reads componentStack, which the bundle leaves empty`);
       return null;
     },
     load(id) {

@@ -8,6 +8,7 @@ import {
   files,
   leftOutExports,
   leftOutReactExports,
+  reactModules,
   unusedCodeCuts,
   withoutHydration,
   withoutUnusedCode,
@@ -157,5 +158,32 @@ describe('withoutUnusedCode, on the installed React DOM without hydration', () =
     ['a cut whose start is there twice', (c) => `${c};${first.from}`, /not found once/],
   ])('fails closed on %s', (_case, change, message) => {
     expect(() => withoutUnusedCode(change(original))).toThrow(message);
+  });
+});
+
+describe("the plugin's checks of the bundle", () => {
+  const check = (code: string): unknown => {
+    const { renderChunk } = reactModules() as unknown as { renderChunk: (code: string, chunk: object) => unknown };
+    const context = {
+      error: (message: string): never => {
+        throw new Error(message);
+      },
+    };
+    return renderChunk.call(context, code, { fileName: 'index.js' });
+  };
+  // React DOM's own two writes of the component stack, in every bundle.
+  const writes = 'a={componentStack:b};c={componentStack:d};';
+
+  it('passes a bundle that names none of what is left out', () => {
+    expect(check(`${writes}class A{render(){}}`)).toBeNull();
+  });
+
+  it.each([
+    ['a legacy context', `${writes}A.contextTypes={}`, /declares a legacy context/],
+    ['a lifecycle that is left out', `${writes}class A{componentDidMount(){}}`, /declares componentDidMount/],
+    ['a read of the component stack', `${writes}f(info.componentStack)`, /reads componentStack/],
+    ['a React DOM with other writes of it', 'a={componentStack:b};', /reads componentStack/],
+  ])('fails the build on %s', (_case, code, message) => {
+    expect(() => check(code)).toThrow(message);
   });
 });
