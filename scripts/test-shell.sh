@@ -43,9 +43,11 @@ echo "-- install rules and package"
 (cd build && ctest -L package --output-on-failure)
 
 echo "-- the shell under Xvfb"
-xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- \
+# -noreset: each test is its own process, and a server that resets as the last one leaves can
+# refuse the next one's connection while it does.
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" dbus-run-session -- \
   bash -c 'cd build && ctest -L display --output-on-failure' 2> >(grep -v -E 'pw\.conf|PipeWire|RealtimeKit|xdg-desktop-portal|dbus-daemon' >&2)
 
 echo "-- the package installed with apt, started from /usr/bin and removed"
-xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- bash shell/tests/package-install.sh build \
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" dbus-run-session -- bash shell/tests/package-install.sh build \
   2> >(grep -v -E 'pw\.conf|PipeWire|RealtimeKit|xdg-desktop-portal|dbus-daemon|^\s*$|^Authorization required|X connection to|debconf: delaying|invalid max threads' >&2)

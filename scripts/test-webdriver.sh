@@ -53,6 +53,6 @@ if [ ${#files[@]} -eq 0 ]; then files=("${shell_files[@]}"); fi
 env "$mark" E2E_TARGET=shell \
   HOME="$run_dir/home" XDG_DATA_HOME="$run_dir/data" XDG_CACHE_HOME="$run_dir/cache" \
   XDG_CONFIG_HOME="$run_dir/config" XDG_RUNTIME_DIR="$run_dir/runtime" \
-  xvfb-run -a -s "-screen 0 1920x1080x24" \
+  xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
   dbus-run-session -- node_modules/.bin/vitest run --config vitest.e2e.config.ts "${files[@]}" \
   2> >(grep -v -E 'pw\.conf|PipeWire|RealtimeKit|xdg-desktop-portal|dbus-daemon|SpiRegistry|^$' >&2)
