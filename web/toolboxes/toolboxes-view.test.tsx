@@ -320,7 +320,7 @@ describe('ToolboxesView: a run', () => {
     await user.click(runButton());
     // More than 25 endpoints: asked first; Cancel runs nothing, Run runs.
     const ask = screen.getByRole('dialog', { name: 'Confirm run' });
-    expect(within(ask).getByRole('heading')).toHaveTextContent(/^Run .+ on 1000 endpoints\?$/);
+    expect(within(ask).getByRole('heading')).toHaveTextContent(/^Run .+ on 1,000 endpoints\?$/);
     await user.click(within(ask).getByRole('button', { name: 'Cancel' }));
     expect(pending).toHaveLength(0);
     expect(runButton()).toHaveFocus();
@@ -329,7 +329,7 @@ describe('ToolboxesView: a run', () => {
     await user.keyboard('{Enter}');
     expect(runButton()).toHaveFocus();
     await waitFor(() => expect(pending).toHaveLength(maxInFlight));
-    expect(tally()).toBe('Dispatched to 1,000 endpoints —  0 ok, 0 failed, 1000 in flight.');
+    expect(tally()).toBe('Dispatched to 1,000 endpoints —  0 ok, 0 failed, 1,000 in flight.');
     // Answers arrive 20 at a time in separate tasks, as from the network; they render at
     // most once per frame, and the next requests start as earlier ones end.
     commits = 0;
@@ -346,7 +346,7 @@ describe('ToolboxesView: a run', () => {
       answered += batch.length;
     }
     await waitFor(() => expect(runButton()).toHaveTextContent('Run on 1,000 selected endpoints'));
-    expect(tally()).toBe('Dispatched to 1,000 endpoints —  1000 ok, 0 failed, 0 in flight.');
+    expect(tally()).toBe('Dispatched to 1,000 endpoints —  1,000 ok, 0 failed, 0 in flight.');
     expect(commits).toBeLessThan(25);
   });
 });

@@ -154,7 +154,7 @@ export function ToolboxesView({ store = toolboxesStore }: { store?: ToolboxesSto
       {asked && (
         <Modal onClose={() => setAsked(null)} label="Confirm run">
           <DialogHeader
-            title={`Run ${asked.tool.name} on ${asked.ids.length} endpoints?`}
+            title={`Run ${asked.tool.name} on ${asked.ids.length.toLocaleString()} endpoints?`}
             onCancel={() => setAsked(null)}
           >
             <button
