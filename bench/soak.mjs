@@ -4,15 +4,20 @@
 // tree as it goes. The actions cycle through section switches (most of them), a session
 // window opened and ended in Access, an Ossia question and a Toolboxes run. Every
 // `--every` actions it samples the proportional set size (PSS) of the program, its web
-// process and its network process (and the web process's private part, which other
-// programs on the machine sharing its libraries do not move), and prints the curve; at
-// the end, the web process's
-// growth per 1,000 actions after the warm-up (a least-squares slope), beside the goal of
-// at most 1 MB per 1,000 actions.
+// process and its network process, and the web process's anonymous memory (its heaps:
+// no other program shares them, so programs starting and ending elsewhere on the machine
+// do not move it, as they move PSS and even the private share of the libraries' pages),
+// and prints the curve; at the end, the web process's growth per 1,000 actions after the
+// warm-up (a least-squares slope), beside the goal of at most 1 MB per 1,000 actions.
 //
 //   cmake --build build --target rookvale-tech-automation
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- node bench/soak.mjs \
 //     [--actions 7000] [--every 100] [--warmup 1000] [--mix day|switch|idle]
+//     [--sections access,options]
+//
+// --sections: the section switches go between these sections only, to find which view's
+// visits the web process keeps. The engine's own variables (JSC_useGenerationalGC=0, for
+// one) pass through the environment to the program and its processes.
 //
 // A benchmark, not a test: it prints figures next to their goal and exits 0.
 
@@ -33,6 +38,7 @@ const goalMbPer1000 = 1;
 // "day" (the mix above), "switch" (section switches only) or "idle" (an empty script
 // each time: what the WebDriver round trips alone cost the page).
 const mix = option('mix', 'day');
+const sections = option('sections', '');
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -85,16 +91,16 @@ function tree(root) {
 }
 
 /**
- * A process's memory in MB: its PSS, and its private part (what it alone holds, which
- * other programs sharing the same libraries do not change).
+ * A process's memory in MB: its PSS, and its anonymous memory (its heaps: the engine's
+ * allocations and the page's).
  */
 function memoryMb(pid) {
   try {
     const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
     const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+)`, 'm').exec(rollup)?.[1] ?? NaN) / 1024;
-    return { pss: field('Pss'), own: field('Private_Clean') + field('Private_Dirty') };
+    return { pss: field('Pss'), anonymous: field('Anonymous') };
   } catch {
-    return { pss: NaN, own: NaN };
+    return { pss: NaN, anonymous: NaN };
   }
 }
 
@@ -104,7 +110,7 @@ function sample(driverPid) {
   const web = (c) => c.startsWith('WebKitWebProces');
   return {
     web: of(web, 'pss'),
-    webOwn: of(web, 'own'),
+    webAnonymous: of(web, 'anonymous'),
     network: of((c) => c.startsWith('WebKitNetworkPr'), 'pss'),
     ui: of((c) => c.startsWith('rookvale-tech'), 'pss'),
   };
@@ -124,10 +130,10 @@ function slopePer1000(points) {
 // then a session window opened and ended, an Ossia question, a Toolboxes run. Resolves
 // once the page has drawn the result.
 const actionScript = `
-  const [n, mix, done] = arguments;
+  const [n, mix, only, done] = arguments;
   const frames = () => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
   const wait = async (test) => { for (let i = 0; i < 200 && !test(); i++) await new Promise((r) => setTimeout(r, 10)); return test(); };
-  const rail = [...document.querySelectorAll('[data-section]')];
+  const rail = [...document.querySelectorAll('[data-section]')].filter((item) => only.length === 0 || only.includes(item.dataset.section));
   const go = async (key) => { document.querySelector('[data-section="' + key + '"]')?.click(); await frames(); };
   const button = (text) => [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === text && !b.disabled);
   const typeInto = (field, text) => {
@@ -208,12 +214,15 @@ async function main() {
       const s = sample(driver.pid);
       curve.push({ n, ...s, elements });
       console.log(
-        `${String(n).padStart(5)} actions  web ${s.web.toFixed(1).padStart(6)} MB (own ${s.webOwn.toFixed(1).padStart(6)})  ui ${s.ui.toFixed(1).padStart(5)} MB  network ${s.network.toFixed(1).padStart(5)} MB  elements ${elements}`,
+        `${String(n).padStart(5)} actions  web ${s.web.toFixed(1).padStart(6)} MB (anonymous ${s.webAnonymous.toFixed(1).padStart(6)})  ui ${s.ui.toFixed(1).padStart(5)} MB  network ${s.network.toFixed(1).padStart(5)} MB  elements ${elements}`,
       );
     };
     record(0);
     for (let n = 1; n <= actions; n++) {
-      elements = await command(base, 'POST', `${path}/execute/async`, { script: actionScript, args: [n, mix] });
+      elements = await command(base, 'POST', `${path}/execute/async`, {
+        script: actionScript,
+        args: [n, mix, sections === '' ? [] : sections.split(',')],
+      });
       if (typeof elements === 'string') console.log(`action ${n}: ${elements}`);
       if (n % every === 0) record(n);
     }
@@ -224,11 +233,11 @@ async function main() {
     for (const p of after) {
       if (p.n <= warmup) continue;
       const block = Math.floor((p.n - warmup - 1) / 1000);
-      if (!floors[block] || p.webOwn < floors[block].y) floors[block] = { x: p.n, y: p.webOwn };
+      if (!floors[block] || p.webAnonymous < floors[block].y) floors[block] = { x: p.n, y: p.webAnonymous };
     }
     console.log(
       `\n${actions} actions in ${((Date.now() - started) / 1000).toFixed(0)} s; web process after ${warmup} actions: ` +
-        `PSS ${slope('web')} MB, own ${slope('webOwn')} MB per 1,000 actions; its low points ` +
+        `PSS ${slope('web')} MB, anonymous ${slope('webAnonymous')} MB per 1,000 actions; its low points ` +
         `${floors.map((f) => f.y.toFixed(0)).join(' ')} MB, ${slopePer1000(floors).toFixed(2)} MB per 1,000 actions ` +
         `(goal: at most ${goalMbPer1000})`,
     );
