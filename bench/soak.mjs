@@ -12,7 +12,7 @@
 //
 //   cmake --build build --target rookvale-tech-automation
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- node bench/soak.mjs \
-//     [--actions 7000] [--every 100] [--warmup 1000] [--mix day|switch|idle]
+//     [--actions 7000] [--every 100] [--warmup 1000] [--mix day|switch|idle|rebuild|reshow]
 //     [--sections access,options]
 //
 // --sections: the section switches go between these sections only, to find which view's
@@ -35,8 +35,11 @@ const warmup = Number(option('warmup', '1000'));
 const binary =
   process.env.E2E_SHELL_BINARY ?? fileURLToPath(new URL('../build/rookvale-tech-automation', import.meta.url));
 const goalMbPer1000 = 1;
-// "day" (the mix above), "switch" (section switches only) or "idle" (an empty script
-// each time: what the WebDriver round trips alone cost the page).
+// "day" (the mix above), "switch" (section switches only), "idle" (an empty script
+// each time: what the WebDriver round trips alone cost the page), and two that tell the
+// engine's share from the console's: "rebuild" (a fixed tree of plain elements built and
+// dropped each time, as a section switch does with its view) and "reshow" (the same tree
+// built once, then hidden and shown: laid out and painted afresh, no new elements).
 const mix = option('mix', 'day');
 const sections = option('sections', '');
 
@@ -144,6 +147,23 @@ const actionScript = `
   (async () => {
     const kind = mix === 'switch' ? 0 : n % 50;
     if (mix === 'idle') return done(0);
+    if (mix === 'rebuild' || mix === 'reshow') {
+      // The same tree of about 300 elements each time, outside the console's own views:
+      // built and dropped (what a section switch does), or built once and hidden and shown.
+      const row = '<tr><td class="mono">m-ws-014</td><td><span class="badge">online</span></td><td><button type="button" class="btn secondary">Join</button> <button type="button" class="btn danger">End</button></td></tr>';
+      const build = () => {
+        const tree = document.createElement('div');
+        tree.innerHTML = ('<section class="panel"><h3>Sessions</h3><table><tbody>' + row.repeat(12) + '</tbody></table></section>').repeat(5);
+        return document.body.appendChild(tree);
+      };
+      const tree = mix === 'reshow' ? (window.soakTree ??= build()) : build();
+      tree.hidden = false;
+      await frames();
+      if (mix === 'reshow') tree.hidden = true;
+      else tree.remove();
+      await frames();
+      return done(0);
+    }
     if (kind === 10) {
       await go('access');
       if (await wait(() => button('Connect'))) {
