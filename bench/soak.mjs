@@ -13,7 +13,7 @@
 //   cmake --build build --target rookvale-tech-automation
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- node bench/soak.mjs \
 //     [--actions 7000] [--every 100] [--warmup 1000] [--mix day|switch|idle|rebuild|reshow]
-//     [--sections access,options]
+//     [--sections access,options] [--rest 0]
 //
 // --sections: the section switches go between these sections only, to find which view's
 // visits the web process keeps. The engine's own variables (JSC_useGenerationalGC=0, for
@@ -42,6 +42,9 @@ const goalMbPer1000 = 1;
 // built once, then hidden and shown: laid out and painted afresh, no new elements).
 const mix = option('mix', 'day');
 const sections = option('sections', '');
+// Before each sample, the page is left alone this long (ms), as a technician reads a
+// screen: the engine collects in such pauses what fast motion keeps it from collecting.
+const restMs = Number(option('rest', '0'));
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -244,7 +247,10 @@ async function main() {
         args: [n, mix, sections === '' ? [] : sections.split(',')],
       });
       if (typeof elements === 'string') console.log(`action ${n}: ${elements}`);
-      if (n % every === 0) record(n);
+      if (n % every === 0) {
+        if (restMs > 0) await sleep(restMs);
+        record(n);
+      }
     }
     const after = curve.filter((p) => p.n >= warmup);
     const slope = (key) => slopePer1000(after.map((p) => ({ x: p.n, y: p[key] }))).toFixed(2);
