@@ -10,11 +10,13 @@ constexpr double memory_poll_seconds = 5;
 }  // namespace
 
 GObjectPtr<WebKitWebContext> new_console_web_context(WebKitWebsiteDataManager* storage) {
-  // Lower memory-pressure limits make no difference to the web process at start-up
-  // (bench/shell-mount.sh), but over a long day the engine keeps what section switches
-  // leave behind until it feels pressure: above a third of this limit it frees its
-  // caches and collects, checked every few seconds, and the web process levels off
-  // (bench/soak.mjs). It is never ended for memory (no kill threshold).
+  // Over a long day the engine keeps much of what section switches leave behind until it
+  // feels pressure, then frees its caches and collects (bench/soak.mjs). Not lower: with
+  // 200 or 250 MB the web process climbed past 240 MB in 4,500 switches where 300 (or 400)
+  // stayed under 170, most likely because the engine skips its timed full collections
+  // while it counts itself under pressure.
+  // The poll every few seconds costs section switches nothing measurable
+  // (bench/section-switch.sh). It is never ended for memory (no kill threshold).
   const GlibPtr<WebKitMemoryPressureSettings, webkit_memory_pressure_settings_free> pressure{
       webkit_memory_pressure_settings_new()};
   webkit_memory_pressure_settings_set_memory_limit(pressure.get(), web_process_memory_limit_mb);
