@@ -295,14 +295,17 @@ TEST_F(WebviewContainment, AFailingSectionFailsInItsOwnPlace) {
       return test();
     };
     const rail = (key) => document.querySelector(`.rail-item[data-section="${key}"]`);
-    const original = Date.prototype.toLocaleString;
-    Date.prototype.toLocaleString = () => { throw new Error('the clock cannot be read'); };
+    const format = Object.getOwnPropertyDescriptor(Intl.DateTimeFormat.prototype, 'format');
+    Object.defineProperty(Intl.DateTimeFormat.prototype, 'format', {
+      configurable: true,
+      get: () => { throw new Error('the clock cannot be read'); },
+    });
     rail('notifications').click();
     const failed = await until(() => document.querySelector('.view-failed'));
     const notice = failed ? document.querySelector('.view-failed').innerText.split('\n').filter(Boolean) : [];
     window.webkit.messageHandlers.rookvaleProbe.postMessage('shot');
     await pause(1500);
-    Date.prototype.toLocaleString = original;
+    Object.defineProperty(Intl.DateTimeFormat.prototype, 'format', format);
     rail('access').click();
     const access = await until(() => !document.querySelector('.view-failed') && document.body.innerText.includes('Machine'));
     rail('notifications').click();
