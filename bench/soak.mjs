@@ -12,7 +12,7 @@
 //
 //   cmake --build build --target rookvale-tech-automation
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- node bench/soak.mjs \
-//     [--actions 7000] [--every 100] [--warmup 1000] [--mix day|switch|idle|rebuild|reshow]
+//     [--actions 7000] [--every 100] [--warmup 1000] [--mix day|switch|idle|rebuild|reshow|dates|formatter]
 //     [--sections access,options] [--rest 0]
 //
 // --sections: the section switches go between these sections only, to find which view's
@@ -39,7 +39,9 @@ const goalMbPer1000 = 1;
 // each time: what the WebDriver round trips alone cost the page), and two that tell the
 // engine's share from the console's: "rebuild" (a fixed tree of plain elements built and
 // dropped each time, as a section switch does with its view) and "reshow" (the same tree
-// built once, then hidden and shown: laid out and painted afresh, no new elements).
+// built once, then hidden and shown: laid out and painted afresh, no new elements);
+// "dates" writes five dates with Date#toLocaleDateString, "formatter" the same five with
+// one shared Intl.DateTimeFormat.
 const mix = option('mix', 'day');
 const sections = option('sections', '');
 // Before each sample, the page is left alone this long (ms), as a technician reads a
@@ -150,6 +152,13 @@ const actionScript = `
   (async () => {
     const kind = mix === 'switch' ? 0 : n % 50;
     if (mix === 'idle') return done(0);
+    if (mix === 'dates' || mix === 'formatter') {
+      const days = [1, 2, 3, 4, 5].map((d) => new Date(Date.UTC(2026, 0, d)));
+      const shared = (window.soakFormatter ??= new Intl.DateTimeFormat());
+      const written = days.map((d) => (mix === 'dates' ? d.toLocaleDateString() : shared.format(d))).join(' ');
+      await frames();
+      return done(written.length);
+    }
     if (mix === 'rebuild' || mix === 'reshow') {
       // The same tree of about 300 elements each time, outside the console's own views:
       // built and dropped (what a section switch does), or built once and hidden and shown.
