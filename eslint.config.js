@@ -119,6 +119,14 @@ export default tseslint.config(
     rules: {
       'react-hooks/rules-of-hooks': 'error',
       'react-hooks/exhaustive-deps': 'error',
+      'no-restricted-syntax': [
+        'error',
+        {
+          selector: "JSXOpeningElement[name.name='form']",
+          message:
+            "No <form>: in the desktop engine every control a form held stays in memory for the page's life. Group the fields and submit on Enter with enterSubmits (ui/).",
+        },
+      ],
     },
   },
   ...features.map(featureZone),

@@ -187,7 +187,7 @@ const actionScript = `
       const field = document.querySelector('.tab-body textarea, .tab-body input[type="text"]');
       if (field) {
         typeInto(field, 'Which endpoints are low on disk? ' + n);
-        field.form?.requestSubmit();
+        field.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
       }
     } else if (kind === 30) {
       await go('toolboxes');

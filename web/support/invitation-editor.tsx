@@ -43,7 +43,10 @@ export function InvitationEditor({ invitation, onSave, onCancel }: InvitationEdi
   return (
     <Modal onClose={onCancel} label={title}>
       <DialogHeader title={title} onCancel={onCancel} />
-      {/* Enter in a one-line field saves, as Save does. */}
+      {/* Enter in a one-line field saves, as Save does. A form still: the engine holds the
+          invitation's fields back while the date is missing or the address malformed, and
+          this dialog opens only when a technician edits one, not on every visit. */}
+      {/* eslint-disable-next-line no-restricted-syntax */}
       <form
         onSubmit={(e) => {
           e.preventDefault();

@@ -1,7 +1,7 @@
 import { useRef, useState } from 'react';
 import { OfflineNote, useEndpointList } from '../api';
 import { presentJoinGrant, useSessionOpener } from '../sessions';
-import { ErrorBanner, TextSubmitForm, useAfterRender } from '../ui';
+import { ErrorBanner, TextSubmitForm, enterSubmits, useAfterRender } from '../ui';
 import { LivePresentation } from './live-panels';
 import { joinedList, presenterEndpoint, presenterList, type Participant } from './participants';
 
@@ -60,12 +60,7 @@ export function PresentationView(): JSX.Element {
           Broadcast a screen to the fleet. RookVale brokers the presentation as a<code> support</code>-kind session
           (§1); attendees dial the returned rendezvous handle over the §3 transport (UDP→TCP→WSS) with per-session E2EE.
         </p>
-        <form
-          onSubmit={(e) => {
-            e.preventDefault();
-            start();
-          }}
-        >
+        <div onKeyDown={enterSubmits(start)}>
           <div className="toolbar">
             <input
               aria-label="Presentation title"
@@ -87,7 +82,13 @@ export function PresentationView(): JSX.Element {
               ))}
             </select>
             <OfflineNote seed={endpoints} />
-            <button type="submit" className="btn" ref={startButton} aria-disabled={starting || grant !== null}>
+            <button
+              type="button"
+              className="btn"
+              ref={startButton}
+              aria-disabled={starting || grant !== null}
+              onClick={start}
+            >
               {starting ? 'Starting…' : 'Start presentation'}
             </button>
           </div>
@@ -101,7 +102,7 @@ export function PresentationView(): JSX.Element {
               attendee control requests
             </label>
           </div>
-        </form>
+        </div>
         <ErrorBanner text={opener.banner ?? ''} />
       </section>
       {grant ? (

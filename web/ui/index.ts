@@ -1,5 +1,6 @@
 export { copyText } from './copy-text';
 export { activateOnKey } from './activate-key';
+export { enterSubmits } from './enter-submits';
 export { CheckLine } from './check-line';
 export { CellText, DataTable, type TableColumn } from './data-table';
 export { endpointFacts, telemetryOf, type EndpointFacts, type TelemetryEntry } from './endpoint-facts';

@@ -1,4 +1,5 @@
 import { useState, type ReactNode } from 'react';
+import { enterSubmits } from './enter-submits';
 
 export interface TextSubmitFormProps {
   /** The field's accessible name. */
@@ -49,16 +50,14 @@ export function TextSubmitForm(props: TextSubmitFormProps): JSX.Element {
   const trimmed = value.trim();
   const blocked = trimmed === '' || busy;
 
+  const submit = (): void => {
+    if (blocked) return;
+    onSubmit(trimmed);
+    if (!keepValue && props.value === undefined) setOwn('');
+  };
+
   return (
-    <form
-      className={className}
-      onSubmit={(e) => {
-        e.preventDefault();
-        if (blocked) return;
-        onSubmit(trimmed);
-        if (!keepValue && props.value === undefined) setOwn('');
-      }}
-    >
+    <div className={className} onKeyDown={enterSubmits(submit)}>
       <input
         aria-label={label}
         placeholder={placeholder}
@@ -67,9 +66,16 @@ export function TextSubmitForm(props: TextSubmitFormProps): JSX.Element {
         value={value}
         onChange={(e) => setValue(e.target.value)}
       />
-      <button type="submit" className={submitClassName} disabled={blocked} title={submitTitle} aria-label={submitTitle}>
+      <button
+        type="button"
+        className={submitClassName}
+        disabled={blocked}
+        title={submitTitle}
+        aria-label={submitTitle}
+        onClick={submit}
+      >
         {submitLabel}
       </button>
-    </form>
+    </div>
   );
 }
