@@ -12,7 +12,7 @@
 //
 //   cmake --build build --target rookvale-tech-automation
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- node bench/soak.mjs \
-//     [--actions 7000] [--every 100] [--warmup 1000] [--mix day|switch|idle|rebuild|reshow|dates|formatter]
+//     [--actions 7000] [--every 100] [--warmup 1000] [--mix day|switch|idle|rebuild|reshow|dates|formatter|forms|fields]
 //     [--sections access,options] [--rest 0]
 //
 // --sections: the section switches go between these sections only, to find which view's
@@ -41,7 +41,8 @@ const goalMbPer1000 = 1;
 // dropped each time, as a section switch does with its view) and "reshow" (the same tree
 // built once, then hidden and shown: laid out and painted afresh, no new elements);
 // "dates" writes five dates with Date#toLocaleDateString, "formatter" the same five with
-// one shared Intl.DateTimeFormat.
+// one shared Intl.DateTimeFormat; "forms" builds and drops five forms of a field and a
+// button each, "fields" the same field and button in plain groups.
 const mix = option('mix', 'day');
 const sections = option('sections', '');
 // Before each sample, the page is left alone this long (ms), as a technician reads a
@@ -158,6 +159,16 @@ const actionScript = `
       const written = days.map((d) => (mix === 'dates' ? d.toLocaleDateString() : shared.format(d))).join(' ');
       await frames();
       return done(written.length);
+    }
+    if (mix === 'forms' || mix === 'fields') {
+      const group = mix === 'forms' ? 'form' : 'div';
+      const tree = document.createElement('div');
+      tree.innerHTML = ('<' + group + '><input aria-label="Code" placeholder="machine-id"><button>Go</button></' + group + '>').repeat(5);
+      document.body.appendChild(tree);
+      await frames();
+      tree.remove();
+      await frames();
+      return done(0);
     }
     if (mix === 'rebuild' || mix === 'reshow') {
       // The same tree of about 300 elements each time, outside the console's own views:
