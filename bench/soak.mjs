@@ -12,12 +12,14 @@
 //
 //   cmake --build build --target rookvale-tech-automation
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- node bench/soak.mjs \
-//     [--actions 7000] [--every 100] [--warmup 1000] [--mix day|switch|idle|rebuild|reshow|dates|formatter|forms|fields]
-//     [--sections access,options] [--rest 0]
+//     [--actions 7000] [--every 100] [--warmup 1000] [--mix day|switch|idle|rebuild|reshow|dates|formatter|forms|fields|tables-parsed|tables-scripted]
+//     [--sections access,options] [--rest 0] [--css '.grid tbody { display: none }']
 //
 // --sections: the section switches go between these sections only, to find which view's
 // visits the web process keeps. The engine's own variables (JSC_useGenerationalGC=0, for
-// one) pass through the environment to the program and its processes.
+// one) pass through the environment to the program and its processes. --css adds a style
+// sheet to the console before the first action, to see which part of a view's drawing the
+// web process keeps (tables' rows hidden, for one).
 //
 // A benchmark, not a test: it prints figures next to their goal and exits 0.
 
@@ -42,8 +44,11 @@ const goalMbPer1000 = 1;
 // built once, then hidden and shown: laid out and painted afresh, no new elements);
 // "dates" writes five dates with Date#toLocaleDateString, "formatter" the same five with
 // one shared Intl.DateTimeFormat; "forms" builds and drops five forms of a field and a
-// button each, "fields" the same field and button in plain groups.
+// button each, "fields" the same field and button in plain groups; "tables-parsed" builds
+// and drops a table of 60 rows from markup, "tables-scripted" the same table made element by
+// element from script, as the console's views are made.
 const mix = option('mix', 'day');
+const css = option('css', '');
 const sections = option('sections', '');
 // Before each sample, the page is left alone this long (ms), as a technician reads a
 // screen: the engine collects in such pauses what fast motion keeps it from collecting.
@@ -170,6 +175,29 @@ const actionScript = `
       await frames();
       return done(0);
     }
+    if (mix === 'tables-parsed' || mix === 'tables-scripted') {
+      const host = document.createElement('div');
+      if (mix === 'tables-parsed') {
+        host.innerHTML = '<table class="grid"><tbody>' + '<tr><td class="mono">m-ws-014</td><td>online</td><td>Ada</td></tr>'.repeat(60) + '</tbody></table>';
+      } else {
+        const el = (tag, className, text) => {
+          const e = document.createElement(tag);
+          if (className) e.className = className;
+          if (text) e.appendChild(document.createTextNode(text));
+          return e;
+        };
+        const body = host.appendChild(el('table', 'grid')).appendChild(el('tbody'));
+        for (let r = 0; r < 60; r++) {
+          const row = body.appendChild(el('tr'));
+          for (const [className, text] of [['mono', 'm-ws-014'], ['', 'online'], ['', 'Ada']]) row.appendChild(el('td', className, text));
+        }
+      }
+      document.querySelector('.tab-body').appendChild(host);
+      await frames();
+      host.remove();
+      await frames();
+      return done(0);
+    }
     if (mix === 'rebuild' || mix === 'reshow') {
       // The same tree of about 300 elements each time, outside the console's own views:
       // built and dropped (what a section switch does), or built once and hidden and shown.
@@ -246,8 +274,12 @@ async function main() {
     const path = `/session/${session.sessionId}`;
     await command(base, 'POST', `${path}/timeouts`, { script: 60_000 });
     await command(base, 'POST', `${path}/execute/async`, {
-      script: `const done = arguments[0]; (async () => { while (!document.querySelector('[data-section]')) await new Promise((r) => setTimeout(r, 50)); done(true); })();`,
-      args: [],
+      script: `const [css, done] = arguments; (async () => {
+        while (!document.querySelector('[data-section]')) await new Promise((r) => setTimeout(r, 50));
+        if (css) document.head.appendChild(document.createElement('style')).textContent = css;
+        done(true);
+      })();`,
+      args: [css],
     });
 
     const curve = [];
