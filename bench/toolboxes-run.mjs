@@ -28,7 +28,7 @@ const body = {
   phase_hints: ['PRE:disk_usage', 'POST:log_file'],
 };
 const keys = ['9', '9', 'Backspace', 'Backspace'];
-const table = '.tab-body table[aria-label="Endpoints"]';
+const table = '.tab-body [role="table"][aria-label="Endpoints"]';
 
 /** The first machine id the console's filter keeps for a query (hostname, id, status, tags). */
 function firstMatch(agents, query) {
@@ -98,7 +98,9 @@ function armKeystroke(expected) {
   window.__keystroke = new Promise((resolve) => {
     let t0 = 0;
     const first = () =>
-      document.querySelector('.tab-body table[aria-label="Endpoints"] tbody tr[data-row] td:nth-child(3)')?.textContent;
+      document.querySelector(
+        '.tab-body [role="table"][aria-label="Endpoints"] .grid-body .grid-row[data-row] .grid-td:nth-child(3)',
+      )?.textContent;
     const check = () => {
       if (first() !== expected) return requestAnimationFrame(check);
       requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - t0)));
@@ -210,7 +212,7 @@ async function measureFleet(browser, origin, n) {
     results.alone.push(alone.ms);
     results.refused += alone.failed;
 
-    await page.click(`${table} thead input[aria-label="Select all"]`);
+    await page.click(`${table} .grid-head input[aria-label="Select all"]`);
     await page.evaluate(armRun);
     const stopTrace = await traceLongestTask(browser);
     await page.click('.tab-body .toolbar button.btn:not(.secondary)');
@@ -239,7 +241,9 @@ async function measureFleet(browser, origin, n) {
     results.stubbed += await page.evaluate(
       () =>
         Array.from(
-          document.querySelectorAll('.tab-body table[aria-label="Endpoints"] tbody tr[data-row] td:nth-child(6)'),
+          document.querySelectorAll(
+            '.tab-body [role="table"][aria-label="Endpoints"] .grid-body .grid-row[data-row] .grid-td:nth-child(6)',
+          ),
         ).filter((td) => td.textContent?.includes('mocked')).length,
     );
     if (process.env.BENCH_DEBUG) console.log(n, JSON.stringify(run.debug));

@@ -2,8 +2,8 @@
 import { describe, expect, it } from 'vitest';
 import { byText, e2eTarget, useConsole, type Agent, type ConsolePage } from './harness';
 
-const rows = '.tab-body table[aria-label="Endpoints"] tbody tr[data-row]';
-const hostCells = `${rows} td:nth-child(2)`;
+const rows = '.tab-body [role="table"][aria-label="Endpoints"] .grid-body .grid-row[data-row]';
+const hostCells = `${rows} .grid-td:nth-child(2)`;
 const countText = '.tab-body .toolbar [role="status"]';
 const badges = '.tab-body .tree .tree-node .count-badge';
 const banner = '.tab-body .error-banner';
@@ -24,9 +24,9 @@ async function openAccess(): Promise<ConsolePage> {
 /** Clicks the Connect button of the row whose hostname is given. */
 function connectOn(page: ConsolePage, hostname: string): Promise<void> {
   return page.evaluate((host) => {
-    const cell = Array.from(document.querySelectorAll('table[aria-label="Endpoints"] tbody td:nth-child(2)')).find(
-      (td) => td.textContent === host,
-    );
+    const cell = Array.from(
+      document.querySelectorAll('[role="table"][aria-label="Endpoints"] .grid-body .grid-td:nth-child(2)'),
+    ).find((td) => td.textContent === host);
     const button = cell?.parentElement?.querySelector('button');
     if (!button) throw new Error(`no row for ${host}`);
     button.click();
@@ -91,7 +91,7 @@ describe('Access view', () => {
       expect(await page.text(countText)).toBe('12 endpoints');
       expect(await page.count(hostCells)).toBeGreaterThan(0);
       expect(await page.text('.tab-body .toolbar .provenance')).toMatch(/^Shown as loaded at \d{1,2}:\d{2}/);
-      expect(await page.count(byText('.tab-body td.muted', 'No matching endpoints.'))).toBe(0);
+      expect(await page.count(byText('.tab-body .grid-empty .muted', 'No matching endpoints.'))).toBe(0);
     },
   );
 
@@ -128,7 +128,7 @@ describe('Access view', () => {
     await h.standIn.setAgents({ agents: [] });
     const page = await openAccess();
     // An empty list blames no filter.
-    await page.waitFor(byText('.tab-body td.muted', 'No endpoints to show.'));
+    await page.waitFor(byText('.tab-body .grid-empty .muted', 'No endpoints to show.'));
     expect(await page.text(countText)).toBe('0 endpoints');
     expect(await page.texts(badges)).toEqual(['0', '0', '0', '0']);
     expect(await page.count(`${badges}.zero`)).toBe(4);
@@ -143,7 +143,7 @@ describe('Access view', () => {
       await h.standIn.setAgents({ agents: [agent('m-markup', markup)] });
       const page = await openAccess();
       await expect.poll(() => page.texts(hostCells)).toEqual([markup]);
-      await page.click(`${rows} td:nth-child(2)`);
+      await page.click(`${rows} .grid-td:nth-child(2)`);
       expect(await page.text('.tab-body .detail-pane .host')).toBe(markup);
       await page.click('.tab-body .toggle-group button[title="Grid thumbnails"]');
       expect(await page.text('.tab-body .thumb-tile .name')).toBe(markup);
@@ -227,7 +227,7 @@ describe('Access view', () => {
       ).toBe('server');
       await expect.poll(() => page.texts(hostCells)).toEqual(['backup-srv-030', 'db-srv-011', 'file-srv-010']);
       await page.click(byText('.tab-body .tree-node', 'Offline', false));
-      await page.waitFor(byText('.tab-body td.muted', 'No matching endpoints.'));
+      await page.waitFor(byText('.tab-body .grid-empty .muted', 'No matching endpoints.'));
       expect(await page.text('.tab-body .detail-pane .host')).toBe('file-srv-010');
       expect(await page.texts(badges)).toEqual(['12', '10', '2', '0']);
     },
@@ -252,7 +252,7 @@ describe('Access view', () => {
       });
       await expect.poll(async () => (await page.texts(hostCells)).at(-1)).toBe(names.at(-1));
 
-      await page.click(byText('.tab-body th', 'Machine ▲'));
+      await page.click(byText('.tab-body .grid-th', 'Machine ▲'));
       await page.evaluate(() => ((document.querySelector('.tab-body .list-scroll') as HTMLElement).scrollTop = 0));
       await expect.poll(async () => (await page.texts(hostCells))[0]).toBe(names.at(-1));
 

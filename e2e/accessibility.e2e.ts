@@ -129,7 +129,7 @@ describe('accessibility', () => {
       }
       const page = await h.open({ localStorage: { rookvale_theme: theme } });
       await page.click(`${railTabs}[title="Toolboxes"]`);
-      await page.click('.tab-body thead input[aria-label="Select all"]');
+      await page.click('.tab-body .grid-head input[aria-label="Select all"]');
       await page.click(byText('.tab-body .toolbar button', 'Run on', false));
       await page.click(byText('[role="dialog"] button', 'Run'));
       await injectAxe(page);
@@ -149,8 +149,8 @@ describe('accessibility', () => {
     'ticked endpoints, the column chooser, the saved-view form and the command palette have no serious or critical finding in the %s theme',
     async (theme) => {
       const page = await h.open({ localStorage: { rookvale_theme: theme } });
-      await page.waitFor('.tab-body table[aria-label="Endpoints"] tbody tr[data-row]');
-      await page.click('.tab-body thead input[aria-label="Select all shown"]');
+      await page.waitFor('.tab-body [role="table"][aria-label="Endpoints"] .grid-body .grid-row[data-row]');
+      await page.click('.tab-body .grid-head input[aria-label="Select all shown"]');
       await page.click(byText('.tab-body summary', 'Columns'));
       await page.click(byText('.tab-body .tree button', 'Save view', false));
       await injectAxe(page);
@@ -180,7 +180,9 @@ describe('accessibility', () => {
       await injectAxe(page);
       const found: Record<string, Violation[]> = {};
       await page.click(`${railTabs}[title="Access"]`);
-      await page.click('table[aria-label="Endpoints"] tbody tr[data-row]:nth-child(2) td:nth-child(2)');
+      await page.click(
+        '[role="table"][aria-label="Endpoints"] .grid-body .grid-row[data-row]:nth-child(2) .grid-td:nth-child(2)',
+      );
       await page.waitFor('.detail-pane');
       found['endpoint detail pane'] = await runAxe(page);
 

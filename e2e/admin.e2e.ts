@@ -4,7 +4,7 @@ import { byText, e2eTarget, useConsole, type ConsolePage } from './harness';
 
 const banner = '.tab-body .error-banner';
 const count = byText('.tab-body .toolbar .muted', 'account', false);
-const userRows = '.tab-body table[aria-label="Technicians"] tbody tr';
+const userRows = '.tab-body [role="table"][aria-label="Technicians"] .grid-body .grid-row';
 const tab = (label: string): ReturnType<typeof byText> => byText('.tab-body [role="tab"]', label);
 
 async function openAdmin(): Promise<ConsolePage> {
@@ -20,7 +20,7 @@ function users(page: ConsolePage): Promise<string[][]> {
     (css) =>
       Array.from(document.querySelectorAll(`${css}`)).map((tr) => [
         tr.querySelector('.avatar')?.textContent ?? '',
-        ...Array.from(tr.querySelectorAll('td')).map((td, i) =>
+        ...Array.from(tr.querySelectorAll('.grid-td')).map((td, i) =>
           i === 0 ? (td.lastChild?.textContent ?? '') : (td.textContent ?? ''),
         ),
       ]),
@@ -117,7 +117,9 @@ describe('Admin view', () => {
       const widths = await page.evaluate(
         (css) => ({
           rightmost: Math.max(
-            ...Array.from(document.querySelectorAll(`${css} td`), (td) => Math.round(td.getBoundingClientRect().right)),
+            ...Array.from(document.querySelectorAll(`${css} .grid-td`), (td) =>
+              Math.round(td.getBoundingClientRect().right),
+            ),
           ),
           window: window.innerWidth,
           page: document.documentElement.scrollWidth,

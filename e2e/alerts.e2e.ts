@@ -2,7 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import { byText, e2eTarget, useConsole, type ConsolePage, type OpenOptions } from './harness';
 
-const ruleRows = '.tab-body table[aria-label="Alert rules"] tbody tr';
+const ruleRows = '.tab-body [role="table"][aria-label="Alert rules"] .grid-body .grid-row';
 const count = '.tab-body .toolbar [role="status"]';
 const banner = '.tab-body .error-banner';
 const offlineNote = byText('.tab-body .toolbar .muted', '(offline seed — server unreachable)');
@@ -25,7 +25,7 @@ function rules(page: ConsolePage): Promise<string[]> {
   return page.evaluate(
     (css) =>
       Array.from(document.querySelectorAll(css)).map((tr) => {
-        const cells = Array.from(tr.querySelectorAll('td'));
+        const cells = Array.from(tr.querySelectorAll('.grid-td'));
         const status = cells[0]?.querySelector('.si')?.getAttribute('title') ?? '';
         const texts = cells.slice(1).map((td) => td.textContent ?? '');
         const faded = getComputedStyle(tr).color !== getComputedStyle(document.body).color;
@@ -178,7 +178,7 @@ describe('Alerts view', () => {
     await page.click(byText(`${dialog} button`, 'Save rule'));
     await page.waitFor(dialog, { state: 'detached' });
     expect(await page.text(count)).toBe(listed);
-    expect(await page.texts('.tab-body td .provenance.kept')).toEqual(['Kept on this device']);
+    expect(await page.texts('.tab-body .grid-td .provenance.kept')).toEqual(['Kept on this device']);
     expect(await page.text(node('Monitoring Alerts'))).toBe(`Monitoring Alerts${before + 1}`);
     if (e2eTarget === 'chromium') expect(await page.count(banner)).toBe(0);
     await page.click(button('Refresh'));
@@ -190,7 +190,7 @@ describe('Alerts view', () => {
     await page.reload();
     await page.waitFor(button('Refresh'));
     await expect.poll(() => page.text(count)).toBe(listed);
-    expect(await page.texts('.tab-body td .provenance.kept')).toEqual(['Kept on this device']);
+    expect(await page.texts('.tab-body .grid-td .provenance.kept')).toEqual(['Kept on this device']);
   });
 
   it('"Create group" shows the message "New alert group" and changes nothing', async () => {
@@ -227,9 +227,11 @@ describe('Alerts view', () => {
     // Nothing in the table ends beyond the window, nor beyond the table itself.
     const overflow = await page.evaluate((css) => {
       const table = document.querySelector(css)!.getBoundingClientRect();
-      const rights = Array.from(document.querySelectorAll(`${css} td *`)).map((e) => e.getBoundingClientRect().right);
+      const rights = Array.from(document.querySelectorAll(`${css} .grid-td *`)).map(
+        (e) => e.getBoundingClientRect().right,
+      );
       return { table: table.right, widest: Math.max(...rights), window: window.innerWidth };
-    }, '.tab-body table[aria-label="Alert rules"]');
+    }, '.tab-body [role="table"][aria-label="Alert rules"]');
     expect(overflow.table).toBeLessThanOrEqual(overflow.window);
     expect(overflow.widest).toBeLessThanOrEqual(overflow.table);
   });

@@ -5,7 +5,7 @@ import { byText, e2eTarget, useConsole, type ConsolePage, type Locator } from '.
 // Ticking many endpoints in Access and acting on them, the search that understands fields,
 // saved views and chosen columns, the command palette.
 
-const rows = '.tab-body table[aria-label="Endpoints"] tbody tr[data-row]';
+const rows = '.tab-body [role="table"][aria-label="Endpoints"] .grid-body .grid-row[data-row]';
 const countText = '.tab-body .toolbar [role="status"]';
 const ticked = '.tab-body .selection-count';
 const searchBox = '.tab-body input[type="search"]';
@@ -79,7 +79,8 @@ describe('saved views and columns', () => {
     await page.click(byText('.tab-body summary', 'Columns'));
     await page.click(byText('.tab-body .column-list label', 'User'));
     await page.click('.tab-body .column-list button[aria-label="Move Machine down"]');
-    const headers = (): Promise<string[]> => page.texts('.tab-body table[aria-label="Endpoints"] thead th');
+    const headers = (): Promise<string[]> =>
+      page.texts('.tab-body [role="table"][aria-label="Endpoints"] .grid-head .grid-th');
     await expect.poll(headers).toEqual(['', 'Status', 'Machine ▲', 'IP', 'CPU', 'Mem', 'Machine ID', 'Actions']);
 
     await page.restart();

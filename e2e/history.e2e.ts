@@ -2,7 +2,8 @@
 import { describe, expect, it } from 'vitest';
 import { byText, e2eTarget, useConsole, type ConsolePage, type OpenOptions } from './harness';
 
-const sessionRows = '.tab-body table[aria-label="Sessions"] tbody tr';
+const sessions = '.tab-body [role="table"][aria-label="Sessions"]';
+const sessionRows = `${sessions} .grid-body .grid-row`;
 const count = '.tab-body .toolbar [role="status"]';
 const days = '.tab-body .toolbar label.check .muted';
 const slider = '.tab-body input[type="range"]';
@@ -28,11 +29,12 @@ function listed(page: ConsolePage): Promise<string[]> {
       Array.from(document.querySelectorAll(css)).map(
         (tr) =>
           (tr.classList.contains('selected') ? '* ' : '') +
-          Array.from(tr.querySelectorAll('td'))
+          Array.from(tr.querySelectorAll('[role="cell"]'))
             .map((td) => td.textContent ?? '')
             .join(' | '),
       ),
-    sessionRows,
+    // The rows, or the empty-state row in their place.
+    `${sessionRows}, ${sessions} .grid-empty`,
   );
 }
 
@@ -51,7 +53,7 @@ describe('History view', () => {
     expect(await page.count('.tab-body .tr-msg')).toBe(4);
     expect(await page.text('.tab-body .status-ok')).toBe('[0]');
 
-    await page.click(byText(`${sessionRows} td`, 'dc-srv-002'));
+    await page.click(byText(`${sessionRows} .grid-td`, 'dc-srv-002'));
     expect(await page.text(detailHeading)).toBe('dc-srv-002 — access');
     expect(await page.text('.tab-body .status-warn')).toBe('[1602]');
     expect(await page.attribute(byText('.tab-body button', 'Queue for Encoding', false), 'disabled')).not.toBeNull();
@@ -92,7 +94,7 @@ describe('History view', () => {
     if (daysSinceNewest > 60) {
       expect(await listed(page)).toEqual(['No sessions in the last 60 days. Show the newest']);
       expect(await page.text(count)).toBe('0 sessions');
-      await page.click(byText(`${sessionRows} button`, 'Show the newest'));
+      await page.click(byText(`${sessions} .grid-empty button`, 'Show the newest'));
       await expect.poll(() => page.text(count)).not.toBe('0 sessions');
       expect((await listed(page))[0]).toMatch(/^\* .*acct-ws-014/);
       expect(await page.text(days)).toBe(`Last ${Math.ceil(daysSinceNewest)} days`);

@@ -93,7 +93,7 @@ describe('dialogs', () => {
     await page.press('x');
     await page.press('Escape');
     await page.waitFor(dialog, { state: 'detached' });
-    expect(await page.texts('table[aria-label="Invitations"] td:first-child')).toEqual([
+    expect(await page.texts('[role="table"][aria-label="Invitations"] .grid-td:first-child')).toEqual([
       'Onboarding — Finance',
       'Vendor access (temp)',
     ]);
@@ -114,15 +114,15 @@ describe('dialogs', () => {
     await page.fill(`${dialog} input`, 'Onboarding — HR');
     await page.press('Enter');
     await page.waitFor(dialog, { state: 'detached' });
-    expect(await page.text('table[aria-label="Invitations"] td:first-child')).toBe(
+    expect(await page.text('[role="table"][aria-label="Invitations"] .grid-td:first-child')).toBe(
       'Onboarding — HRKept on this device',
     );
   });
 
   it('Escape leaves a remote session open; End session gives the focus back to Connect', async () => {
     const page = await h.open();
-    await page.waitFor('table[aria-label="Endpoints"] tbody tr[data-row] button');
-    await page.click('table[aria-label="Endpoints"] tbody tr[data-row] button');
+    await page.waitFor('[role="table"][aria-label="Endpoints"] .grid-body .grid-row[data-row] button');
+    await page.click('[role="table"][aria-label="Endpoints"] .grid-body .grid-row[data-row] button');
     await page.waitFor(byText(`${dialog} button`, 'End session'));
     await page.press('Escape');
     expect(await page.isVisible(dialog)).toBe(true);
@@ -144,7 +144,7 @@ describe('removal, undo and the notice', () => {
     expect(await page.attribute(notice, 'aria-live')).toBe('polite');
     await page.click(byText(`${notice} button`, 'Undo'));
     await expect
-      .poll(() => page.texts('table[aria-label="Invitations"] td:first-child'))
+      .poll(() => page.texts('[role="table"][aria-label="Invitations"] .grid-td:first-child'))
       .toEqual(['Onboarding — Finance', 'Vendor access (temp)']);
     expect(await focused(page)).toBe('button Delete Onboarding — Finance');
     expect(await page.text(notice)).toBe('');
@@ -224,26 +224,28 @@ describe('the focus after actions, selection and what is remembered', () => {
   it.skipIf(e2eTarget === 'shell')('History rows are selected from the keyboard', async () => {
     const page = await h.open({ clock: '2026-09-11T12:00:00Z' });
     await section(page, 'History', 'History');
-    await page.evaluate(() => document.querySelector<HTMLElement>('table[aria-label="Sessions"] tbody tr')?.focus());
+    await page.evaluate(() =>
+      document.querySelector<HTMLElement>('[role="table"][aria-label="Sessions"] .grid-body .grid-row')?.focus(),
+    );
     await page.press('ArrowDown');
     await page.press('Enter');
-    await page.waitFor('table[aria-label="Sessions"] tbody tr:nth-child(2).selected');
+    await page.waitFor('[role="table"][aria-label="Sessions"] .grid-body .grid-row:nth-child(2).selected');
     await page.press('ArrowDown');
     await page.press(' ');
-    await page.waitFor('table[aria-label="Sessions"] tbody tr:nth-child(3).selected');
+    await page.waitFor('[role="table"][aria-label="Sessions"] .grid-body .grid-row:nth-child(3).selected');
   });
 
   it('the Access layout and sort survive a restart', async () => {
     const page = await h.open();
     await page.waitFor(byText('.tab-body button', 'Refresh'));
-    await page.click(byText('.tab-body th', 'IP', false));
-    await page.click(byText('.tab-body th', 'IP', false));
+    await page.click(byText('.tab-body .grid-th', 'IP', false));
+    await page.click(byText('.tab-body .grid-th', 'IP', false));
     await page.click(byText('.tab-body button', 'Grid', false));
     await page.restart();
     await page.waitFor(byText(title, 'Access'));
     expect(await page.attribute(byText('.tab-body button', 'Grid', false), 'aria-pressed')).toBe('true');
     await page.click(byText('.tab-body button', 'List', false));
-    expect(await page.attribute(byText('.tab-body th', 'IP', false), 'aria-sort')).toBe('descending');
+    expect(await page.attribute(byText('.tab-body .grid-th', 'IP', false), 'aria-sort')).toBe('descending');
   });
 
   it.skipIf(e2eTarget === 'shell')(
@@ -252,7 +254,9 @@ describe('the focus after actions, selection and what is remembered', () => {
       await h.standIn.setAgents({ count: 10_000 });
       const page = await h.open({ viewport: { width: 1024, height: 640 } });
       await expect.poll(() => page.text('.tab-body .toolbar [role="status"]')).toBe('10,000 endpoints');
-      await page.click('table[aria-label="Endpoints"] tbody tr[data-row]:nth-child(2) td:nth-child(2)');
+      await page.click(
+        '[role="table"][aria-label="Endpoints"] .grid-body .grid-row[data-row]:nth-child(2) .grid-td:nth-child(2)',
+      );
       await page.waitFor('.detail-pane');
       const where = await page.evaluate(() => {
         const pane = document.querySelector('.detail-pane')!.getBoundingClientRect();

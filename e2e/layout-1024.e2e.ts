@@ -30,12 +30,12 @@ function flaws(page: ConsolePage): Promise<string[]> {
         if (lines.size > 1) out.push(`broken: ${word[0]}`);
       }
     }
-    for (const table of document.querySelectorAll<HTMLElement>('.tab-body table')) {
+    for (const table of document.querySelectorAll<HTMLElement>('.tab-body [role="table"]')) {
       if (table.getBoundingClientRect().right > innerWidth + 1) out.push(`wider than the window: ${table.ariaLabel}`);
     }
-    for (const row of document.querySelectorAll<HTMLElement>('.tab-body tr')) {
+    for (const row of document.querySelectorAll<HTMLElement>('.tab-body .grid-row')) {
       const heights = new Set(
-        [...row.querySelectorAll<HTMLElement>(':scope > td > .btn')].map((b) => Math.round(b.offsetHeight)),
+        [...row.querySelectorAll<HTMLElement>(':scope > .grid-td > .btn')].map((b) => Math.round(b.offsetHeight)),
       );
       if (heights.size > 1) out.push(`uneven: ${row.textContent?.slice(0, 40)} ${[...heights].join('/')}`);
     }
@@ -64,7 +64,7 @@ describe('the smallest window', () => {
       const list = await flaws(page);
       if (section === 'Access') {
         // with an endpoint's detail pane open below the list
-        await page.click('table[aria-label="Endpoints"] tbody tr[data-row]:nth-child(2)');
+        await page.click('[role="table"][aria-label="Endpoints"] .grid-body .grid-row[data-row]:nth-child(2)');
         await page.waitFor('.detail-pane');
         list.push(...(await flaws(page)));
       }
@@ -82,8 +82,8 @@ describe('a long list at the smallest window', () => {
     async () => {
       await h.standIn.setAgents({ count: 10_000 });
       const page = await h.open({ viewport: { width: 1024, height: 640 } });
-      const third = 'table[aria-label="Endpoints"] tbody tr[data-row]:nth-child(4)'; // after the window's spacer
-      await page.click(`${third} td:nth-child(2)`);
+      const third = '[role="table"][aria-label="Endpoints"] .grid-body .grid-row[data-row]:nth-child(4)'; // after the window's spacer
+      await page.click(`${third} .grid-td:nth-child(2)`);
       await page.waitFor('.detail-pane');
       const where = await page.evaluate((css) => {
         const row = document.querySelector(css)!.getBoundingClientRect();

@@ -16,7 +16,9 @@ interface Overflow {
 /** Every button in the rows of the section's tables, and those that end beyond the window. */
 function actionButtons(page: ConsolePage): Promise<Overflow> {
   return page.evaluate(() => {
-    const buttons = Array.from(document.querySelectorAll<HTMLElement>('.tab-body table tbody tr button'));
+    const buttons = Array.from(
+      document.querySelectorAll<HTMLElement>('.tab-body [role="table"] .grid-body .grid-row button'),
+    );
     const outside = buttons
       .filter((b) => {
         const r = b.getBoundingClientRect();
@@ -50,7 +52,9 @@ describe('at the smallest window', () => {
     }));
     await h.standIn!.setAgents({ agents });
     const page = await h.open({ viewport: smallWindow });
-    await expect.poll(() => page.count('table[aria-label="Endpoints"] tbody tr[data-row]')).toBe(3);
+    await expect
+      .poll(() => page.count('[role="table"][aria-label="Endpoints"] .grid-body .grid-row[data-row]'))
+      .toBe(3);
     const seen = await actionButtons(page);
     expect(seen.buttons).toBeGreaterThanOrEqual(3);
     expect(seen.outside).toEqual([]);

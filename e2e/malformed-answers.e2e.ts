@@ -217,12 +217,12 @@ const endpoints: Endpoint[] = [
     path: '/sessions',
     sample: { path: '/sessions', body: { machine_id: 'm-ws-101', kind: 'access' } },
     section: 'Access',
-    ready: byText('.tab-body td', 'hr-ws-101'),
+    ready: byText('.tab-body .grid-td', 'hr-ws-101'),
     act: (page) =>
       page.evaluate(() => {
-        const cell = Array.from(document.querySelectorAll('table[aria-label="Endpoints"] tbody td:nth-child(2)')).find(
-          (td) => td.textContent === 'hr-ws-101',
-        );
+        const cell = Array.from(
+          document.querySelectorAll('[role="table"][aria-label="Endpoints"] .grid-body .grid-td:nth-child(2)'),
+        ).find((td) => td.textContent === 'hr-ws-101');
         cell?.parentElement?.querySelector('button')?.click();
       }),
     tidy: closeSessionWindow,
@@ -233,17 +233,20 @@ const endpoints: Endpoint[] = [
     path: '/sessions',
     sample: { path: '/sessions', body: { machine_id: 'DANA-LT-19', kind: 'support' } },
     section: 'Support',
-    ready: '.tab-body table[aria-label="Waiting customers"] tbody tr',
+    // Its rows, or the empty-state row when earlier takes emptied the queue.
+    ready: '.tab-body [role="table"][aria-label="Waiting customers"] [role="cell"]',
     act: async (page) => {
       // Customers taken stay taken through section switches: a reload brings the queue back.
-      const start = '.tab-body table[aria-label="Waiting customers"] tbody tr button';
+      const start = '.tab-body [role="table"][aria-label="Waiting customers"] .grid-body .grid-row button';
       if ((await page.count(start)) === 0) {
         await page.reload();
         await page.waitFor(start);
       }
       await page.evaluate(() =>
         document
-          .querySelector<HTMLButtonElement>('.tab-body table[aria-label="Waiting customers"] tbody tr button')
+          .querySelector<HTMLButtonElement>(
+            '.tab-body [role="table"][aria-label="Waiting customers"] .grid-body .grid-row button',
+          )
           ?.click(),
       );
     },
@@ -281,7 +284,7 @@ const endpoints: Endpoint[] = [
     act: async (page) => {
       await page.evaluate(() => {
         const all = document.querySelector<HTMLInputElement>(
-          '.tab-body table[aria-label="Endpoints"] thead input[aria-label="Select all"]',
+          '.tab-body [role="table"][aria-label="Endpoints"] .grid-head input[aria-label="Select all"]',
         );
         if (all && !all.checked) all.click();
       });

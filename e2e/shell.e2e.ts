@@ -12,8 +12,8 @@ import { byText, useConsole, type Agent, type ConsolePage } from './harness';
 const h = useConsole();
 
 const railBadge = (tooltip: string): string => `nav.rail button.rail-item[title="${tooltip}"] .rail-badge`;
-const rows = '.tab-body table[aria-label="Endpoints"] tbody tr[data-row]';
-const hostCells = `${rows} td:nth-child(2)`;
+const rows = '.tab-body [role="table"][aria-label="Endpoints"] .grid-body .grid-row[data-row]';
+const hostCells = `${rows} .grid-td:nth-child(2)`;
 const countText = '.tab-body .toolbar [role="status"]';
 const banner = '.error-banner';
 const seedNote = byText('.tab-body .toolbar .muted', '(offline seed — server unreachable)');

@@ -4,9 +4,9 @@ import { byText, e2eTarget, useConsole, type ConsolePage, type Locator } from '.
 
 const banner = '.tab-body .error-banner';
 const windowTitle = '.modal-backdrop .modal[aria-label="Remote session"] h3';
-const queueRows = '.tab-body table[aria-label="Waiting customers"] tbody tr';
-const runningRows = '.tab-body table[aria-label="Active support sessions"] tbody tr';
-const invitationRows = '.tab-body table[aria-label="Invitations"] tbody tr';
+const queueRows = '.tab-body [role="table"][aria-label="Waiting customers"] .grid-body .grid-row';
+const runningRows = '.tab-body [role="table"][aria-label="Active support sessions"] .grid-body .grid-row';
+const invitationRows = '.tab-body [role="table"][aria-label="Invitations"] .grid-body .grid-row';
 const liveHeading = byText('.tab-body .panel h3', '— live', false);
 const bubbles = '.tab-body .chat-list .chat-bubble';
 const roles = '.tab-body .chat-list .chat-role';
@@ -29,7 +29,7 @@ function cells(page: ConsolePage, rows: string): Promise<string[][]> {
   return page.evaluate(
     (css) =>
       Array.from(document.querySelectorAll(css), (tr) =>
-        Array.from(tr.querySelectorAll('td'), (td) => td.textContent ?? ''),
+        Array.from(tr.querySelectorAll('.grid-td'), (td) => td.textContent ?? ''),
       ),
     rows,
   );
@@ -110,7 +110,7 @@ describe('Support view', () => {
     'marks an expired invitation and offers no Send; Email invite addresses the one recipient typed',
     async () => {
       const page = await openSection('Support', invitationRows, { clock: '2026-09-12T12:00:00Z' });
-      expect(await page.text(`${invitationRows}:nth-child(2) td:nth-child(5)`)).toBe('2026-09-11 expired');
+      expect(await page.text(`${invitationRows}:nth-child(2) .grid-td:nth-child(5)`)).toBe('2026-09-11 expired');
       expect(await page.attribute(byText(`${invitationRows}:nth-child(2) button`, 'Send', false), 'disabled')).toBe('');
       await page.click(byText(`${invitationRows}:nth-child(2) button`, 'Edit'));
       await page.fill('.modal input[type="email"]', 'dana@example.com?bcc=x@example.com');
@@ -168,7 +168,9 @@ describe('Support view', () => {
       await page.click(byText('.modal button', 'Save'));
       await page.waitFor('.modal', { state: 'detached' });
       const seen = await page.evaluate(() => {
-        const buttons = Array.from(document.querySelectorAll<HTMLElement>('.tab-body table tbody tr button'));
+        const buttons = Array.from(
+          document.querySelectorAll<HTMLElement>('.tab-body [role="table"] .grid-body .grid-row button'),
+        );
         const outside = buttons
           .filter((b) => b.getBoundingClientRect().right > window.innerWidth)
           .map((b) => b.textContent);
@@ -211,7 +213,7 @@ describe('Present view', () => {
       expect(facts[4]).toMatch(/^•+$/);
       expect(await page.count(banner)).toBe(0);
     }
-    expect(await cells(page, '.tab-body table[aria-label="Participants"] tbody tr')).toEqual([
+    expect(await cells(page, '.tab-body [role="table"][aria-label="Participants"] .grid-body .grid-row')).toEqual([
       [`${presenter} (you — presenter)`, 'presenter', 'live', 'Mute'],
     ]);
 

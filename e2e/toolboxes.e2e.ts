@@ -2,8 +2,8 @@
 import { describe, expect, it } from 'vitest';
 import { byText, e2eTarget, useConsole, type Agent, type ConsolePage } from './harness';
 
-const table = '.tab-body table[aria-label="Endpoints"]';
-const selectAll = `${table} thead input[aria-label="Select all"]`;
+const table = '.tab-body [role="table"][aria-label="Endpoints"]';
+const selectAll = `${table} .grid-head input[aria-label="Select all"]`;
 const tally = '.tab-body p[role="status"]';
 const banner = '.tab-body .error-banner';
 const runButton = byText('.tab-body .toolbar button', 'Run on', false);
@@ -22,8 +22,8 @@ async function openToolboxes(): Promise<ConsolePage> {
 function runCells(page: ConsolePage): Promise<[string, string][]> {
   return page.evaluate(
     (css) =>
-      Array.from(document.querySelectorAll(`${css} tbody tr[data-row]`)).map((tr): [string, string] => {
-        const cells = tr.querySelectorAll('td');
+      Array.from(document.querySelectorAll(`${css} .grid-body .grid-row[data-row]`)).map((tr): [string, string] => {
+        const cells = tr.querySelectorAll('.grid-td');
         return [cells[2].textContent ?? '', cells[5].textContent ?? ''];
       }),
     table,
@@ -158,7 +158,7 @@ describe('Toolboxes view', () => {
       const outside = await page.evaluate((css) => {
         const cells = Array.from(
           document.querySelectorAll<HTMLElement>(
-            `${css} tbody tr[data-row] input, ${css} tbody tr[data-row] td:last-child`,
+            `${css} .grid-body .grid-row[data-row] input, ${css} .grid-body .grid-row[data-row] .grid-td:last-child`,
           ),
         );
         return {
@@ -188,7 +188,7 @@ describe('Toolboxes view', () => {
       await page.click(confirmRun);
       await page.waitFor(byText('.tab-body .toolbar .muted', ' of 48 · 0 failed', false));
       await page.click('.rail-item[title="History"]');
-      await page.waitFor('.tab-body table[aria-label="Sessions"]');
+      await page.waitFor('.tab-body [role="table"][aria-label="Sessions"]');
       await expect
         .poll(async () => (await h.standIn.requests({ method: 'POST' })).length, { timeout: 30_000 })
         .toBeGreaterThan(12);

@@ -156,7 +156,6 @@ const consoleInternals = [
   'good',
   'going',
   'tabs',
-  'cell',
   'shapes',
   'statuses',
   'rowKey',

@@ -113,11 +113,11 @@ describe('the fields of outside data', () => {
 
 describe('the names the bundle may not hold as text', () => {
   it.each([
-    ['a double-quoted name', 'x["cell"]', ['cell']],
+    ['a double-quoted name', 'x["shapes"]', ['shapes']],
     ['a single-quoted name', "f('tabs')", ['tabs']],
     ['a template literal', 'f(`series`)', ['series']],
-    ['a name inside longer text', 'f("cells")', []],
-    ['a bare property', 'x.cell', []],
+    ['a name inside longer text', 'f("shapesets")', []],
+    ['a bare property', 'x.shapes', []],
   ])('finds %s', (_case, code, found) => {
     expect(namesAsText(code)).toEqual(found);
   });

@@ -28,7 +28,7 @@ constexpr const char* export_script = R"js(
   const button = (css, text) => [...document.querySelectorAll(css)].find((b) => b.textContent.startsWith(text));
   const tally = () => document.querySelector('.tab-body p[role="status"]')?.textContent ?? '';
   document.querySelector('.rail-item[title="Toolboxes"]').click();
-  await until(() => document.querySelectorAll('.tab-body tbody tr[data-row]').length === 4);
+  await until(() => document.querySelectorAll('.tab-body .grid-body .grid-row[data-row]').length === 4);
   document.querySelector('input[aria-label="Select all"]').click();
   button('.tab-body .toolbar button', 'Run on').click();
   await until(() => button('[role="dialog"] button', 'Run'));

@@ -209,7 +209,9 @@ describe('AccessView selection', () => {
   it('keeps the detail pane of a selected endpoint that a group hides', async () => {
     const user = await renderLoaded([...demoAgents]);
     await user.click(screen.getByRole('cell', { name: 'acct-ws-014' }));
-    expect(screen.getByRole('cell', { name: 'acct-ws-014' }).closest('tr')).toHaveClass('selected');
+    expect(screen.getByRole('cell', { name: 'acct-ws-014' }).closest<HTMLElement>('[role="row"]')).toHaveClass(
+      'selected',
+    );
     expect(document.querySelector('.detail-pane .host')).toHaveTextContent('acct-ws-014');
     await user.click(groupButton('Offline'));
     expect(listed()).toEqual(['sales-ws-088']);
@@ -233,7 +235,9 @@ describe('AccessView selection', () => {
     await user.click(screen.getByRole('button', { name: 'Refresh' }));
     await waitFor(() => expect(listed()).toEqual(['one-renamed', 'two']));
     expect(document.querySelector('.detail-pane .host')).toHaveTextContent('one-renamed');
-    expect(screen.getByRole('cell', { name: 'one-renamed' }).closest('tr')).toHaveClass('selected');
+    expect(screen.getByRole('cell', { name: 'one-renamed' }).closest<HTMLElement>('[role="row"]')).toHaveClass(
+      'selected',
+    );
   });
 
   it('brings the detail pane into view and the focus into it, by click and by Enter', async () => {
@@ -244,7 +248,7 @@ describe('AccessView selection', () => {
     const pane = document.querySelector('.detail-pane')!.parentElement!;
     expect(pane).toHaveFocus();
     expect(scrolled).toHaveBeenCalledTimes(1);
-    screen.getByRole('cell', { name: 'dc-srv-002' }).closest('tr')!.focus();
+    screen.getByRole('cell', { name: 'dc-srv-002' }).closest<HTMLElement>('[role="row"]')!.focus();
     await user.keyboard('{Enter}');
     expect(document.querySelector('.detail-pane .host')).toHaveTextContent('dc-srv-002');
     expect(document.querySelector('.detail-pane')!.parentElement).toHaveFocus();
@@ -305,7 +309,7 @@ describe('AccessView Connect', () => {
     vi.spyOn(Date, 'now').mockReturnValue(1_700_000_000_000);
     const createSession = vi.spyOn(api, 'createSession').mockRejectedValue(new TypeError('Failed to fetch'));
     const user = await renderLoaded([...demoAgents]);
-    const row = screen.getByRole('cell', { name: 'acct-ws-014' }).closest('tr') as HTMLElement;
+    const row = screen.getByRole('cell', { name: 'acct-ws-014' }).closest<HTMLElement>('[role="row"]') as HTMLElement;
     await user.click(within(row).getByRole('button', { name: 'Connect' }));
     expect(createSession).toHaveBeenCalledWith('m-ws-014', 'access');
     const dialog = await screen.findByRole('dialog');
@@ -340,7 +344,7 @@ describe('AccessView Connect', () => {
     expect(await within(pane()).findByRole('alert')).toHaveTextContent('POST /sessions 409: endpoint offline');
     expect(screen.getAllByRole('alert')).toHaveLength(1);
 
-    const row = screen.getByRole('cell', { name: 'acct-ws-014' }).closest('tr') as HTMLElement;
+    const row = screen.getByRole('cell', { name: 'acct-ws-014' }).closest<HTMLElement>('[role="row"]') as HTMLElement;
     await user.click(within(row).getByRole('button', { name: 'Connect' }));
     await waitFor(() => expect(within(pane()).queryByRole('alert')).toBeNull());
     expect(screen.getByRole('alert')).toHaveTextContent('POST /sessions 409: endpoint offline');
@@ -374,7 +378,9 @@ describe('AccessView Connect', () => {
     vi.spyOn(api, 'createSession').mockImplementation(() => new Promise((resolve) => answers.push(resolve)));
     const user = await renderLoaded([...demoAgents]);
     const connectIn = (hostname: string): HTMLElement =>
-      within(screen.getByRole('cell', { name: hostname }).closest('tr') as HTMLElement).getByRole('button');
+      within(
+        screen.getByRole('cell', { name: hostname }).closest<HTMLElement>('[role="row"]') as HTMLElement,
+      ).getByRole('button');
     await user.click(connectIn('acct-ws-014'));
     await user.click(connectIn('dc-srv-002'));
     expect(connectIn('acct-ws-014')).toHaveTextContent(/^Connect$/);

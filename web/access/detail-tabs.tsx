@@ -18,6 +18,23 @@ const historyColumns: readonly TableColumn<SessionRecord>[] = [
   { key: 'duration', header: 'Duration', cell: (s) => `${roundedMinutes(s.duration_s)}m` },
 ];
 
+interface SampleFile {
+  path: string;
+  size: string;
+  modified: string;
+}
+
+const sampleFiles: readonly SampleFile[] = [
+  { path: '/ (root)', size: '—', modified: '—' },
+  { path: '/logs/app.log', size: '2.1 MB', modified: 'today' },
+];
+
+const fileColumns: readonly TableColumn<SampleFile>[] = [
+  { key: 'path', header: 'Path', cell: (f) => f.path, className: 'mono' },
+  { key: 'size', header: 'Size', cell: (f) => (f.size === '—' ? <span className="muted">—</span> : f.size) },
+  { key: 'modified', header: 'Modified', cell: (f) => f.modified, className: 'muted' },
+];
+
 export type DetailTab = 'overview' | 'files' | 'tunnel' | 'history' | 'notes';
 
 export const detailTabs: readonly { key: DetailTab; label: string }[] = [
@@ -39,27 +56,7 @@ export function FilesTab({ onOpenInSession }: { onOpenInSession: () => void }): 
           Open in session
         </button>
       </div>
-      <table className="grid">
-        <thead>
-          <tr>
-            <th>Path</th>
-            <th>Size</th>
-            <th>Modified</th>
-          </tr>
-        </thead>
-        <tbody>
-          <tr>
-            <td className="mono">/ (root)</td>
-            <td className="muted">—</td>
-            <td className="muted">—</td>
-          </tr>
-          <tr>
-            <td className="mono">/logs/app.log</td>
-            <td>2.1 MB</td>
-            <td className="muted">today</td>
-          </tr>
-        </tbody>
-      </table>
+      <DataTable label="Files" columns={fileColumns} rows={sampleFiles} rowKey={(f) => f.path} />
     </>
   );
 }

@@ -95,7 +95,7 @@ describe('EndpointDetailPane overview', () => {
     renderPane(demo('dc-srv-002'));
     expect(screen.getByText('41 GB free of 240 GB')).toBeInTheDocument();
     expect(screen.getAllByRole('progressbar').map((b) => b.getAttribute('aria-valuenow'))).toEqual(['83', '64']);
-    const net = screen.getByRole('cell', { name: 'eno1' }).closest('tr') as HTMLElement;
+    const net = screen.getByRole('cell', { name: 'eno1' }).closest<HTMLElement>('[role="row"]') as HTMLElement;
     expect(
       within(net)
         .getAllByRole('cell')
@@ -112,7 +112,7 @@ describe('EndpointDetailPane tabs', () => {
     const { user, rerender } = renderPane(demo('vdi-pool-221'));
     await user.click(screen.getByRole('tab', { name: 'History' }));
     expect(screen.getByRole('tab', { name: 'History' })).toHaveAttribute('aria-selected', 'true');
-    const row = screen.getByRole('cell', { name: '460m' }).closest('tr') as HTMLElement;
+    const row = screen.getByRole('cell', { name: '460m' }).closest<HTMLElement>('[role="row"]') as HTMLElement;
     expect(
       within(row)
         .getAllByRole('cell')

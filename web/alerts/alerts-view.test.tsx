@@ -47,8 +47,8 @@ function setup(list: () => Promise<AlertRule[]>): ReturnType<typeof userEvent.se
 }
 
 const rulesTable = (): HTMLElement => screen.getByRole('table', { name: 'Alert rules' });
-const bodyRows = (): HTMLTableRowElement[] => within(rulesTable()).getAllByRole<HTMLTableRowElement>('row').slice(1);
-const ruleNames = (): string[] => bodyRows().map((r) => r.cells[1]?.textContent ?? '');
+const bodyRows = (): HTMLElement[] => within(rulesTable()).getAllByRole('row').slice(1);
+const ruleNames = (): string[] => bodyRows().map((r) => r.children[1]?.textContent ?? '');
 const count = (): string => screen.getByRole('status').textContent ?? '';
 const node = (name: string): HTMLElement => screen.getByRole('button', { name: new RegExp(`^${name}`) });
 const offline = (): Promise<AlertRule[]> => Promise.reject(new NotJsonAnswerError());
@@ -122,18 +122,18 @@ describe('AlertsView', () => {
     ]);
     await screen.findByText('Rule ar-disk');
     const [disk, flat, eq] = bodyRows();
-    expect(disk.cells[0].querySelector('.si-online')).toHaveAttribute('title', 'Active');
-    expect(disk.cells[4]).toHaveTextContent('< 10');
-    expect(disk.cells[5]).toHaveTextContent(/^back to 20$/);
-    expect(disk.cells[6].querySelector('span')).toHaveClass('triggered-count');
-    expect(within(disk.cells[7]).getAllByText(/splunk-prod|secops/)).toHaveLength(2);
+    expect(disk.children[0].querySelector('.si-online')).toHaveAttribute('title', 'Active');
+    expect(disk.children[4]).toHaveTextContent('< 10');
+    expect(disk.children[5]).toHaveTextContent(/^back to 20$/);
+    expect(disk.children[6].querySelector('span')).toHaveClass('triggered-count');
+    expect(within(disk.children[7] as HTMLElement).getAllByText(/splunk-prod|secops/)).toHaveLength(2);
     expect(flat).toHaveClass('dimmed');
-    expect(flat.cells[0].querySelector('.si-offline')).toHaveAttribute('title', 'Inactive');
-    expect(flat.cells[5]).toHaveTextContent('back to 85 ⚠ no hysteresis');
-    expect(within(flat.cells[5]).getByText('⚠ no hysteresis')).toHaveClass('status-warn');
-    expect(flat.cells[6]).toHaveTextContent('0');
-    expect(flat.cells[7]).toHaveTextContent('none');
-    expect(eq.cells[4]).toHaveTextContent('eq 85');
+    expect(flat.children[0].querySelector('.si-offline')).toHaveAttribute('title', 'Inactive');
+    expect(flat.children[5]).toHaveTextContent('back to 85 ⚠ no hysteresis');
+    expect(within(flat.children[5] as HTMLElement).getByText('⚠ no hysteresis')).toHaveClass('status-warn');
+    expect(flat.children[6]).toHaveTextContent('0');
+    expect(flat.children[7]).toHaveTextContent('none');
+    expect(eq.children[4]).toHaveTextContent('eq 85');
   });
 
   it('malformed server rules never break the table', async () => {
@@ -146,15 +146,15 @@ describe('AlertsView', () => {
     setup(async () => raw as AlertRule[]);
     await screen.findByText('Rule ar-x');
     expect(bodyRows()).toHaveLength(2);
-    expect(bodyRows()[1].cells[4]).toHaveTextContent('—');
-    expect(bodyRows()[1].cells[7]).toHaveTextContent('none');
+    expect(bodyRows()[1].children[4]).toHaveTextContent('—');
+    expect(bodyRows()[1].children[7]).toHaveTextContent('none');
   });
 
   it('an empty group reads "No rules in this group."', async () => {
     const user = setup(async () => [serverRule('ar-temp')]);
     await screen.findByText('Rule ar-temp');
     await user.click(node('Servers'));
-    expect(screen.getByRole('cell', { name: 'No rules in this group.' })).toHaveAttribute('colspan', '8');
+    expect(screen.getByRole('cell', { name: 'No rules in this group.' }).parentElement).toHaveClass('grid-empty');
   });
 
   it('a stored rule is appended as answered, under Monitoring Alerts only', async () => {
@@ -194,8 +194,8 @@ describe('AlertsView', () => {
     await saveNewRule(user);
     expect(screen.queryByRole('dialog')).toBeNull();
     expect(ruleNames()).toEqual([listed]);
-    expect(bodyRows()[0].cells[4]).toHaveTextContent('> 95');
-    expect(bodyRows()[0].cells[7]).toHaveTextContent('custom-webhook');
+    expect(bodyRows()[0].children[4]).toHaveTextContent('> 95');
+    expect(bodyRows()[0].children[7]).toHaveTextContent('custom-webhook');
     expect(screen.queryByRole('alert')).toBeNull();
   });
 

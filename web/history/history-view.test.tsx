@@ -14,8 +14,8 @@ function setup(clock: Date = demoClock): ReturnType<typeof userEvent.setup> {
 }
 
 const table = (): HTMLElement => screen.getByRole('table', { name: 'Sessions' });
-const bodyRows = (): HTMLTableRowElement[] => within(table()).getAllByRole<HTMLTableRowElement>('row').slice(1);
-const hostsListed = (): string[] => bodyRows().map((r) => r.cells[2]?.textContent ?? '');
+const bodyRows = (): HTMLElement[] => within(table()).getAllByRole('row').slice(1);
+const hostsListed = (): string[] => bodyRows().map((r) => r.children[2]?.textContent ?? '');
 const count = (): string => screen.getByRole('status').textContent ?? '';
 const detailHeading = (): string => screen.getByRole('heading', { level: 3, name: /—/ }).textContent ?? '';
 const toolStatus = (text: string): HTMLElement => screen.getByText(text, { selector: 'span' });
@@ -50,8 +50,8 @@ describe('HistoryView', () => {
     expect(hostsListed()).toEqual(['acct-ws-014', 'dc-srv-002', 'vdi-pool-221', 'sales-ws-088']);
     expect(count()).toBe('4 sessions');
     expect(bodyRows()[0]).toHaveClass('selected');
-    expect(bodyRows()[0].cells[1]).toHaveTextContent('support');
-    expect(bodyRows()[0].cells[3]).toHaveTextContent('14m');
+    expect(bodyRows()[0].children[1]).toHaveTextContent('support');
+    expect(bodyRows()[0].children[3]).toHaveTextContent('14m');
     expect(screen.getByText('Last 30 days')).toBeInTheDocument();
     expect(
       within(screen.getByRole('group', { name: 'Session type filter' })).getAllByRole('button', { pressed: true }),
@@ -95,10 +95,10 @@ describe('HistoryView', () => {
   it('sess-1003 has hours, no tools, no transcript and no recording', async () => {
     const user = setup();
     const row = bodyRows()[2];
-    expect(row.cells[3]).toHaveTextContent('7.7h');
-    expect(row.cells[4]).toHaveTextContent('—');
-    expect(bodyRows()[0].cells[4].querySelector('.rec-dot')).toHaveAttribute('title', 'Recorded');
-    await user.click(row.cells[2]);
+    expect(row.children[3]).toHaveTextContent('7.7h');
+    expect(row.children[4]).toHaveTextContent('—');
+    expect(bodyRows()[0].children[4].querySelector('.rec-dot')).toHaveAttribute('title', 'Recorded');
+    await user.click(row.children[2]);
     expect(screen.getByText('— no tools run —')).toBeInTheDocument();
     expect(screen.getByText('No chat transcript for this session.')).toBeInTheDocument();
     expect(screen.getByText('This session was not recorded.')).toBeInTheDocument();
@@ -112,9 +112,8 @@ describe('HistoryView', () => {
       await user.click(within(filter).getByRole('button', { name: label }));
     expect(within(filter).queryAllByRole('button', { pressed: true })).toHaveLength(0);
     expect(count()).toBe('0 sessions');
-    expect(screen.getByRole('cell', { name: 'No sessions match the current filters.' })).toHaveAttribute(
-      'colspan',
-      '5',
+    expect(screen.getByRole('cell', { name: 'No sessions match the current filters.' }).parentElement).toHaveClass(
+      'grid-empty',
     );
     expect(detailHeading()).toBe('acct-ws-014 — support');
     await user.click(within(filter).getByRole('button', { name: 'Remote Work' }));
@@ -179,7 +178,7 @@ describe('HistoryView: export', () => {
     await user.type(screen.getByRole('searchbox', { name: 'Search sessions' }), 'W.MARLOW');
     await user.click(screen.getByRole('button', { name: 'Copy as CSV' }));
     const shown = bodyRows().map((r) => {
-      const [started, kind, host, duration, rec] = [...r.cells];
+      const [started, kind, host, duration, rec] = [...r.children];
       const recorded = rec.querySelector('[aria-label="Recorded"]') ? 'Recorded' : '';
       return [started.textContent, kind.textContent, host.textContent, duration.textContent, recorded];
     });

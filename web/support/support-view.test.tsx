@@ -84,7 +84,7 @@ describe('taking a waiting customer', () => {
     const user = userEvent.setup();
     render(<SupportView />);
 
-    await user.dblClick(screen.getByRole('row', { name: /Marco Lin/ }).querySelector('td')!);
+    await user.dblClick(screen.getByRole('row', { name: /Marco Lin/ }).querySelector('[role="cell"]')!);
 
     await waitFor(() => expect(sessionTitle()).toMatch(/^Remote session — support · stub-support-q2-\d+$/));
     expect(within(screen.getByRole('dialog')).getByRole('status')).toHaveTextContent(
@@ -103,7 +103,7 @@ describe('taking a waiting customer', () => {
     const start = within(row).getByRole('button', { name: 'Start' });
 
     await user.dblClick(start);
-    await user.dblClick(row.querySelector('td')!);
+    await user.dblClick(row.querySelector('[role="cell"]')!);
     expect(start).toBeDisabled();
     expect(within(screen.getByRole('row', { name: /Marco Lin/ })).getByRole('button', { name: 'Start' })).toBeEnabled();
 

@@ -45,7 +45,7 @@ const runButton = (): HTMLElement => screen.getByRole('button', { name: /^Run on
 function runCell(hostname: string): string {
   const row = within(table())
     .getByRole('checkbox', { name: `Select ${hostname}` })
-    .closest('tr')!;
+    .closest<HTMLElement>('[role="row"]')!;
   return within(row).getAllByRole('cell')[5].textContent ?? '';
 }
 const tally = (): string => screen.getByRole('status').textContent ?? '';
@@ -132,7 +132,7 @@ describe('ToolboxesView: endpoints and selection', () => {
 
   it('with no endpoints shows the empty row and a disabled Run', async () => {
     await renderLoaded([]);
-    expect(screen.getByRole('cell', { name: 'No endpoints available.' })).toHaveAttribute('colspan', '6');
+    expect(screen.getByRole('cell', { name: 'No endpoints available.' }).parentElement).toHaveClass('grid-empty');
     expect(runButton()).toHaveTextContent('Run on 0 selected endpoints');
     expect(runButton()).toBeDisabled();
     expect(screen.getByRole('checkbox', { name: 'Select all' })).not.toBeChecked();

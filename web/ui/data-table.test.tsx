@@ -25,7 +25,9 @@ describe('DataTable', () => {
       <DataTable label="Things" columns={columns} rows={[]} rowKey={(r) => r.id} empty="No things." />,
     );
     const cell = screen.getByRole('cell', { name: 'No things.' });
-    expect(cell).toHaveAttribute('colspan', '3');
+    // The one cell of a row of its own beside the body, which the style sheet draws across the table.
+    expect(cell.parentElement).toHaveClass('grid-empty');
+    expect(cell.parentElement?.parentElement).toHaveAttribute('role', 'table');
     rerender(<DataTable label="Things" columns={columns} rows={[]} rowKey={(r) => r.id} empty="No things." loading />);
     expect(screen.queryByText('No things.')).not.toBeInTheDocument();
   });
@@ -97,8 +99,8 @@ describe('DataTable', () => {
       />,
     );
     const bodyRows = screen.getAllByRole('row').slice(1);
-    expect(bodyRows[0]).toHaveAttribute('class', 'selected dimmed');
-    expect(bodyRows[1]).not.toHaveAttribute('class');
+    expect(bodyRows[0]).toHaveAttribute('class', 'grid-row selected dimmed');
+    expect(bodyRows[1]).toHaveAttribute('class', 'grid-row');
   });
 });
 

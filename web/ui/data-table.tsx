@@ -54,35 +54,47 @@ export interface DataTableProps<T> {
   className?: string;
 }
 
-/** The empty-state row of a table: one muted cell across all its columns. */
-function EmptyRow({ columns, children }: { columns: number; children: ReactNode }): JSX.Element {
+/** The empty-state row of a table: one muted cell, drawn across the table's whole width. */
+function EmptyRow({ children }: { children: ReactNode }): JSX.Element {
   return (
-    <tr>
-      <td colSpan={columns} className="muted">
+    <div role="row" className="grid-empty">
+      <div role="cell" className="muted">
         {children}
-      </td>
-    </tr>
+      </div>
+    </div>
   );
 }
 
 /** Blank space standing in for rows that are not drawn; nothing when there is none. */
-function WindowSpacer({ height, columns }: { height: number; columns: number }): JSX.Element | null {
+function WindowSpacer({ height }: { height: number }): JSX.Element | null {
   if (height <= 0) return null;
   return (
-    <tr aria-hidden="true" className="window-spacer" style={{ height }}>
-      <td colSpan={columns} />
-    </tr>
+    <div aria-hidden="true" className="grid-row window-spacer" style={{ height }}>
+      <div className="grid-td" />
+    </div>
   );
 }
 
 function HeaderCell<T>({ column }: { column: TableColumn<T> }): JSX.Element {
   const { sorted, onSort } = column;
-  if (!onSort) return <th>{column.header}</th>;
+  if (!onSort)
+    return (
+      <div role="columnheader" className="grid-th">
+        {column.header}
+      </div>
+    );
   return (
-    <th className="sortable" tabIndex={0} aria-sort={sorted} onClick={onSort} onKeyDown={activateOnKey(onSort)}>
+    <div
+      role="columnheader"
+      className="grid-th sortable"
+      tabIndex={0}
+      aria-sort={sorted}
+      onClick={onSort}
+      onKeyDown={activateOnKey(onSort)}
+    >
       {column.header}
       {sorted === 'ascending' ? ' ▲' : sorted ? ' ▼' : ''}
-    </th>
+    </div>
   );
 }
 
@@ -124,24 +136,25 @@ function DataRowInner<T>({
   onRowDoubleClick,
 }: DataRowProps<T>): JSX.Element {
   const clickable = onRowClick || onRowDoubleClick ? 'clickable' : '';
-  const classes = [selected ? 'selected' : '', clickable, extraClass ?? ''].filter(Boolean).join(' ');
+  const classes = ['grid-row', selected ? 'selected' : '', clickable, extraClass ?? ''].filter(Boolean).join(' ');
   const click = onRowClick ? () => onRowClick(row) : undefined;
   return (
-    <tr
+    <div
+      role="row"
       data-row=""
       aria-rowindex={rowIndex}
-      className={classes === '' ? undefined : classes}
+      className={classes}
       tabIndex={click ? 0 : undefined}
       onClick={click}
       onKeyDown={click ? (e) => onRowKey(e, click, onRowTick && (() => onRowTick(row))) : undefined}
       onDoubleClick={onRowDoubleClick ? () => onRowDoubleClick(row) : undefined}
     >
       {columns.map((c) => (
-        <td key={c.key} className={c.className}>
+        <div role="cell" key={c.key} className={c.className ? `grid-td ${c.className}` : 'grid-td'}>
           <CellText value={c.cell(row)} />
-        </td>
+        </div>
       ))}
-    </tr>
+    </div>
   );
 }
 
@@ -153,13 +166,17 @@ const rowEstimate: RowGeometry = { rowHeight: 41, perRow: 1 };
 
 /** The mean height of a table body's drawn rows. */
 function measureRows(body: HTMLElement): RowGeometry | null {
-  const rows = [...body.querySelectorAll('tr[data-row]')];
+  const rows = [...body.querySelectorAll('[data-row]')];
   const rowHeight = meanHeight(rows.map((row) => row.getBoundingClientRect().height));
   return rowHeight === null ? null : { rowHeight, perRow: 1 };
 }
 
 /**
- * A `grid` table: a header row, one row per item, and the empty-state row. A text cell wraps
+ * A `grid` table: a header row, one row per item, and the empty-state row. It is made of
+ * elements with the table roles, laid out as a table by the style sheet, not of the table
+ * elements: the desktop engine keeps the memory of every table element made from script
+ * long after its view is gone (bench/soak.mjs --mix tables-scripted against
+ * tables-parsed), and the console's tables are built anew on every visit. A text cell wraps
  * between words or cuts a long token with an ellipsis, other content wraps anywhere as a
  * last resort (the style sheet's rules), so no value pushes a row's actions out of view.
  */
@@ -179,7 +196,7 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
     windowed = false,
     className = 'grid',
   } = props;
-  const body = useRef<HTMLTableSectionElement>(null);
+  const body = useRef<HTMLDivElement>(null);
   const win = useRowWindow(windowed ? rows.length : 0, body, measureRows, rowEstimate);
   const first = windowed ? win.start : 0;
   const last = windowed ? win.end : rows.length;
@@ -189,27 +206,28 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
   const showEmpty = rows.length === 0 && !loading && empty !== undefined;
 
   return (
-    <table
+    <div
+      role="table"
       className={fixed ? `${className} fixed` : className}
       aria-label={label}
       aria-rowcount={windowed ? 1 + (showEmpty ? 1 : rows.length) : undefined}
     >
       {fixed && (
-        <colgroup>
+        <div className="grid-cols" aria-hidden="true">
           {columns.map((c) => (
-            <col key={c.key} style={c.width ? { width: c.width } : undefined} />
+            <div key={c.key} className="grid-col" style={c.width ? { width: c.width } : undefined} />
           ))}
-        </colgroup>
+        </div>
       )}
-      <thead>
-        <tr aria-rowindex={windowed ? 1 : undefined}>
+      <div role="rowgroup" className="grid-head">
+        <div role="row" className="grid-row" aria-rowindex={windowed ? 1 : undefined}>
           {columns.map((c) => (
             <HeaderCell key={c.key} column={c} />
           ))}
-        </tr>
-      </thead>
-      <tbody ref={body}>
-        {windowed && <WindowSpacer height={win.beforePx} columns={columns.length} />}
+        </div>
+      </div>
+      <div role="rowgroup" className="grid-body" ref={body}>
+        {windowed && <WindowSpacer height={win.beforePx} />}
         {keys.map((key, i) => {
           const row = rows[first + i];
           return (
@@ -226,9 +244,9 @@ export function DataTable<T>(props: DataTableProps<T>): JSX.Element {
             />
           );
         })}
-        {windowed && <WindowSpacer height={win.afterPx} columns={columns.length} />}
-        {showEmpty && <EmptyRow columns={columns.length}>{empty}</EmptyRow>}
-      </tbody>
-    </table>
+        {windowed && <WindowSpacer height={win.afterPx} />}
+      </div>
+      {showEmpty && <EmptyRow>{empty}</EmptyRow>}
+    </div>
   );
 }
