@@ -126,6 +126,11 @@ export default tseslint.config(
           message:
             "No <form>: in the desktop engine every control a form held stays in memory for the page's life. Group the fields and submit on Enter with enterSubmits (ui/).",
         },
+        {
+          selector: 'JSXOpeningElement[name.name=/^(table|caption|colgroup|col|thead|tbody|tfoot|tr|th|td)$/]',
+          message:
+            'No table elements: the desktop engine keeps every table element made from script long after its view is gone. Use DataTable (ui/), which lays out elements with the table roles as a table.',
+        },
       ],
     },
   },
