@@ -32,6 +32,22 @@ describe('DataTable', () => {
     expect(screen.queryByText('No things.')).not.toBeInTheDocument();
   });
 
+  it('is made of elements with the table roles, with no table element among them', () => {
+    // The desktop engine keeps every table element made from script long after its view is gone.
+    const { container } = render(
+      <DataTable label="Things" columns={columns} rows={rows} rowKey={(r) => r.id} windowed empty="None" />,
+    );
+    expect(container.querySelector('table, caption, colgroup, col, thead, tbody, tfoot, tr, th, td')).toBeNull();
+    const table = screen.getByRole('table', { name: 'Things' });
+    expect(
+      within(table)
+        .getAllByRole('columnheader')
+        .map((h) => h.textContent),
+    ).toEqual(['Id', 'Name', 'Actions']);
+    expect(within(table).getAllByRole('row')).toHaveLength(3);
+    expect(within(table).getAllByRole('cell', { name: /^(a|b)$/ })).toHaveLength(2);
+  });
+
   // A token never breaks but may end in an ellipsis, so its tooltip holds it; words wrap
   // between them; only a word too long for any cell may break anywhere.
   it.each([
