@@ -129,7 +129,7 @@ export default tseslint.config(
         {
           selector: 'JSXOpeningElement[name.name=/^(table|caption|colgroup|col|thead|tbody|tfoot|tr|th|td)$/]',
           message:
-            'No table elements: the desktop engine keeps every table element made from script long after its view is gone. Use DataTable (ui/), which lays out elements with the table roles as a table.',
+            'No table elements: the desktop engine keeps much of their memory long after their view is gone. Use DataTable (ui/), which lays out elements with the table roles as a table.',
         },
       ],
     },

@@ -12,7 +12,7 @@
 //
 //   cmake --build build --target rookvale-tech-automation
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- node bench/soak.mjs \
-//     [--actions 7000] [--every 100] [--warmup 1000] [--mix day|switch|idle|rebuild|reshow|dates|formatter|forms|fields|tables-parsed|tables-scripted]
+//     [--actions 7000] [--every 100] [--warmup 1000] [--mix day|switch|idle|rebuild|reshow|dates|formatter|forms|fields|tables-parsed|tables-scripted|tables-roles]
 //     [--sections access,options] [--rest 0] [--css '.grid tbody { display: none }']
 //
 // --sections: the section switches go between these sections only, to find which view's
@@ -46,7 +46,9 @@ const goalMbPer1000 = 1;
 // one shared Intl.DateTimeFormat; "forms" builds and drops five forms of a field and a
 // button each, "fields" the same field and button in plain groups; "tables-parsed" builds
 // and drops a table of 60 rows from markup, "tables-scripted" the same table made element by
-// element from script, as the console's views are made.
+// element from script, as the console's views are made, and "tables-roles" the same rows made
+// from script of elements with the table roles, laid out as a table by the console's style
+// sheet (as its DataTable is).
 const mix = option('mix', 'day');
 const css = option('css', '');
 const sections = option('sections', '');
@@ -175,7 +177,7 @@ const actionScript = `
       await frames();
       return done(0);
     }
-    if (mix === 'tables-parsed' || mix === 'tables-scripted') {
+    if (mix === 'tables-parsed' || mix === 'tables-scripted' || mix === 'tables-roles') {
       const host = document.createElement('div');
       if (mix === 'tables-parsed') {
         host.innerHTML = '<table class="grid"><tbody>' + '<tr><td class="mono">m-ws-014</td><td>online</td><td>Ada</td></tr>'.repeat(60) + '</tbody></table>';
@@ -186,10 +188,20 @@ const actionScript = `
           if (text) e.appendChild(document.createTextNode(text));
           return e;
         };
-        const body = host.appendChild(el('table', 'grid')).appendChild(el('tbody'));
+        const roles = mix === 'tables-roles';
+        const part = (tag, role, className, text) => {
+          const e = el(roles ? 'div' : tag, roles ? [className, role.className].filter(Boolean).join(' ') : className, text);
+          if (roles) e.setAttribute('role', role.name);
+          return e;
+        };
+        const table = { name: 'table', className: '' };
+        const group = { name: 'rowgroup', className: 'grid-body' };
+        const row = { name: 'row', className: 'grid-row' };
+        const cell = { name: 'cell', className: 'grid-td' };
+        const body = host.appendChild(part('table', table, 'grid')).appendChild(part('tbody', group, ''));
         for (let r = 0; r < 60; r++) {
-          const row = body.appendChild(el('tr'));
-          for (const [className, text] of [['mono', 'm-ws-014'], ['', 'online'], ['', 'Ada']]) row.appendChild(el('td', className, text));
+          const tr = body.appendChild(part('tr', row, ''));
+          for (const [className, text] of [['mono', 'm-ws-014'], ['', 'online'], ['', 'Ada']]) tr.appendChild(part('td', cell, className, text));
         }
       }
       document.querySelector('.tab-body').appendChild(host);

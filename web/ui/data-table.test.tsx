@@ -33,7 +33,7 @@ describe('DataTable', () => {
   });
 
   it('is made of elements with the table roles, with no table element among them', () => {
-    // The desktop engine keeps every table element made from script long after its view is gone.
+    // The desktop engine keeps much of the memory of table elements long after their view is gone.
     const { container } = render(
       <DataTable label="Things" columns={columns} rows={rows} rowKey={(r) => r.id} windowed empty="None" />,
     );

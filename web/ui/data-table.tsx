@@ -174,9 +174,9 @@ function measureRows(body: HTMLElement): RowGeometry | null {
 /**
  * A `grid` table: a header row, one row per item, and the empty-state row. It is made of
  * elements with the table roles, laid out as a table by the style sheet, not of the table
- * elements: the desktop engine keeps the memory of every table element made from script
- * long after its view is gone (bench/soak.mjs --mix tables-scripted against
- * tables-parsed), and the console's tables are built anew on every visit. A text cell wraps
+ * elements: the desktop engine keeps much of the memory of table elements long after their
+ * view is gone (bench/soak.mjs --mix tables-scripted against tables-roles), and the
+ * console's tables are built anew on every visit. A text cell wraps
  * between words or cuts a long token with an ellipsis, other content wraps anywhere as a
  * last resort (the style sheet's rules), so no value pushes a row's actions out of view.
  */
