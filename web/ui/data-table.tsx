@@ -77,23 +77,17 @@ function WindowSpacer({ height }: { height: number }): JSX.Element | null {
 
 function HeaderCell<T>({ column }: { column: TableColumn<T> }): JSX.Element {
   const { sorted, onSort } = column;
-  if (!onSort)
-    return (
-      <div role="columnheader" className="grid-th">
-        {column.header}
-      </div>
-    );
   return (
     <div
       role="columnheader"
-      className="grid-th sortable"
-      tabIndex={0}
-      aria-sort={sorted}
+      className={onSort ? 'grid-th sortable' : 'grid-th'}
+      tabIndex={onSort ? 0 : undefined}
+      aria-sort={onSort ? sorted : undefined}
       onClick={onSort}
-      onKeyDown={activateOnKey(onSort)}
+      onKeyDown={onSort ? activateOnKey(onSort) : undefined}
     >
       {column.header}
-      {sorted === 'ascending' ? ' ▲' : sorted ? ' ▼' : ''}
+      {onSort && (sorted === 'ascending' ? ' ▲' : sorted ? ' ▼' : '')}
     </div>
   );
 }
