@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -48,13 +49,28 @@ pid_t web_process_of(pid_t parent) {
   return 0;
 }
 
+// The value of the variable `name` in the environment process `pid` started with; nothing
+// when it has none.
+std::optional<std::string> environment_value(pid_t pid, const std::string& name) {
+  std::ifstream environ("/proc/" + std::to_string(pid) + "/environ");
+  const std::string prefix = name + "=";
+  for (std::string entry; std::getline(environ, entry, '\0');) {
+    if (entry.starts_with(prefix)) {
+      return entry.substr(prefix.size());
+    }
+  }
+  return std::nullopt;
+}
+
 class ConsoleRecovery : public ::testing::Test {
  protected:
   void SetUp() override {
     ROOKVALE_REQUIRE_DISPLAY();
     ASSERT_TRUE(x11.connected());
-    shell = std::make_unique<ChildProcess>(std::vector<std::string>{program_under_test()},
-                                           isolated_environment(make_temp_dir("rookvale-home")));
+    auto env = isolated_environment(make_temp_dir("rookvale-home"));
+    // The collector's variable is the shell's to set here, whatever the test's own environment holds.
+    env["JSC_useGenerationalGC"] = std::nullopt;
+    shell = std::make_unique<ChildProcess>(std::vector<std::string>{program_under_test()}, env);
     const auto shown = x11.wait_for_window(shell->pid(), 60s);
     ASSERT_TRUE(shown) << shell->error_output();
     window = *shown;
@@ -134,6 +150,17 @@ TEST_F(ConsoleRecovery, ComesBackWhenItsWebProcessIsKilled) {
   save_png(x11.screenshot(window), (test_output_dir() / "console-restarted.png").string());
   EXPECT_EQ(lines_with("the console's web process crashed; the console was restarted"), 1U)
       << shell->error_output();
+}
+
+// Without it, what section switches leave behind piles up in the web process until a full
+// collection, which a busy stretch of switches puts off for long (bench/soak.mjs).
+TEST_F(ConsoleRecovery, EveryWebProcessCollectsItsScriptHeapWholeEachTime) {
+  const std::optional<std::string> full_collections_only{"0"};
+  EXPECT_EQ(environment_value(web_process_of(shell->pid()), "JSC_useGenerationalGC"), full_collections_only);
+  kill_web_process();
+  ASSERT_TRUE(wait_for([&] { return web_process_of(shell->pid()) != 0; }, 20s)) << "no new web process";
+  EXPECT_EQ(environment_value(web_process_of(shell->pid()), "JSC_useGenerationalGC"), full_collections_only);
+  expect_console_answers("after the kill");
 }
 
 TEST_F(ConsoleRecovery, OffersReloadWhenItEndsAgainSoonAfterARestart) {

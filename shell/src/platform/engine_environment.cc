@@ -20,6 +20,15 @@ namespace {
 // that probe when acceleration is never used.
 constexpr EngineVariable shared_memory_renderer{"WEBKIT_DISABLE_DMABUF_RENDERER", "1"};
 
+// Every collection of the web process's script heap is a full one. A section's view lives
+// through the engine's young collections and then goes with the next switch; with the
+// generational collector what it leaves (its elements, and the engine's memory behind
+// them) waits for a full collection, which in a busy stretch comes only once the script
+// heap has grown by twice its size. Switching through every section, the web process grew
+// 10.6 MB per 1,000 switches (low points 94 to 124 MB); with full collections only, 1.7
+// (72 to 76 MB), in pauses of under 10 ms, as the young ones (bench/soak.mjs --mix switch).
+constexpr EngineVariable full_collections_only{"JSC_useGenerationalGC", "0"};
+
 EngineEnvironment& decided() {
   static EngineEnvironment environment;
   return environment;
@@ -33,7 +42,7 @@ std::optional<std::string_view> user_value(std::string_view name) {
 }  // namespace
 
 void set_engine_environment() {
-  constexpr std::array wanted{shared_memory_renderer};
+  constexpr std::array wanted{shared_memory_renderer, full_collections_only};
   decided() = EngineEnvironment::decide(wanted, user_value);
   for (const auto& variable : decided().to_set()) {
     g_setenv(std::string{variable.name}.c_str(), std::string{variable.value}.c_str(), TRUE);
