@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "display_test_support.h"
 #include "x11_session.h"
@@ -68,8 +70,9 @@ class ConsoleRecovery : public ::testing::Test {
     ROOKVALE_REQUIRE_DISPLAY();
     ASSERT_TRUE(x11.connected());
     auto env = isolated_environment(make_temp_dir("rookvale-home"));
-    // The collector's variable is the shell's to set here, whatever the test's own environment holds.
+    // The memory settings are the shell's to make here, whatever the test's own environment holds.
     env["JSC_useGenerationalGC"] = std::nullopt;
+    env["GLIBC_TUNABLES"] = std::nullopt;
     shell = std::make_unique<ChildProcess>(std::vector<std::string>{program_under_test()}, env);
     const auto shown = x11.wait_for_window(shell->pid(), 60s);
     ASSERT_TRUE(shown) << shell->error_output();
@@ -152,14 +155,22 @@ TEST_F(ConsoleRecovery, ComesBackWhenItsWebProcessIsKilled) {
       << shell->error_output();
 }
 
-// Without it, what section switches leave behind piles up in the web process until a full
-// collection, which a busy stretch of switches puts off for long (bench/soak.mjs).
-TEST_F(ConsoleRecovery, EveryWebProcessCollectsItsScriptHeapWholeEachTime) {
-  const std::optional<std::string> full_collections_only{"0"};
-  EXPECT_EQ(environment_value(web_process_of(shell->pid()), "JSC_useGenerationalGC"), full_collections_only);
+// The engine's memory settings, which the shell makes for its web process, and again for
+// the one it restarts: script heap collections that are always full (what section switches
+// leave behind waits for nothing) and large blocks mapped on their own (bench/soak.mjs).
+TEST_F(ConsoleRecovery, EveryWebProcessRunsWithTheConsolesMemorySettings) {
+  const std::vector<std::pair<std::string, std::string>> settings{
+      {"JSC_useGenerationalGC", "0"}, {"GLIBC_TUNABLES", "glibc.malloc.mmap_threshold=1048576"}};
+  const auto expect_settings = [&](const std::string& which) {
+    const pid_t web = web_process_of(shell->pid());
+    for (const auto& [name, value] : settings) {
+      EXPECT_EQ(environment_value(web, name), std::optional<std::string>{value}) << which << ": " << name;
+    }
+  };
+  expect_settings("the first web process");
   kill_web_process();
   ASSERT_TRUE(wait_for([&] { return web_process_of(shell->pid()) != 0; }, 20s)) << "no new web process";
-  EXPECT_EQ(environment_value(web_process_of(shell->pid()), "JSC_useGenerationalGC"), full_collections_only);
+  expect_settings("the restarted web process");
   expect_console_answers("after the kill");
 }
 

@@ -29,6 +29,15 @@ constexpr EngineVariable shared_memory_renderer{"WEBKIT_DISABLE_DMABUF_RENDERER"
 // (72 to 76 MB), in pauses of under 10 ms, as the young ones (bench/soak.mjs --mix switch).
 constexpr EngineVariable full_collections_only{"JSC_useGenerationalGC", "0"};
 
+// Blocks of 1 MB and more are mapped on their own and given back when freed. Otherwise the C
+// library raises its mapping threshold each time such a block is freed, and the next ones
+// (the session window's 1280 by 720 stage, the engine's drawing of it) stay in its heaps
+// once freed: over a day of session windows the web process held 20 to 40 MB more for
+// minutes at a time (bench/soak.mjs: its low points 78 to 118 MB; 74 to 80 with the
+// threshold fixed). It is read when a process starts, so it reaches the engine's
+// processes only.
+constexpr EngineVariable fixed_mapping_threshold{"GLIBC_TUNABLES", "glibc.malloc.mmap_threshold=1048576"};
+
 EngineEnvironment& decided() {
   static EngineEnvironment environment;
   return environment;
@@ -42,7 +51,7 @@ std::optional<std::string_view> user_value(std::string_view name) {
 }  // namespace
 
 void set_engine_environment() {
-  constexpr std::array wanted{shared_memory_renderer, full_collections_only};
+  constexpr std::array wanted{shared_memory_renderer, full_collections_only, fixed_mapping_threshold};
   decided() = EngineEnvironment::decide(wanted, user_value);
   for (const auto& variable : decided().to_set()) {
     g_setenv(std::string{variable.name}.c_str(), std::string{variable.value}.c_str(), TRUE);
