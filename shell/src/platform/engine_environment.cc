@@ -33,9 +33,9 @@ constexpr EngineVariable full_collections_only{"JSC_useGenerationalGC", "0"};
 // library raises its mapping threshold each time such a block is freed, and the next ones
 // (the session window's 1280 by 720 stage, the engine's drawing of it) stay in its heaps
 // once freed: over a day of session windows the web process held 20 to 40 MB more for
-// minutes at a time (bench/soak.mjs: its low points 78 to 118 MB; 74 to 80 with the
-// threshold fixed). It is read when a process starts, so it reaches the engine's
-// processes only.
+// minutes at a time (bench/soak.mjs, the day's low points: 77 to 118 MB in 17 runs; with
+// the threshold fixed, 74 to 87 in 8 runs of 10). It is read when a process starts, so it
+// reaches the engine's processes only.
 constexpr EngineVariable fixed_mapping_threshold{"GLIBC_TUNABLES", "glibc.malloc.mmap_threshold=1048576"};
 
 EngineEnvironment& decided() {
