@@ -174,6 +174,19 @@ describe('RemoteSessionWindow actions', () => {
     expect(drawnTexts()[2]).toBe('view-only · monitor:2 · 125%');
   });
 
+  it("gives back the stage's pixels when the stage goes, for another mode or with the window", async () => {
+    const { user } = openWindow();
+    const first = screen.getByRole('img', { name: /awaiting first frame/ }) as HTMLCanvasElement;
+    expect([first.width, first.height]).toEqual([1280, 720]);
+    await user.click(screen.getByRole('tab', { name: 'File Transfer' }));
+    expect([first.width, first.height]).toEqual([0, 0]);
+    await user.click(screen.getByRole('tab', { name: 'Remote Desktop' }));
+    const second = screen.getByRole('img', { name: /awaiting first frame/ }) as HTMLCanvasElement;
+    expect([second.width, second.height]).toEqual([1280, 720]);
+    cleanup();
+    expect([second.width, second.height]).toEqual([0, 0]);
+  });
+
   it('draws the placeholder again after File Transfer and back', async () => {
     const { user } = openWindow();
     await user.click(screen.getByRole('tab', { name: 'File Transfer' }));

@@ -71,6 +71,14 @@ function StageCanvas({ view, grant }: { view: StageView; grant: SessionGrant }):
     const style = getComputedStyle(canvas.current);
     drawStage(ctx, { blanked, inputControl, monitor, scale }, (token) => style.getPropertyValue(token).trim());
   }, [blanked, inputControl, monitor, scale, grant]);
+  useEffect(() => {
+    const el = canvas.current;
+    // The desktop engine frees a dropped canvas's pixels (3.7 MB at this size) only when it
+    // collects the element, which may be long after; a canvas of no size gives them back at once.
+    return () => {
+      if (el) el.width = el.height = 0;
+    };
+  }, []);
   const shown = blanked
     ? 'Remote screen BLANKED (privacy)'
     : `Video channel (§3, ch1) — awaiting first frame. ${stageStatusLine(view)}`;
