@@ -3,12 +3,15 @@
 // WebDriver in the automation build (WebKitGTK), and the memory of the program's process
 // tree as it goes. The actions cycle through section switches (most of them), a session
 // window opened and ended in Access, an Ossia question and a Toolboxes run. Every
-// `--every` actions it samples the proportional set size (PSS) of the program, its web
-// process and its network process, and the web process's anonymous memory (its heaps:
-// no other program shares them, so programs starting and ending elsewhere on the machine
-// do not move it, as they move PSS and even the private share of the libraries' pages),
-// and prints the curve; at the end, the web process's growth per 1,000 actions after the
-// warm-up (a least-squares slope), beside the goal of at most 1 MB per 1,000 actions.
+// `--every` actions it samples the proportional set size (PSS) of the whole tree, of the
+// program, its web process and its network process, and the web process's anonymous
+// memory (its heaps: no other program shares them, so programs starting and ending
+// elsewhere on the machine do not move it, as they move PSS and even the private share of
+// the libraries' pages), and prints the curve; at the end, the web process's growth per
+// 1,000 actions after the warm-up (a least-squares slope), beside the goal of at most 1 MB
+// per 1,000 actions, and the whole tree's. Run it with nothing else on the machine: PSS
+// divides each shared page among the processes that map it, so another run beside it,
+// ending, raises this one's.
 //
 //   cmake --build build --target rookvale-tech-automation
 //   xvfb-run -a -s "-screen 0 1920x1080x24" dbus-run-session -- node bench/soak.mjs \
@@ -124,13 +127,15 @@ function memoryMb(pid) {
 
 function sample(driverPid) {
   const processes = tree(driverPid);
-  const of = (test, kind) => processes.filter((p) => test(p.comm)).reduce((sum, p) => sum + memoryMb(p.pid)[kind], 0);
-  const web = (c) => c.startsWith('WebKitWebProces');
+  const of = (test, kind) => processes.filter(test).reduce((sum, p) => sum + memoryMb(p.pid)[kind], 0);
+  const web = (p) => p.comm.startsWith('WebKitWebProces');
   return {
+    tree: of(() => true, 'pss'),
     web: of(web, 'pss'),
     webAnonymous: of(web, 'anonymous'),
-    network: of((c) => c.startsWith('WebKitNetworkPr'), 'pss'),
-    ui: of((c) => c.startsWith('rookvale-tech'), 'pss'),
+    network: of((p) => p.comm.startsWith('WebKitNetworkPr'), 'pss'),
+    // The program is the one the driver starts, whatever its file is called.
+    ui: of((p) => p.ppid === driverPid, 'pss'),
   };
 }
 
@@ -303,7 +308,7 @@ async function main() {
       const s = sample(driver.pid);
       curve.push({ n, ...s, elements });
       console.log(
-        `${String(n).padStart(5)} actions  web ${s.web.toFixed(1).padStart(6)} MB (anonymous ${s.webAnonymous.toFixed(1).padStart(6)})  ui ${s.ui.toFixed(1).padStart(5)} MB  network ${s.network.toFixed(1).padStart(5)} MB  elements ${elements}`,
+        `${String(n).padStart(5)} actions  tree ${s.tree.toFixed(1).padStart(6)} MB  web ${s.web.toFixed(1).padStart(6)} MB (anonymous ${s.webAnonymous.toFixed(1).padStart(6)})  ui ${s.ui.toFixed(1).padStart(5)} MB  network ${s.network.toFixed(1).padStart(5)} MB  elements ${elements}`,
       );
     };
     record(0);
@@ -331,7 +336,7 @@ async function main() {
       `\n${actions} actions in ${((Date.now() - started) / 1000).toFixed(0)} s; web process after ${warmup} actions: ` +
         `PSS ${slope('web')} MB, anonymous ${slope('webAnonymous')} MB per 1,000 actions; its low points ` +
         `${floors.map((f) => f.y.toFixed(0)).join(' ')} MB, ${slopePer1000(floors).toFixed(2)} MB per 1,000 actions ` +
-        `(goal: at most ${goalMbPer1000})`,
+        `(goal: at most ${goalMbPer1000}); the whole tree's PSS ${slope('tree')} MB per 1,000 actions`,
     );
     await command(base, 'DELETE', path).catch(() => undefined);
   } finally {
