@@ -21,10 +21,10 @@
 // --sections: the section switches go between these sections only, to find which view's
 // visits the web process keeps. The engine's own variables pass through the environment to
 // the program and its processes, and one set there is the user's, which the program leaves
-// as it is: JSC_useGenerationalGC=1 measures the engine's generational collector, which the
-// program otherwise turns off. --css adds a style sheet to the console before the first
-// action, to see which part of a view's drawing the web process keeps (tables' rows
-// hidden, for one).
+// as it is: JSC_useGenerationalGC=1 measures the engine's generational collector, and
+// JSC_useFTLJIT=1 its last compiler tier, both of which the program otherwise turns off.
+// --css adds a style sheet to the console before the first action, to see which part of a
+// view's drawing the web process keeps (tables' rows hidden, for one).
 //
 // A benchmark, not a test: it prints figures next to their goal and exits 0.
 

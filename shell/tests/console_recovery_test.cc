@@ -73,6 +73,7 @@ class ConsoleRecovery : public ::testing::Test {
     // The memory settings are the shell's to make here, whatever the test's own environment holds.
     env["JSC_useGenerationalGC"] = std::nullopt;
     env["GLIBC_TUNABLES"] = std::nullopt;
+    env["JSC_useFTLJIT"] = std::nullopt;
     shell = std::make_unique<ChildProcess>(std::vector<std::string>{program_under_test()}, env);
     const auto shown = x11.wait_for_window(shell->pid(), 60s);
     ASSERT_TRUE(shown) << shell->error_output();
@@ -157,10 +158,13 @@ TEST_F(ConsoleRecovery, ComesBackWhenItsWebProcessIsKilled) {
 
 // The engine's memory settings, which the shell makes for its web process, and again for
 // the one it restarts: script heap collections that are always full (what section switches
-// leave behind waits for nothing) and large blocks mapped on their own (bench/soak.mjs).
+// leave behind waits for nothing), large blocks mapped on their own, and no last compiler
+// tier (bench/soak.mjs).
 TEST_F(ConsoleRecovery, EveryWebProcessRunsWithTheConsolesMemorySettings) {
   const std::vector<std::pair<std::string, std::string>> settings{
-      {"JSC_useGenerationalGC", "0"}, {"GLIBC_TUNABLES", "glibc.malloc.mmap_threshold=1048576"}};
+      {"JSC_useGenerationalGC", "0"},
+      {"GLIBC_TUNABLES", "glibc.malloc.mmap_threshold=1048576"},
+      {"JSC_useFTLJIT", "0"}};
   const auto expect_settings = [&](const std::string& which) {
     const pid_t web = web_process_of(shell->pid());
     for (const auto& [name, value] : settings) {

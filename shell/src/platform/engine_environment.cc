@@ -38,6 +38,13 @@ constexpr EngineVariable full_collections_only{"JSC_useGenerationalGC", "0"};
 // reaches the engine's processes only.
 constexpr EngineVariable fixed_mapping_threshold{"GLIBC_TUNABLES", "glibc.malloc.mmap_threshold=1048576"};
 
+// The engine's last compiler tier (FTL) is left out. With it the web process climbed through
+// a long day in steps of 5 to 10 MB, late and at random: 0.5 to 2.5 MB per 1,000 actions
+// (low points 69 to 83 MB, 7 runs); without it -0.6 to 0.1, its low points level at 66 to
+// 68 MB (bench/soak.mjs). The tiers below it serve the console as fast: section switches
+// took the same (bench/section-switch.sh).
+constexpr EngineVariable no_last_compiler_tier{"JSC_useFTLJIT", "0"};
+
 EngineEnvironment& decided() {
   static EngineEnvironment environment;
   return environment;
@@ -51,7 +58,8 @@ std::optional<std::string_view> user_value(std::string_view name) {
 }  // namespace
 
 void set_engine_environment() {
-  constexpr std::array wanted{shared_memory_renderer, full_collections_only, fixed_mapping_threshold};
+  constexpr std::array wanted{shared_memory_renderer, full_collections_only, fixed_mapping_threshold,
+                              no_last_compiler_tier};
   decided() = EngineEnvironment::decide(wanted, user_value);
   for (const auto& variable : decided().to_set()) {
     g_setenv(std::string{variable.name}.c_str(), std::string{variable.value}.c_str(), TRUE);
