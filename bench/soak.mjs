@@ -126,8 +126,9 @@ function memoryMb(pid) {
 }
 
 function sample(driverPid) {
-  const processes = tree(driverPid);
-  const of = (test, kind) => processes.filter(test).reduce((sum, p) => sum + memoryMb(p.pid)[kind], 0);
+  // Each process is read once, so the tree's sum and its parts come from the same reading.
+  const processes = tree(driverPid).map((p) => ({ ...p, ...memoryMb(p.pid) }));
+  const of = (test, kind) => processes.filter(test).reduce((sum, p) => sum + p[kind], 0);
   const web = (p) => p.comm.startsWith('WebKitWebProces');
   return {
     tree: of(() => true, 'pss'),

@@ -41,8 +41,8 @@ constexpr EngineVariable fixed_mapping_threshold{"GLIBC_TUNABLES", "glibc.malloc
 // The engine's last compiler tier (FTL) is left out. With it the web process climbed through
 // a long day in steps of 5 to 10 MB, late and at random: 0.5 to 2.5 MB per 1,000 actions
 // (low points 69 to 83 MB, 7 runs); without it -0.9 to 0.3, its low points level at 66 to
-// 70 MB (5 runs, bench/soak.mjs). The tiers below it serve the console as fast: section switches
-// took the same (bench/section-switch.sh).
+// 70 MB (5 runs, bench/soak.mjs). The tiers below it serve the console as fast: section
+// switches took the same (bench/section-switch.sh).
 constexpr EngineVariable no_last_compiler_tier{"JSC_useFTLJIT", "0"};
 
 EngineEnvironment& decided() {
