@@ -26,6 +26,16 @@ using namespace std::chrono_literals;
 constexpr int theme_toggle_x = 1182;
 constexpr int theme_toggle_y = 25;
 
+// The engine's memory settings the shell makes for its web processes, spelled here rather
+// than read from the shell's list, so the test checks what the shell actually set.
+const std::vector<std::pair<std::string, std::string>>& memory_settings() {
+  static const std::vector<std::pair<std::string, std::string>> settings{
+      {"JSC_useGenerationalGC", "0"},
+      {"GLIBC_TUNABLES", "glibc.malloc.mmap_threshold=1048576"},
+      {"JSC_useFTLJIT", "0"}};
+  return settings;
+}
+
 // The web process `parent` started; 0 when there is none.
 pid_t web_process_of(pid_t parent) {
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
@@ -71,9 +81,9 @@ class ConsoleRecovery : public ::testing::Test {
     ASSERT_TRUE(x11.connected());
     auto env = isolated_environment(make_temp_dir("rookvale-home"));
     // The memory settings are the shell's to make here, whatever the test's own environment holds.
-    env["JSC_useGenerationalGC"] = std::nullopt;
-    env["GLIBC_TUNABLES"] = std::nullopt;
-    env["JSC_useFTLJIT"] = std::nullopt;
+    for (const auto& [name, value] : memory_settings()) {
+      env[name] = std::nullopt;
+    }
     shell = std::make_unique<ChildProcess>(std::vector<std::string>{program_under_test()}, env);
     const auto shown = x11.wait_for_window(shell->pid(), 60s);
     ASSERT_TRUE(shown) << shell->error_output();
@@ -161,13 +171,9 @@ TEST_F(ConsoleRecovery, ComesBackWhenItsWebProcessIsKilled) {
 // leave behind waits for nothing), large blocks mapped on their own, and no last compiler
 // tier (bench/soak.mjs).
 TEST_F(ConsoleRecovery, EveryWebProcessRunsWithTheConsolesMemorySettings) {
-  const std::vector<std::pair<std::string, std::string>> settings{
-      {"JSC_useGenerationalGC", "0"},
-      {"GLIBC_TUNABLES", "glibc.malloc.mmap_threshold=1048576"},
-      {"JSC_useFTLJIT", "0"}};
   const auto expect_settings = [&](const std::string& which) {
     const pid_t web = web_process_of(shell->pid());
-    for (const auto& [name, value] : settings) {
+    for (const auto& [name, value] : memory_settings()) {
       EXPECT_EQ(environment_value(web, name), std::optional<std::string>{value}) << which << ": " << name;
     }
   };
